@@ -1,0 +1,109 @@
+#include "engine/render/picture.h"
+
+#include <GLES2/gl2.h>
+#include <SDL_image.h>
+
+#include "engine/handle.h"
+
+namespace engine {
+namespace {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+constexpr int kCell = 32;
+// A smaller picture is one patch: more quads would cost more than the pixels they save.
+constexpr int kSmallestToSplit = 200 * 200;
+
+}  // namespace
+
+bool Bitmap::savePng(const std::string& path) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return false;
+  for (int y = 0; y < size.y; ++y) {
+    std::copy_n(&pixels[(size.y - 1 - y) * size.x], size.x, static_cast<Pixel*>(surface->pixels) + y * size.x);
+  }
+  return IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+Picture::Picture(SDL_Surface& surface) {
+  const Surface source(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!source) return;
+  const int width = source->w, height = source->h;
+  bitmap_ = {{width, height}, std::vector<Bitmap::Pixel>(width * height)};
+  opaque_ = true;
+  for (int y = 0; y < height; ++y) {
+    Bitmap::Pixel* row = &bitmap_.pixels[y * width];
+    SDL_memcpy(row, static_cast<const char*>(source->pixels) + (height - 1 - y) * source->pitch, width * sizeof *row);
+    for (Bitmap::Pixel* pixel = row; pixel != row + width; ++pixel) {
+      if (pixel->alpha == 255) continue;
+      opaque_ = false;
+      const auto times = [alpha = pixel->alpha](int channel) -> std::uint8_t { return (channel * alpha + 127) / 255; };
+      *pixel = {times(pixel->red), times(pixel->green), times(pixel->blue), pixel->alpha};
+    }
+  }
+  findPatches();
+}
+
+void Picture::findPatches() {
+  const Pixels size = bitmap_.size;
+  // Filtering reaches one pixel further, so a cell counts its neighbours' edges too.
+  const auto isClear = [&](int left, int bottom) {
+    const int from = std::max(left - 1, 0), to = std::min(left + kCell + 1, size.x);
+    for (int y = std::max(bottom - 1, 0); y < std::min(bottom + kCell + 1, size.y); ++y) {
+      const Bitmap::Pixel* row = &bitmap_.pixels[y * size.x];
+      if (std::any_of(row + from, row + to, [](Bitmap::Pixel pixel) { return pixel.alpha != 0; })) return false;
+    }
+    return true;
+  };
+  const auto addRun = [this](const Rect& run) {
+    const auto below = std::ranges::find_if(patches_, [&run](const Rect& patch) {
+      return patch.max.y == run.min.y && patch.min.x == run.min.x && patch.max.x == run.max.x;
+    });
+    if (below == patches_.end()) return patches_.push_back(run);
+    below->max.y = run.max.y;
+  };
+
+  Rect all;
+  for (int bottom = 0; bottom < size.y; bottom += kCell) {
+    for (int left = 0; left < size.x; left += kCell) {
+      const int start = left;
+      while (left < size.x && !isClear(left, bottom)) left += kCell;
+      if (left == start) continue;
+      const Rect run{{start, bottom}, glm::min(Pixels{left, bottom + kCell}, size)};
+      addRun(run);
+      all = all.joined(run);
+    }
+  }
+  if (size.x * size.y < kSmallestToSplit) patches_ = {all};
+}
+
+Picture::~Picture() {
+  if (texture_) glDeleteTextures(1, &texture_);
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (stencilBuffer_) glDeleteRenderbuffers(1, &stencilBuffer_);
+}
+
+unsigned Picture::texture() {
+  if (texture_) return texture_;
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  bitmap_.pixels.resize(bitmap_.size.x * bitmap_.size.y);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap_.size.x, bitmap_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap_.pixels.data());
+  bitmap_.pixels = std::vector<Bitmap::Pixel>();
+  return texture_;
+}
+
+unsigned Picture::framebuffer() {
+  if (framebuffer_) return framebuffer_;
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture(), 0);
+  return framebuffer_;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Pixels in memory: red, green, blue and alpha bytes, premultiplied, the bottom row first.
+struct Bitmap {
+  struct Pixel {
+    bool operator==(const Pixel&) const = default;
+    std::uint8_t red, green, blue, alpha;
+  };
+
+  Pixel at(int x, int y) const { return pixels[y * size.x + x]; }
+  bool savePng(const std::string& path) const;
+
+  Pixels size{};
+  std::vector<Pixel> pixels;
+};
+
+// A texture, shared by everything that shows it. OpenGL hears of it when it is first drawn, or drawn into.
+class Picture {
+ public:
+  explicit Picture(SDL_Surface& surface);
+  // A clear picture to draw into.
+  explicit Picture(Pixels size) : bitmap_{size, {}} {}
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture();
+
+  Vec2 size() const { return bitmap_.size; }
+
+ private:
+  friend class Renderer;
+
+  void findPatches();
+  unsigned texture();
+  unsigned framebuffer();
+
+  Bitmap bitmap_;  // its pixels go once they are uploaded
+  // Boxes that cover all that is not clear. Fill is the cost that matters, so only these are drawn.
+  std::vector<Rect> patches_;
+  bool opaque_ = false;
+  unsigned texture_ = 0, framebuffer_ = 0, stencilBuffer_ = 0;
+};
+
+// A part of a picture, in its pixels from the lower-left corner. What reaches beyond the picture is not drawn.
+struct Frame {
+  static Frame whole(std::shared_ptr<Picture> picture) { return {picture, {{}, picture->size()}}; }
+  // The same, for an area measured from the picture's top-left corner, as picture files are.
+  static Frame cut(std::shared_ptr<Picture> picture, Vec2 topLeft, Vec2 size) {
+    return {picture, Rect::at({topLeft.x, picture->size().y - topLeft.y - size.y}, size)};
+  }
+
+  std::shared_ptr<Picture> picture;  // null if its file is missing or damaged
+  Rect area;
+};
+
+}  // namespace engine
