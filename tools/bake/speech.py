@@ -22,7 +22,7 @@ def monotone(words, stretch):
         take = Path(folder, "take.wav")
         run("flite", "-voice", "slt", *options, "-t", words, "-o", take)
         samples = array("f", run("sox", "-R", take, "-t", "f32", "-", "vol", 0.5, "speed", YOUTH, "rate", RATE))
-    samples = sox(samples, "highpass", 150, "treble", 7, 2500)
+    samples = sox(samples, "highpass", 150, "bass", -7, 450, "treble", 7, 2500)
     floor = peak(samples) * 0.012
     spoken = [index for index, sample in enumerate(samples) if abs(sample) > floor]
     return faded(samples[max(0, spoken[0] - 2 * PERIOD) : spoken[-1] + 4 * PERIOD], 0.008, 0.015)
@@ -30,7 +30,7 @@ def monotone(words, stretch):
 
 def is_voiced(samples, at):
     before, after = samples[at - PERIOD : at], samples[at : at + PERIOD]
-    return sum(map(mul, before, after)) > 0.5 * PERIOD * rms(before) * rms(after)
+    return sum(map(mul, before, after)) > 0.7 * PERIOD * rms(before) * rms(after)
 
 
 def pulse_near(energy, at):
@@ -47,14 +47,15 @@ def say(words, melody, stretch=1.2):
     spoken = monotone(words, stretch)
     margin = 3 * PERIOD
     padded = [0.0] * margin + spoken + [0.0] * margin
+    consonants = sox(padded, "highpass", 700, "gain", 4)  # crisper, and without their rumble
     energy = [0.0] + [(after - before) ** 2 for before, after in zip(padded, padded[1:])]
     semitones = curve(melody, len(spoken))
     sung = []
     time = 0.0
     while time < len(spoken):
-        centre, step = int(time) + margin, PERIOD
+        source, centre, step = consonants, int(time) + margin, PERIOD
         if is_voiced(padded, centre):
-            centre, step = pulse_near(energy, centre), PERIOD / 2 ** (semitones[int(time)] / 12)
-        mix_into(sung, shaped(padded[centre - PERIOD : centre + PERIOD], WINDOW), round(time))
+            source, centre, step = padded, pulse_near(energy, centre), PERIOD / 2 ** (semitones[int(time)] / 12)
+        mix_into(sung, shaped(source[centre - PERIOD : centre + PERIOD], WINDOW), round(time))
         time += step
     return sung
