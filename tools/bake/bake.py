@@ -15,9 +15,10 @@ import copies
 import particles
 import pictures
 import skeletons
+import sounds
 from job import ROOT, BakeError
 
-STEPS = (pictures, skeletons, particles, copies)
+STEPS = (sounds, pictures, skeletons, particles, copies)
 
 
 def plan_source(jobs, source):
