@@ -92,11 +92,12 @@ Action frames(float secondsEach, std::vector<std::string> files);  // on a Sprit
 
 // At once.
 Action placeAt(Vec2 position);
-Action show();
-Action hide();
+Action showSelf();
+Action hideSelf();
 Action flipX(bool flipped);              // on a Sprite
 Action flipY(bool flipped);              // on a Sprite
 Action showPicture(std::string file);  // on a Sprite
+Action nameSelf(std::string name);
 Action removeSelf();
 Action sound(std::string file);  // silent once its scene is leaving
 

@@ -117,9 +117,9 @@ Action placeAt(Vec2 position) {
   return instantly([position](Node& node) { node.setPosition(position); });
 }
 
-Action show() { return instantly(&Node::show); }
+Action showSelf() { return instantly(&Node::show); }
 
-Action hide() { return instantly(&Node::hide); }
+Action hideSelf() { return instantly(&Node::hide); }
 
 Action flipX(bool flipped) {
   return instantly([flipped](Node& node) { asSprite(node).setFlipX(flipped); });
@@ -131,6 +131,10 @@ Action flipY(bool flipped) {
 
 Action showPicture(std::string file) {
   return instantly([file = std::move(file)](Node& node) { asSprite(node).setPicture(file); });
+}
+
+Action nameSelf(std::string name) {
+  return instantly([name = std::move(name)](Node& node) { node.setName(name); });
 }
 
 Action removeSelf() { return instantly(&Node::remove); }

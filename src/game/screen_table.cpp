@@ -1,0 +1,77 @@
+// The one file that knows every screen.
+#include "game/app/screens.h"
+
+// The hub.
+#include "game/hub/entry_room_view.h"
+#include "game/hub/main_room.h"
+#include "game/hub/main_screen.h"
+
+// Face.
+#include "game/levels/face/drop_blood_minigame.h"
+#include "game/levels/face/face_surgery_blood_view1.h"
+#include "game/levels/face/face_surgery_blood_view2.h"
+#include "game/levels/face/face_surgery_tube_view.h"
+#include "game/levels/face/face_surgery_view.h"
+#include "game/levels/face/fruit_ninja.h"
+
+// Bone and dental.
+
+// Eye.
+
+// Hair.
+
+// Laboratory.
+
+// Lungs.
+
+// Stomach.
+
+// The arcade.
+
+namespace game {
+namespace {
+
+#define SCREEN(id, Class) \
+  { ScreenId::id, #Class, &Class::createScene }
+
+constexpr ScreenEntry kScreens[] = {
+    // The hub.
+    SCREEN(title, QV_MW_MainScreen),
+    SCREEN(lobby, MainRoom),
+    SCREEN(entryRoom, EntryRoomView),
+
+    // Face.
+    SCREEN(faceFirst, FaceSurgeryView),
+    SCREEN(virusNet, FaceSurgeryBloodView1),
+    SCREEN(germHoles, FaceSurgeryBloodView2),
+    SCREEN(slicing, fruit_ninja),
+    SCREEN(dropCatching, DropBloodMinigame),
+    SCREEN(tubeCare, FaceSurgeryTubeView),
+
+    // Bone and dental.
+
+    // Eye.
+
+    // Hair.
+
+    // Laboratory.
+
+    // Lungs.
+
+    // Stomach.
+
+    // The arcade.
+};
+
+#undef SCREEN
+
+}  // namespace
+
+std::span<const ScreenEntry> allScreens() { return kScreens; }
+
+const ScreenEntry* findScreen(ScreenId id) {
+  const auto found = std::ranges::find(kScreens, id, &ScreenEntry::id);
+  return found == std::end(kScreens) ? nullptr : found;
+}
+
+}  // namespace game

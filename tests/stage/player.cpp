@@ -1,0 +1,150 @@
+#include "stage/player.h"
+
+#include <utility>
+
+#include "stage/stage.h"
+
+namespace stage {
+namespace {
+
+constexpr int kSloppiness = 3;
+constexpr float kBetweenTaps = 0.1f;
+constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick before closing it
+
+std::map<std::string, const Player*>& players() {
+  static std::map<std::string, const Player*> players;
+  return players;
+}
+
+}  // namespace
+
+Player::Player(std::string screen, Arrival arrival, std::vector<int> rows, Turn turn, bool winnable)
+    : screen(std::move(screen)), arrival(arrival), rows(std::move(rows)), turn(turn), winnable(winnable) {
+  players()[this->screen] = this;
+}
+
+const Player* Player::of(const std::string& screen) {
+  const auto found = players().find(screen);
+  return found == players().end() ? nullptr : found->second;
+}
+
+Hand::Hand(Stage& stage, std::function<bool()> finished)
+    : stage_(stage), finished_(std::move(finished)), whim_(stage.seed() * 7919 + stage.screensOpened()) {}
+
+void Hand::play() {
+  while (!finished_()) {
+    rowsAtTurn_ = stage_.rows().size();
+    screensAtTurn_ = stage_.screensOpened();
+    try {
+      const Player* player = Player::of(stage_.screen());
+      if (!engine::Engine::get().fading() && !closeOverlay() && player) player->turn(*this);
+      lift();
+      wait(1 / 30.f);
+    } catch (const BrokenOff&) {
+      if (std::exchange(down_, false)) stage_.up();
+    }
+  }
+}
+
+bool Hand::closeOverlay() {
+  const Sight sight = look();
+  if (sight.find("Common_checkList.png") && sight.any("settingClose.png").visible) {
+    wait(kSwingAndTick);
+    if (const auto close = find("settingClose.png")) tap(close->centre());
+    wait(0.6f);
+    return true;
+  }
+  if (const auto no = sight.find("UP_ExitNo.png")) {
+    tap(no->centre());
+    return true;
+  }
+  const auto settings = sight.find("Btn_setting.png");
+  if (!settings || settings->box.contains(sight.any("Btn_Menu.png").centre())) return false;
+  tap(settings->centre());
+  wait(0.8f);
+  return true;
+}
+
+Sight Hand::look() const { return stage_.look(); }
+
+std::vector<Hand::Moving> Hand::watch(const std::string& pattern) {
+  constexpr float kFarthestInAStep = 60;
+  const std::vector<Seen> before = look().all(pattern);
+  wait(1 / 60.f);
+  std::vector<Moving> moving;
+  for (const Seen& thing : look().all(pattern)) {
+    const auto distance = [&thing](const Seen& earlier) { return glm::distance(earlier.centre(), thing.centre()); };
+    const auto same = std::ranges::min_element(before, {}, distance);
+    if (same != before.end() && distance(*same) < kFarthestInAStep) {
+      moving.push_back({thing, (thing.centre() - same->centre()) * 60.f});
+    }
+  }
+  return moving;
+}
+
+void Hand::check() const {
+  if (finished_() || stage_.rows().size() != rowsAtTurn_ || stage_.screensOpened() != screensAtTurn_) throw BrokenOff{};
+}
+
+Vec2 Hand::inWindow(Vec2 point) const {
+  const Rect window = stage_.window();
+  return glm::clamp(point, window.min + 1.f, window.max - 1.f);
+}
+
+void Hand::wait(float seconds) {
+  for (long left = std::max(std::lround(seconds * 60), 1L); left > 0; --left) {
+    stage_.step();
+    check();
+  }
+}
+
+void Hand::press(Vec2 point) {
+  lift();
+  error_ = Vec2{choose(2 * kSloppiness + 1), choose(2 * kSloppiness + 1)} - float{kSloppiness};
+  position_ = inWindow(point);
+  down_ = true;
+  stage_.down(inWindow(position_ + error_));
+  check();
+}
+
+bool Hand::moveTowards(Vec2 point, float speed) {
+  const Vec2 way = inWindow(point) - position_;
+  const float reach = std::min(speed, kTopSpeed) / 60;
+  const bool arrives = glm::length(way) <= reach;
+  position_ += arrives ? way : glm::normalize(way) * reach;
+  stage_.move(inWindow(position_ + error_));
+  check();
+  return arrives;
+}
+
+void Hand::moveTo(Vec2 point, float speed) {
+  while (!moveTowards(point, speed)) continue;
+}
+
+void Hand::lift() {
+  if (!std::exchange(down_, false)) return;
+  stage_.up();
+  check();
+  wait(kBetweenTaps);
+}
+
+void Hand::tap(Vec2 point) {
+  press(point);
+  wait(0.05f);
+  lift();
+}
+
+void Hand::drag(Vec2 from, Vec2 to) {
+  press(from);
+  moveTo(to);
+  lift();
+}
+
+void Hand::rub(Vec2 point, Vec2 reach, int times) {
+  for (; times > 0; --times) {
+    moveTo(point - reach, kUsualSpeed / 2);
+    moveTo(point + reach, kUsualSpeed / 2);
+  }
+}
+
+}  // namespace stage

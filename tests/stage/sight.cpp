@@ -1,0 +1,73 @@
+#include "stage/sight.h"
+
+#include <fnmatch.h>
+
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/scene/label.h"
+#include "engine/scene/progress.h"
+#include "engine/skeleton/skeleton.h"
+
+namespace stage {
+namespace {
+
+using namespace engine;
+
+bool matches(const Seen& thing, const std::string& pattern) { return fnmatch(pattern.c_str(), thing.file.c_str(), 0) == 0; }
+
+}  // namespace
+
+Sight::Sight(Node& screen) {
+  const Transform windowToScreen = screen.toWindow().inverse();
+  const Rect window = windowToScreen(Rect{{}, Engine::get().designSize()});
+  const auto see = [&](const Node& node, std::string file, const Transform& inNode, Vec2 size, int opacity) -> Seen& {
+    const Rect box = (windowToScreen * node.toWindow() * inNode)(Rect{{}, size});
+    const bool visible = node.visibleWithAncestors();
+    return things_.emplace_back(Seen{.file = std::move(file),
+                                     .box = box,
+                                     .visible = visible,
+                                     .opacity = opacity,
+                                     .rotation = node.rotation(),
+                                     .tag = node.tag(),
+                                     .name = node.name(),
+                                     .showing = visible && opacity > 0 && !box.overlap(window).empty()});
+  };
+
+  for (const Node* node : screen.inDrawingOrder()) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+      Seen& seen = see(*node, sprite->file(), {}, node->size(), node->opacity());
+      if (const auto* label = dynamic_cast<const Label*>(node)) seen.text = label->text();
+      if (const auto* bar = dynamic_cast<const Progress*>(node)) seen.percent = bar->percent();
+    } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(node)) {
+      for (const Skeleton::Piece& piece : skeleton->pieces()) {
+        see(*node, piece.slot, piece.toSkeleton, piece.frame.area.size(), std::lround(piece.alpha * 255)).isSlot = true;
+      }
+    }
+  }
+}
+
+std::vector<Seen> Sight::all(const std::string& pattern) const {
+  std::vector<Seen> found;
+  for (const Seen& thing : things_) {
+    if (thing.showing && matches(thing, pattern)) found.push_back(thing);
+  }
+  return found;
+}
+
+std::optional<Seen> Sight::find(const std::string& pattern) const {
+  const std::vector<Seen> found = all(pattern);
+  return found.empty() ? std::nullopt : std::optional(found.back());
+}
+
+Seen Sight::any(const std::string& pattern) const {
+  const auto found = std::ranges::find_if(things_, [&](const Seen& thing) { return matches(thing, pattern); });
+  if (found == things_.end()) throw std::runtime_error("there is no " + pattern + " on the screen");
+  return *found;
+}
+
+bool Sight::reads(const std::string& text) const {
+  return std::ranges::any_of(things_, [&](const Seen& thing) { return thing.showing && thing.text == text; });
+}
+
+}  // namespace stage

@@ -1,0 +1,58 @@
+// What can be seen on the running screen: all that a player, or a test, may know about it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace stage {
+
+using engine::Rect;
+using engine::Vec2;
+
+// The part of a squashed screen that shows.
+constexpr Rect kTallScreen{{0, -128}, {768, 1152}};
+
+// A sprite, a label, a bar, or a slot of a skeleton (whose `file` is then the slot's name).
+struct Seen {
+  Vec2 centre() const { return box.centre(); }
+
+  std::string file, text;
+  Rect box;  // in the screen's own coordinates
+  bool visible;  // ancestors included
+  int opacity;
+  float rotation;
+  int tag;
+  std::string name;
+  std::optional<float> percent;
+  bool isSlot = false;
+  // Visible, not clear, of some size, and at least partly in the window.
+  bool showing;
+};
+
+class Sight {
+ public:
+  // `screen` gives the coordinates.
+  explicit Sight(engine::Node& screen);
+
+  // Back to front. Patterns are file names with the shell's wildcards, such as "Germ[1-4].png".
+  const std::vector<Seen>& everything() const { return things_; }
+  // Those that are showing.
+  std::vector<Seen> all(const std::string& pattern) const;
+  // The front-most that is showing.
+  std::optional<Seen> find(const std::string& pattern) const;
+  // The first there is, showing or not. Throws if there is none.
+  Seen any(const std::string& pattern) const;
+  bool reads(const std::string& text) const;
+
+ private:
+  std::vector<Seen> things_;
+};
+
+}  // namespace stage

@@ -1,0 +1,232 @@
+#include "stage/stage.h"
+
+#include <GLES2/gl2.h>
+#include <fnmatch.h>
+
+#include <filesystem>
+
+#include "game/app/game_app.h"
+#include "game/app/screens.h"
+#include "game/app/state.h"
+#include "host/window.h"
+#include "stage/player.h"
+
+namespace stage {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+#define GLOBAL(name) \
+  { #name, &name }
+const std::map<std::string, std::variant<int*, bool*, float*>> kGlobals{
+    GLOBAL(SurgeryNo),        GLOBAL(WhichCharacter),       GLOBAL(HowManyToolComplete),
+    GLOBAL(isEnterFromLevel), GLOBAL(WhichGooglesSelected), GLOBAL(whichColorBanded),
+    GLOBAL(WhichTubeLiquid),  GLOBAL(isTaskListOpen),       GLOBAL(isExitPopupVisible),
+    GLOBAL(isAdsShow),        GLOBAL(how_open),             GLOBAL(isMusic),
+    GLOBAL(isIphon5),         GLOBAL(i5Height),             GLOBAL(isTotalMainCharacter)};
+#undef GLOBAL
+
+void setGlobals(const std::map<std::string, int>& values) {
+  for (const auto& entry : values) {
+    if (!kGlobals.contains(entry.first)) throw std::runtime_error("there is no global " + entry.first);
+    std::visit([&entry](auto* global) { *global = entry.second; }, kGlobals.at(entry.first));
+  }
+}
+
+// One for the process: a context is slow to make, and the game's skeleton cache outlives a stage too.
+std::optional<host::Window>& sharedWindow() {
+  static std::optional<host::Window> window;
+  return window;
+}
+
+}  // namespace
+
+std::map<std::string, int> globals() {
+  std::map<std::string, int> values;
+  for (const auto& [name, global] : kGlobals) values[name] = std::visit([](auto* value) -> int { return *value; }, global);
+  return values;
+}
+
+std::string builtAssets() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"; }
+
+Stage::Stage(const Options& options, Audience audience) : options_(options), audience_(std::move(audience)) {
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  setenv("SDL_AUDIODRIVER", "dummy", false);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  static const std::map<std::string, int> firstValues = globals();
+  setGlobals(firstValues);
+
+  const std::string assets = options.assetFolder.empty() ? builtAssets() : options.assetFolder;
+  if (!std::filesystem::is_directory(assets)) throw std::runtime_error("there is no folder " + assets);
+  engine_ = std::make_unique<Engine>(static_cast<Platform&>(*this), PlatformSettings{assets, std::filesystem::temp_directory_path(),
+                                                                           options.storeFile, options.seed});
+  engine_->launch(*mediwinks_start());
+  if (options.screen.empty()) {
+    setGlobals(options.globals);
+    return;
+  }
+
+  const auto entry = std::ranges::find(allScreens(), options.screen, &ScreenEntry::name);
+  if (entry == allScreens().end()) throw std::runtime_error("there is no screen " + options.screen);
+  if (const Player* player = Player::of(options.screen)) {
+    setGlobals({{"SurgeryNo", player->arrival.ailment},
+                {"HowManyToolComplete", player->arrival.count},
+                {"isEnterFromLevel", true}});
+  }
+  setGlobals(options.globals);
+  engine_->openScene(entry->name, entry->createScene);
+}
+
+Stage::~Stage() = default;
+
+void Stage::step() {
+  ++steps_;
+  engine_->step();
+  if (options_.draw && engine_->framesWanted()) draw();
+  if (afterStep) afterStep();
+}
+
+void Stage::wait(double seconds) {
+  for (long left = std::lround(seconds * 60); left > 0; --left) step();
+}
+
+void Stage::down(Vec2 point, int finger) {
+  input().fingerDown(finger, screenLayer().toWindow(fingers_[finger] = point));
+  step();
+}
+
+void Stage::move(Vec2 point, int finger) {
+  input().fingerMoved(finger, screenLayer().toWindow(fingers_[finger] = point));
+  step();
+}
+
+void Stage::up(int finger) {
+  fingers_.erase(finger);
+  input().fingerUp(finger);
+  step();
+}
+
+void Stage::tap(Vec2 point) {
+  input().fingerDown(0, screenLayer().toWindow(point));
+  up();
+}
+
+void Stage::slide(Vec2 to, int moves, int finger) {
+  const Vec2 from = fingers_.at(finger);
+  for (int done = 1; done <= moves; ++done) move(glm::mix(from, to, static_cast<float>(done) / moves), finger);
+}
+
+void Stage::drag(Vec2 from, Vec2 to, int moves) {
+  down(from);
+  slide(to, moves);
+  up();
+}
+
+void Stage::back() {
+  input().keyReleased(Key::back);
+  step();
+}
+
+void Stage::background() {
+  engine_->enterBackground();
+  step();
+}
+
+void Stage::foreground() {
+  engine_->enterForeground();
+  step();
+}
+
+bool Stage::solve() {
+  const int opened = screensOpened_;
+  if (playUntil([&] { return screensOpened_ != opened; })) return true;
+  reportError(screen() + " could not be solved");
+  return false;
+}
+
+bool Stage::playUntil(const std::function<bool()>& done, double seconds) {
+  if (!engine_->framesWanted()) foreground();
+  while (!fingers_.empty()) up(fingers_.begin()->first);
+  const double end = time() + seconds;
+  Hand(*this, [&] { return done() || time() >= end; }).play();
+  return done();
+}
+
+std::string Stage::screen() const { return engine_->scene()->name(); }
+
+Node& Stage::screenLayer() const {
+  for (Node* node : engine_->scene()->inDrawingOrder()) {
+    if (node->parent() == engine_->scene()) return *node;
+  }
+  return *engine_->scene();
+}
+
+Rect Stage::window() const { return screenLayer().toWindow().inverse()(Rect{{}, engine_->designSize()}); }
+
+std::vector<std::string> Stage::texts(Event::Kind kind) const {
+  std::vector<std::string> texts;
+  for (const Event& event : events_) {
+    if (event.kind == kind) texts.push_back(event.text);
+  }
+  return texts;
+}
+
+int Stage::timesPlayed(const std::string& pattern) const {
+  return std::ranges::count_if(texts(Event::sound), [&](const auto& file) { return !fnmatch(pattern.c_str(), file.c_str(), 0); });
+}
+
+void Stage::forgetEvents() {
+  std::erase_if(events_, [](const Event& event) { return event.kind != Event::error; });
+  rows_.clear();
+  logLines_.clear();
+}
+
+void Stage::draw() {
+  engine_->draw({{}, host::kIdealSurface});
+  glFinish();
+}
+
+Bitmap Stage::picture() {
+  draw();
+  return Renderer::read({{}, host::kIdealSurface});
+}
+
+Bitmap::Pixel Stage::pixel(Vec2 point) {
+  const Pixels at = screenLayer().toWindow(point) / engine_->designSize() * Vec2(host::kIdealSurface);
+  draw();
+  return Renderer::read(Rect::at(at, {1, 1})).at(0, 0);
+}
+
+bool Stage::hasWindow() const { return sharedWindow().has_value(); }
+
+void Stage::openWindow(const std::string& title, const SurfaceFormat& format) {
+  sharedWindow().emplace(title, format, host::Window::Kind::hidden);
+}
+
+std::optional<std::string> Stage::call(const HostCall& call) {
+  record(Event::host, call.method);
+  const auto answer = hostAnswers.find(call.method);
+  return answer == hostAnswers.end() ? std::nullopt : std::optional(answer->second);
+}
+
+void Stage::log(const std::string& line) {
+  audience_.onLog ? audience_.onLog(line) : logLines_.push_back(line);
+}
+
+void Stage::sceneOpened(const std::string& name) {
+  ++screensOpened_;
+  record(Event::screen, name);
+}
+
+void Stage::milestoneReached(const std::string& name, int row) {
+  rows_.push_back(row);
+  record(Event::checklist, name, row);
+}
+
+void Stage::record(Event::Kind kind, const std::string& text, std::variant<bool, int> value) {
+  events_.push_back({kind, time(), text, value});
+  if (audience_.onEvent) audience_.onEvent(events_.back());
+}
+
+}  // namespace stage

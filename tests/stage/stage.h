@@ -1,0 +1,120 @@
+// The game without a window: the real library, engine and assets, on a simulated clock.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/engine.h"
+#include "stage/sight.h"
+
+namespace stage {
+
+struct Options {
+  std::uint32_t seed = 1;
+  // A screen's class name, to open in the title's place with the globals that a player would arrive with.
+  std::string screen;
+  std::map<std::string, int> globals;
+  std::string storeFile;    // empty: a fresh store, thrown away
+  std::string assetFolder;  // empty: the one beside the program
+  bool draw = false;        // draws every frame
+};
+
+struct Event {
+  enum Kind { screen, sound, music, host, checklist, store, error } kind;
+  double time;
+  std::string text;  // the name, file, method, key or message
+  std::variant<bool, int> value = 0;  // whether it loops, the row, or what was stored
+};
+
+// What hears of a stage from the moment it launches.
+struct Audience {
+  std::function<void(const Event&)> onEvent;
+  std::function<void(const std::string&)> onLog;
+};
+
+// Its points are in the running screen's own coordinates. Each input is followed by one step.
+class Stage : private engine::Platform {
+ public:
+  // Throws std::runtime_error if the options name something that there is not.
+  explicit Stage(const Options& options = {}, Audience audience = {});
+  ~Stage() override;
+
+  void step();
+  void wait(double seconds);
+  void down(Vec2 point, int finger = 0);
+  void move(Vec2 point, int finger = 0);
+  void up(int finger = 0);
+  void tap(Vec2 point);
+  // Down, along a straight line in so many moves, and up again.
+  void drag(Vec2 from, Vec2 to, int moves = 20);
+  void slide(Vec2 to, int moves = 20, int finger = 0);
+  void back();
+  void background();
+  void foreground();
+
+  // Plays the running screen, closing checklists, until another screen runs. Reports an error after 600 s.
+  bool solve();
+  // The same, but stops as soon as this holds, and without an error if time runs out.
+  bool playUntil(const std::function<bool()>& done, double seconds = 600);
+
+  double time() const { return steps_ / 60.0; }
+  std::string screen() const;
+  // Counts up whenever a screen opens, even the same one again.
+  int screensOpened() const { return screensOpened_; }
+  Sight look() const { return Sight(screenLayer()); }
+  // The part of the screen that the window shows.
+  Rect window() const;
+  std::uint32_t seed() const { return options_.seed; }
+
+  const std::vector<Event>& events() const { return events_; }
+  std::vector<std::string> texts(Event::Kind kind) const;
+  int timesPlayed(const std::string& pattern) const;
+  // The checklist's rows, as they have been shown.
+  const std::vector<int>& rows() const { return rows_; }
+  const std::vector<std::string>& logLines() const { return logLines_; }
+  void forgetEvents();
+  void reportError(const std::string& message) { record(Event::error, message); }
+
+  // Draws into the 768 x 1280 surface, and waits until it is done.
+  void draw();
+  engine::Bitmap picture();
+  engine::Bitmap::Pixel pixel(Vec2 point);
+
+  // Called after every step.
+  std::function<void()> afterStep;
+  // What the host's methods answer. Those that are not here answer nothing.
+  std::map<std::string, std::string> hostAnswers;
+
+ private:
+  bool hasWindow() const override;
+  void openWindow(const std::string& title, const engine::SurfaceFormat& format) override;
+  std::optional<std::string> call(const engine::HostCall& call) override;
+  void log(const std::string& line) override;
+  void sceneOpened(const std::string& name) override;
+  void effectPlayed(const std::string& file, bool loop) override { record(Event::sound, file, loop); }
+  void musicPlayed(const std::string& file, bool loop) override { record(Event::music, file, loop); }
+  void valueStored(const std::string& key, std::variant<bool, int> value) override { record(Event::store, key, value); }
+  void milestoneReached(const std::string& name, int row) override;
+  void fileFailed(const std::string& message) override { reportError(message); }
+
+  void record(Event::Kind kind, const std::string& text, std::variant<bool, int> value = 0);
+  engine::Node& screenLayer() const;
+
+  Options options_;
+  Audience audience_;
+  std::vector<Event> events_;
+  std::vector<int> rows_;
+  std::vector<std::string> logLines_;
+  std::map<int, Vec2> fingers_;
+  std::int64_t steps_ = 0;
+  int screensOpened_ = 0;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+// The game's shared globals, by name.
+std::map<std::string, int> globals();
+// The baked assets beside the program.
+std::string builtAssets();
+
+}  // namespace stage
