@@ -36,16 +36,11 @@ namespace {
 
 constexpr ScreenEntry kScreens[] = {
     // The hub.
-    SCREEN(title, QV_MW_MainScreen),
-    SCREEN(lobby, MainRoom),
-    SCREEN(entryRoom, EntryRoomView),
+    SCREEN(title, QV_MW_MainScreen), SCREEN(lobby, MainRoom), SCREEN(entryRoom, EntryRoomView),
 
     // Face.
-    SCREEN(faceFirst, FaceSurgeryView),
-    SCREEN(virusNet, FaceSurgeryBloodView1),
-    SCREEN(germHoles, FaceSurgeryBloodView2),
-    SCREEN(slicing, fruit_ninja),
-    SCREEN(dropCatching, DropBloodMinigame),
+    SCREEN(faceFirst, FaceSurgeryView), SCREEN(virusNet, FaceSurgeryBloodView1),
+    SCREEN(germHoles, FaceSurgeryBloodView2), SCREEN(slicing, fruit_ninja), SCREEN(dropCatching, DropBloodMinigame),
     SCREEN(tubeCare, FaceSurgeryTubeView),
 
     // Bone and dental.

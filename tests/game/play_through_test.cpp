@@ -46,7 +46,8 @@ TEST_P(EveryRoute, CuresThePatientAndEarnsAStar) {
   EXPECT_THAT(engine::audio().loops(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryRoute, testing::ValuesIn(routes()), [](const auto& info) { return info.param.screens[1]; });
+INSTANTIATE_TEST_SUITE_P(, EveryRoute, testing::ValuesIn(routes()),
+                         [](const auto& info) { return info.param.screens[1]; });
 
 }  // namespace
 }  // namespace stage

@@ -37,7 +37,8 @@ void virusNet(Hand& hand) {
     for (const Seen& virus : hand.look().all("FSV1_BloodShell[89].png")) {
       const Vec2 at = virus.centre();
       const bool inNet = virus.box.size().x < 90;
-      if (!inNet && at.y > 20 && at.y < 740 && at.x > kMouth.x && at.x < 760 && (!lowest || at.y < lowest->y)) lowest = at;
+      if (!inNet && at.y > 20 && at.y < 740 && at.x > kMouth.x && at.x < 760 && (!lowest || at.y < lowest->y))
+        lowest = at;
     }
     hand.moveTowards(lowest ? *lowest - kMouth - Vec2{0, 28} : hand.position());
   }
@@ -72,7 +73,8 @@ void dropCatching(Hand& hand) {
     const Sight sight = hand.look();
     float x = hand.position().x, lowest = 2000;
     for (const Seen& drop : sight.all("DBM_ColorDrop?.png")) {
-      if (drop.centre().y > kRim && drop.centre().y < lowest) std::tie(x, lowest) = std::pair(drop.centre().x, drop.centre().y);
+      if (drop.centre().y > kRim && drop.centre().y < lowest)
+        std::tie(x, lowest) = std::pair(drop.centre().x, drop.centre().y);
     }
     for (const Seen& drop : sight.all("DBM_ColorDrop?_1.png")) {
       const Vec2 at = drop.centre();
@@ -87,9 +89,9 @@ void tubeCare(Hand& hand) {
 }
 
 const Player kPlayers[] = {
-    {"FaceSurgeryView", {1, 0}, {1, 2}, firstScreen},   {"FaceSurgeryBloodView1", {1, 2}, {3}, virusNet},
-    {"FaceSurgeryBloodView2", {1, 2}, {3}, germHoles},  {"fruit_ninja", {1, 2}, {3}, slicing},
-    {"DropBloodMinigame", {1, 3}, {}, dropCatching},    {"FaceSurgeryTubeView", {1, 3}, {4}, tubeCare},
+    {"FaceSurgeryView", {1, 0}, {1, 2}, firstScreen},  {"FaceSurgeryBloodView1", {1, 2}, {3}, virusNet},
+    {"FaceSurgeryBloodView2", {1, 2}, {3}, germHoles}, {"fruit_ninja", {1, 2}, {3}, slicing},
+    {"DropBloodMinigame", {1, 3}, {}, dropCatching},   {"FaceSurgeryTubeView", {1, 3}, {4}, tubeCare},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace stage {
 namespace {
 
-constexpr double kSettled = 2.5;      // by then a screen has laid itself out
+constexpr double kSettled = 2.5;     // by then a screen has laid itself out
 constexpr double kWhileAimless = 8;  // for a screen that has no end
 
 void play(Stage& stage) {

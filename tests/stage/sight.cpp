@@ -14,7 +14,9 @@ namespace {
 
 using namespace engine;
 
-bool matches(const Seen& thing, const std::string& pattern) { return fnmatch(pattern.c_str(), thing.file.c_str(), 0) == 0; }
+bool matches(const Seen& thing, const std::string& pattern) {
+  return fnmatch(pattern.c_str(), thing.file.c_str(), 0) == 0;
+}
 
 }  // namespace
 

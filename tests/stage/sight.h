@@ -24,7 +24,7 @@ struct Seen {
   Vec2 centre() const { return box.centre(); }
 
   std::string file, text;
-  Rect box;  // in the screen's own coordinates
+  Rect box;      // in the screen's own coordinates
   bool visible;  // ancestors included
   int opacity;
   float rotation;

@@ -19,12 +19,21 @@ using namespace game;
 
 #define GLOBAL(name) \
   { #name, &name }
-const std::map<std::string, std::variant<int*, bool*, float*>> kGlobals{
-    GLOBAL(SurgeryNo),        GLOBAL(WhichCharacter),       GLOBAL(HowManyToolComplete),
-    GLOBAL(isEnterFromLevel), GLOBAL(WhichGooglesSelected), GLOBAL(whichColorBanded),
-    GLOBAL(WhichTubeLiquid),  GLOBAL(isTaskListOpen),       GLOBAL(isExitPopupVisible),
-    GLOBAL(isAdsShow),        GLOBAL(how_open),             GLOBAL(isMusic),
-    GLOBAL(isIphon5),         GLOBAL(i5Height),             GLOBAL(isTotalMainCharacter)};
+const std::map<std::string, std::variant<int*, bool*, float*>> kGlobals{GLOBAL(SurgeryNo),
+                                                                        GLOBAL(WhichCharacter),
+                                                                        GLOBAL(HowManyToolComplete),
+                                                                        GLOBAL(isEnterFromLevel),
+                                                                        GLOBAL(WhichGooglesSelected),
+                                                                        GLOBAL(whichColorBanded),
+                                                                        GLOBAL(WhichTubeLiquid),
+                                                                        GLOBAL(isTaskListOpen),
+                                                                        GLOBAL(isExitPopupVisible),
+                                                                        GLOBAL(isAdsShow),
+                                                                        GLOBAL(how_open),
+                                                                        GLOBAL(isMusic),
+                                                                        GLOBAL(isIphon5),
+                                                                        GLOBAL(i5Height),
+                                                                        GLOBAL(isTotalMainCharacter)};
 #undef GLOBAL
 
 void setGlobals(const std::map<std::string, int>& values) {
@@ -44,7 +53,8 @@ std::optional<host::Window>& sharedWindow() {
 
 std::map<std::string, int> globals() {
   std::map<std::string, int> values;
-  for (const auto& [name, global] : kGlobals) values[name] = std::visit([](auto* value) -> int { return *value; }, global);
+  for (const auto& [name, global] : kGlobals)
+    values[name] = std::visit([](auto* value) -> int { return *value; }, global);
   return values;
 }
 
@@ -59,8 +69,9 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
 
   const std::string assets = options.assetFolder.empty() ? builtAssets() : options.assetFolder;
   if (!std::filesystem::is_directory(assets)) throw std::runtime_error("there is no folder " + assets);
-  engine_ = std::make_unique<Engine>(static_cast<Platform&>(*this), PlatformSettings{assets, std::filesystem::temp_directory_path(),
-                                                                           options.storeFile, options.seed});
+  engine_ = std::make_unique<Engine>(
+      static_cast<Platform&>(*this),
+      PlatformSettings{assets, std::filesystem::temp_directory_path(), options.storeFile, options.seed});
   engine_->launch(*mediwinks_start());
   if (options.screen.empty()) {
     setGlobals(options.globals);
@@ -173,7 +184,8 @@ std::vector<std::string> Stage::texts(Event::Kind kind) const {
 }
 
 int Stage::timesPlayed(const std::string& pattern) const {
-  return std::ranges::count_if(texts(Event::sound), [&](const auto& file) { return !fnmatch(pattern.c_str(), file.c_str(), 0); });
+  return std::ranges::count_if(texts(Event::sound),
+                               [&](const auto& file) { return !fnmatch(pattern.c_str(), file.c_str(), 0); });
 }
 
 void Stage::forgetEvents() {
@@ -210,9 +222,7 @@ std::optional<std::string> Stage::call(const HostCall& call) {
   return answer == hostAnswers.end() ? std::nullopt : std::optional(answer->second);
 }
 
-void Stage::log(const std::string& line) {
-  audience_.onLog ? audience_.onLog(line) : logLines_.push_back(line);
-}
+void Stage::log(const std::string& line) { audience_.onLog ? audience_.onLog(line) : logLines_.push_back(line); }
 
 void Stage::sceneOpened(const std::string& name) {
   ++screensOpened_;

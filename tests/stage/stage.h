@@ -23,7 +23,7 @@ struct Options {
 struct Event {
   enum Kind { screen, sound, music, host, checklist, store, error } kind;
   double time;
-  std::string text;  // the name, file, method, key or message
+  std::string text;                   // the name, file, method, key or message
   std::variant<bool, int> value = 0;  // whether it loops, the row, or what was stored
 };
 

@@ -43,8 +43,8 @@ class Action {
   explicit Action(Script script) : script_(std::make_shared<Script>(std::move(script))) {}
   // A call-back is an action too. It does not fire once its scene is leaving.
   template <std::invocable Callback>
-    requires std::is_void_v<std::invoke_result_t<Callback>>
-  Action(Callback callback) : Action(call(std::move(callback))) {}
+  requires std::is_void_v<std::invoke_result_t<Callback>> Action(Callback callback)
+      : Action(call(std::move(callback))) {}
 
   std::unique_ptr<Performance> perform() const { return (*script_)(); }
 
@@ -86,16 +86,16 @@ Action fadeTo(float seconds, int opacity);
 inline Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
 inline Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
 Action tintTo(float seconds, Colour colour);
-Action blink(float seconds, int times);                              // ends as visible as it began
-Action fillTo(float seconds, float percent);                         // on a Progress
+Action blink(float seconds, int times);                            // ends as visible as it began
+Action fillTo(float seconds, float percent);                       // on a Progress
 Action frames(float secondsEach, std::vector<std::string> files);  // on a Sprite; stays on the last
 
 // At once.
 Action placeAt(Vec2 position);
 Action showSelf();
 Action hideSelf();
-Action flipX(bool flipped);              // on a Sprite
-Action flipY(bool flipped);              // on a Sprite
+Action flipX(bool flipped);            // on a Sprite
+Action flipY(bool flipped);            // on a Sprite
 Action showPicture(std::string file);  // on a Sprite
 Action nameSelf(std::string name);
 Action removeSelf();

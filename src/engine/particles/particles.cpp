@@ -100,7 +100,8 @@ void Particles::draw(Renderer& renderer, const Transform& toTarget) {
   for (const Particle& particle : particles_) {
     const float lived = particle.age / particle.life;
     const float width = particle.size * std::lerp(1.f, recipe_.growth, lived) * std::min(lived / kBirth, 1.f);
-    const Transform place = Transform::of(particle.position, particle.spin * particle.age, width / frame_.area.size().x);
+    const Transform place =
+        Transform::of(particle.position, particle.spin * particle.age, width / frame_.area.size().x);
     renderer.drawFrame(frame_, toTarget * place * centred, {particle.colour, std::min((1 - lived) / kDeath, 1.f)});
   }
 }

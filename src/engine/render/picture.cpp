@@ -90,7 +90,8 @@ unsigned Picture::texture() {
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   }
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
   bitmap_.pixels.resize(bitmap_.size.x * bitmap_.size.y);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap_.size.x, bitmap_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap_.pixels.data());

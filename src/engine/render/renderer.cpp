@@ -117,8 +117,8 @@ void Renderer::drawFrame(const Frame& frame, const Transform& toTarget, const Pa
     const Rect part = patch.overlap(frame.area);
     if (!part.empty()) drawQuad(frame.picture, quadOf(part, frame.area.min, toTarget), paint);
   };
-  const bool clearPixelsCount = recording_ ? !recording_->rule.alphaThreshold
-                                           : paint.shader || paint.blend.destination == Blend::zero;
+  const bool clearPixelsCount =
+      recording_ ? !recording_->rule.alphaThreshold : paint.shader || paint.blend.destination == Blend::zero;
   if (clearPixelsCount) return drawPart({{}, frame.picture->size()});
   for (const Rect& patch : frame.picture->patches_) drawPart(patch);
 }

@@ -52,7 +52,8 @@ Shader::Shader(const std::string& vertexSource, const std::string& fragmentSourc
   glGetProgramiv(program_, GL_LINK_STATUS, &linked);
   if (linked) return;
   glDeleteProgram(program_);
-  throw std::runtime_error(complaints.empty() ? "the shaders do not link" : complaints.substr(0, complaints.find('\n')));
+  throw std::runtime_error(complaints.empty() ? "the shaders do not link"
+                                              : complaints.substr(0, complaints.find('\n')));
 }
 
 Shader::~Shader() { glDeleteProgram(program_); }

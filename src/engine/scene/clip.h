@@ -10,7 +10,8 @@ class Clip : public Layer {
  public:
   explicit Clip(ClipRule rule = {}) : rule_(rule) {}
 
-  // The stencil stands in the clip's own space. It may be a node that is drawn elsewhere too, and must outlive the clip.
+  // The stencil stands in the clip's own space. It may be a node that is drawn elsewhere too, and must outlive the
+  // clip.
   void setStencil(Node* stencil) { stencil_ = stencil; }
   // Makes a stencil that the clip owns and that is drawn nowhere: an empty node to put pictures into.
   Node* addStencil();

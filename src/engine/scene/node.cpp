@@ -66,7 +66,9 @@ void Node::setZ(int z) {
 
 Scene* Node::scene() { return parent_ ? parent_->scene() : dynamic_cast<Scene*>(this); }
 
-bool Node::isWithin(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->isWithin(ancestor)); }
+bool Node::isWithin(const Node& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
+}
 
 bool Node::isLive() {
   const Scene* home = scene();

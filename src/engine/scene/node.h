@@ -172,7 +172,7 @@ class Node {
  private:
   struct Running;
   struct Timer;
-  using TimerKey = std::array<std::byte, sizeof(void(Node::*)())>;
+  using TimerKey = std::array<std::byte, sizeof(void (Node::*)())>;
 
   template <class Method>
   static TimerKey keyOf(Method method) {

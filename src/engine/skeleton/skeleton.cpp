@@ -137,7 +137,8 @@ std::vector<Skeleton::Piece> Skeleton::pieces() const {
 
 void Skeleton::draw(Renderer& renderer, const Transform& toTarget) {
   if (opacity() == 0) return;
-  for (const Piece& piece : pieces()) renderer.drawFrame(piece.frame, toTarget * piece.toSkeleton, {tint(), piece.alpha});
+  for (const Piece& piece : pieces())
+    renderer.drawFrame(piece.frame, toTarget * piece.toSkeleton, {tint(), piece.alpha});
 }
 
 }  // namespace engine

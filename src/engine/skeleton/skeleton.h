@@ -79,7 +79,7 @@ class Skeleton : public Node {
   std::vector<float> slotAlphas_;
   std::deque<Track> tracks_;  // the first plays
   float time_ = 0;
-  Pose held_;           // the pose when the last animation was left
+  Pose held_;  // the pose when the last animation was left
   float sinceHeld_ = 0;
   bool posed_ = false;  // the very first animation has nothing to ease over from
 };

@@ -16,7 +16,8 @@ float hold(float) { return 0; }
 
 const std::map<std::string, Easing> kEasings{{"smooth", smooth}, {"linear", linear}, {"step", hold},
                                              {"in", easeIn},     {"out", easeOut},   {"back", backOut}};
-const std::map<std::string, Kind> kBoneTimelines{{"move", Kind::move}, {"rotate", Kind::rotate}, {"scale", Kind::scale}};
+const std::map<std::string, Kind> kBoneTimelines{
+    {"move", Kind::move}, {"rotate", Kind::rotate}, {"scale", Kind::scale}};
 const std::map<std::string, Kind> kSlotTimelines{{"alpha", Kind::alpha}, {"attachment", Kind::attachment}};
 
 template <class Value>
@@ -91,7 +92,8 @@ void readSkeleton(const json& skeleton, SkeletonData& data) {
   }
   for (const json& slot : skeleton.at("slots")) {
     data.slots.push_back({slot.at("name"), existing(data.bones, slot.at("bone")),
-                          existingOrNone(data.attachments, slot.value("attachment", json())), slot.value("alpha", 1.f)});
+                          existingOrNone(data.attachments, slot.value("attachment", json())),
+                          slot.value("alpha", 1.f)});
   }
   for (const json& animation : skeleton.at("animations")) data.animations.push_back(readAnimation(animation, data));
 }

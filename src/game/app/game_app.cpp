@@ -15,7 +15,8 @@ void storeFirstRunValues() {
   // A first run that was cut short has the flag but no stars yet, and is done again.
   if (store().flag(kInstalledKey) && store().values().contains(kStarsKey)) return;
   const int cured = store().flag(kInstalledKey) ? store().number(kCuredKey) : 0;
-  const std::pair<const char*, Store::Value> values[] = {{kInstalledKey, true}, {kCuredKey, cured}, {kStarsKey, kFirstStars}};
+  const std::pair<const char*, Store::Value> values[] = {
+      {kInstalledKey, true}, {kCuredKey, cured}, {kStarsKey, kFirstStars}};
   for (const auto& [key, value] : values) {
     store().set(key, value);
     store().flush();

@@ -29,9 +29,9 @@ class CareScreen : public PlayScreen {
 
  protected:
   struct Tray {
-    const char* pictures;    // such as "Oil{}.png"
-    std::vector<float> xs;   // of each item
-    float y;                 // of their feet, before the tall layout lowers it
+    const char* pictures;   // such as "Oil{}.png"
+    std::vector<float> xs;  // of each item
+    float y;                // of their feet, before the tall layout lowers it
     int itemsAPage;
     int z = 0;
     bool growIn = false;  // the first page's items come up one after another

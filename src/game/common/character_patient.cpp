@@ -115,7 +115,8 @@ void CharacterPatient::hideslots() {
   setTreatedMarkAlpha(0);
   hideHairItems();
   hideRedEyes();
-  setAlpha({"Sick_Ear_L", "Sick_Ear_R", "Sick_Nose", "Face_Dust", "Dentist_L", "Dentist_R", "Eye_Drop_1", "Eye_Drop_2"}, 0);
+  setAlpha({"Sick_Ear_L", "Sick_Ear_R", "Sick_Nose", "Face_Dust", "Dentist_L", "Dentist_R", "Eye_Drop_1", "Eye_Drop_2"},
+           0);
 }
 
 void CharacterPatient::hideRedEyes() { head_->setSlotAlpha("Eye_Red", 0); }

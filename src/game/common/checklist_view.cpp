@@ -29,7 +29,8 @@ ChecklistView::ChecklistView() {
 
   panel_ = place(std::make_unique<Layer>(), kAway, {.z = 1, .rotation = kAwayAngle, .hidden = true});
   clipboard_ = panel_->addSprite("Common_checkList.png", kCentre);
-  panel_->addSprite(fmt::format("CmnCharacter{}.png", WhichCharacter), {266.24, 731.54}, {.scale = 0.8f, .rotation = 9});
+  panel_->addSprite(fmt::format("CmnCharacter{}.png", WhichCharacter), {266.24, 731.54},
+                    {.scale = 0.8f, .rotation = 9});
   if (rowCount() > 0) panel_->addSprite(fmt::format("cmn_SuregeryIcon{}.png", SurgeryNo), {576.51, 675.5});
   for (int row = 1; row <= rowCount(); ++row) {
     panel_->addSprite(fmt::format("Chk{}Icon{}.png", SurgeryNo, row), kIconPlaces[row - 1]);

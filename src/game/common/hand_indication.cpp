@@ -70,9 +70,11 @@ void Hand_Indication::TapEffect(Vec2 position, float delay, float scale, int rot
   moveHand(position, rotation, delay, scale, sequence(appear(), pulses, vanishTo(kAside)));
 }
 
-void Hand_Indication::Tap_Effect(Vec2 position, int rotation, float delay, float scale, unsigned times, int dx, int dy) {
+void Hand_Indication::Tap_Effect(Vec2 position, int rotation, float delay, float scale, unsigned times, int dx,
+                                 int dy) {
   const Action doubleTap = repeat(2, moveBy(0.1f, {dx, dy}), moveBy(0.1f, {-dx, -dy}));
-  moveHand(position, rotation, delay, scale, sequence(appear(), repeat(times, doubleTap, wait(0.5f)), vanishTo(kAside)));
+  moveHand(position, rotation, delay, scale,
+           sequence(appear(), repeat(times, doubleTap, wait(0.5f)), vanishTo(kAside)));
 }
 
 void Hand_Indication::HideHand() { putAway(hand_, kAside); }
@@ -125,14 +127,16 @@ void Hand_Indication::show_hint(Vec2 position, const std::string& animation, flo
 
 void Hand_Indication::show_hint(Vec2 position, int animation, float scale, float delay) {
   const auto& animations = figure_->data()->animations;
-  if (animation >= 0 && animation < std::ssize(animations)) show_hint(position, animations[animation].name, scale, delay);
+  if (animation >= 0 && animation < std::ssize(animations))
+    show_hint(position, animations[animation].name, scale, delay);
 }
 
 void Hand_Indication::hide_hint() { putAway(figure_, kParked); }
 
 void Hand_Indication::Particle(Vec2 position, float delay, bool fullScreen) {
   Particles* stars = addParticles(this, fullScreen ? "fullscreen_star.plist" : "toolComplete.plist", position);
-  stars->run(wait(delay), [stars] { stars->restart(); }, sound(fullScreen ? "ending particle.mp3" : "tool_particle.mp3"));
+  stars->run(
+      wait(delay), [stars] { stars->restart(); }, sound(fullScreen ? "ending particle.mp3" : "tool_particle.mp3"));
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // one before it: hide any other before showing it anew.
 #pragma once
 
-#include "game/common/props.h"
 #include "engine/scene/scene.h"
+#include "game/common/props.h"
 
 namespace game {
 

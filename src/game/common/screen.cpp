@@ -22,7 +22,9 @@ void Screen::wrong_appriciation() { playEffect(anyOf(kSympathy)); }
 void Screen::Enable_touch() { input().setEnabled(true); }
 void Screen::Disable_touch() { input().setEnabled(false); }
 
-Sprite* Screen::addBackground(const std::string& file, Vec2 position) { return background_ = addSprite(file, position); }
+Sprite* Screen::addBackground(const std::string& file, Vec2 position) {
+  return background_ = addSprite(file, position);
+}
 
 void Screen::applyTallLayout() {
   if (isIphon5) setScaleY(kTallLayoutSquash);

@@ -11,9 +11,8 @@ constexpr Vec2 kStarInPanel{30, 42};
 constexpr Vec2 kStarSockets[] = {{289.79, 587.99}, {379.9, 607.95}, {473.09, 588.76}};
 
 const std::map<int, ScreenId> kSurgeryByAilment{
-    {kFace, ScreenId::faceFirst},       {kBone, ScreenId::boneFirst},
-    {kEye, ScreenId::eyeFirst},         {kHair, ScreenId::hairFirst},
-    {kLungs, ScreenId::lungsFirst},     {kLaboratory, ScreenId::laboratoryBench},
+    {kFace, ScreenId::faceFirst},       {kBone, ScreenId::boneFirst},   {kEye, ScreenId::eyeFirst},
+    {kHair, ScreenId::hairFirst},       {kLungs, ScreenId::lungsFirst}, {kLaboratory, ScreenId::laboratoryBench},
     {kStomach, ScreenId::stomachFirst},
 };
 
@@ -179,7 +178,8 @@ void EntryRoomView::starMoveAction() {
     popupStars_[star]->setOpacity(kOpaque);
     popupStars_[star]->run(wait(0.3f * (star + 1)), moveTo(0.2f, kStarSockets[star]), [this] { changeStars(-1); });
   }
-  background_->run(wait(1.3f), [this] { popupLock_->setPicture("ER_LockOpen.png"); }, sound("ItemRady.mp3"));
+  background_->run(
+      wait(1.3f), [this] { popupLock_->setPicture("ER_LockOpen.png"); }, sound("ItemRady.mp3"));
 }
 
 void EntryRoomView::redirectLevels(int) {

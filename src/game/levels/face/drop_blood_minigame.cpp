@@ -13,7 +13,9 @@ constexpr int kWon = 100;  // the tube's tag
 constexpr float kTubeAxis = 61;
 constexpr float kSurfaceByLevel[] = {68, 92, 127, 166, 201, 237, 272, 303};
 
-std::string dropPicture(int colour, bool wanted) { return fmt::format("DBM_ColorDrop{}{}.png", colour, wanted ? "" : "_1"); }
+std::string dropPicture(int colour, bool wanted) {
+  return fmt::format("DBM_ColorDrop{}{}.png", colour, wanted ? "" : "_1");
+}
 
 }  // namespace
 

@@ -10,7 +10,8 @@ constexpr int kWon = 10;  // the net's tag
 
 // In the net's own space.
 constexpr Vec2 kNetMouth{194, 133};
-constexpr Vec2 kRestingPlaces[] = {{162, 34}, {225, 40}, {195, 36}, {146, 50}, {177, 30}, {242, 65}, {194, 50}, {177, 33}};
+constexpr Vec2 kRestingPlaces[] = {{162, 34}, {225, 40}, {195, 36}, {146, 50},
+                                   {177, 30}, {242, 65}, {194, 50}, {177, 33}};
 constexpr int kCatchesToWin = std::size(kRestingPlaces);
 
 std::string cellPicture(int kind) { return fmt::format("FSV1_BloodShell{}.png", kind); }
@@ -67,7 +68,8 @@ void FaceSurgeryBloodView1::catchVirus(Sprite* virus) {
   Scale_In_out(net_, 0.1f, 1);
   playEffect("sfxkillJerms.mp3");
   bar_->raise(100.f / kCatchesToWin, 0.4f);
-  net_->addSprite(cellPicture(virus->tag()), kNetMouth, {.z = -1, .scale = 0.6f})->run(moveTo(1, kRestingPlaces[caught_++]));
+  net_->addSprite(cellPicture(virus->tag()), kNetMouth, {.z = -1, .scale = 0.6f})
+      ->run(moveTo(1, kRestingPlaces[caught_++]));
   std::erase(viruses_, virus);
   virus->remove();
   LevelComplete();

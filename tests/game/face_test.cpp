@@ -1,0 +1,136 @@
+#include "stage/testing.h"
+
+namespace stage {
+namespace {
+
+constexpr Vec2 kToolHome{107.52, 356.17};
+
+TEST(FaceFirstScreen, AMissedToolGoesHomeAndCannotBeTakenAgainAtOnce) {
+  Game game({.screen = "FaceSurgeryView"});
+  game.wait(2.1);
+  game.drag(kToolHome, {200, 100}, 5);
+  game.wait(0.4);
+  EXPECT_TRUE(game.shows("FSV_ThmTool1.png"));
+  game.down(kToolHome);
+  EXPECT_FALSE(game.shows("FSV_UseTool1.png"));
+
+  game.wait(0.6);
+  game.down(kToolHome);
+  game.move({473, 617});
+  game.wait(2.9);
+  EXPECT_THAT(game.rows(), IsEmpty());
+  game.wait(0.1);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+}
+
+TEST(FaceFirstScreen, CreamStaysOnWhenTheTubeIsLetGoAndEachPimpleCountsOnce) {
+  Game game({.screen = "FaceSurgeryView"});
+  game.playUntil([&] { return game.timesPlayed("sfxTubeOut.mp3") >= 3; });
+  game.wait(1);
+  EXPECT_EQ(game.look().all("Pimple_[0-9]*").size() + game.look().all("FSV_UseTool2_2.png").size(), 12);
+
+  game.playUntilShows("ESV_Clock.png");
+  EXPECT_EQ(game.timesPlayed("sfxTubeOut.mp3"), 12);
+  EXPECT_THAT(engine::audio().loops(), ElementsAre("Clock_Timer.mp3"));
+  game.wait(4);
+  EXPECT_THAT(engine::audio().loops(), IsEmpty());
+  EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+}
+
+TEST(VirusNet, CatchesNothingUnlessItIsHeldAndNothingThatHasLeftTheScreen) {
+  Game game({.screen = "FaceSurgeryBloodView1"});
+  game.wait(120);
+  EXPECT_EQ(game.percentOf(), 0);
+  EXPECT_LE(game.look().all("FSV1_BloodShell*").size(), 10);
+  EXPECT_LT(game.look().everything().size(), 60);
+}
+
+TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
+  Game game({.screen = "FaceSurgeryBloodView2"});
+  const auto germOut = [&] {
+    for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+      if (germ.centre().x > 200 && germ.centre().x < 600) return germ.centre();
+    }
+    return Vec2{};
+  };
+  game.wait(10);
+  EXPECT_THAT(germOut(), IsAt(Vec2{247.81, 539.63}));
+  game.tap(germOut());
+  game.wait(1.6);
+  game.tap(germOut());
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+
+  game.wait(0.5);
+  const Vec2 germ = germOut();
+  game.tap(germ);
+  game.tap(germ);
+  game.wait(0.3);
+  EXPECT_EQ(game.percentOf(), 10);
+}
+
+TEST(Slicing, TouchesStayOffThroughTheFadeUntilTheDemonstrationIsOver) {
+  std::optional<Game> game;
+  for (std::uint32_t seed = 1; !game || game->screen() != "fruit_ninja"; ++seed) {
+    game.emplace(Options{.seed = seed, .screen = "FaceSurgeryView"}).solve();
+  }
+  game->wait(3.9);
+  game->tapOn("Btn_setting.png");
+  EXPECT_EQ(game->timesPlayed("tap button.mp3"), 0);
+  game->wait(0.3);
+  game->tapOn("Btn_setting.png");
+  EXPECT_EQ(game->timesPlayed("tap button.mp3"), 1);
+}
+
+TEST(Slicing, AFullJugNeedsOneMoreGoodCut) {
+  Game game({.screen = "fruit_ninja"});
+  game.playUntil([&] { return game.percentOf("FruitNinjaJugFill1.png") == 100; });
+  game.wait(5);
+  EXPECT_THAT(game.rows(), IsEmpty());
+  EXPECT_TRUE(game.solve());
+}
+
+TEST(DropCatching, AWantedDropFillsTheTubeAndAnyOtherTakesItBack) {
+  Game game({.screen = "DropBloodMinigame"});
+  const auto catchOne = [&](const char* drops, const char* splash) {
+    game.down(game.placeOf("DBM_Tube.png"));
+    while (game.timesPlayed(splash) == 0 && game.time() < 200) {
+      // Far from every drop, until one of this kind is at the rim.
+      float x = 45;
+      for (const Seen& drop : game.look().all("DBM_ColorDrop*"))
+        x = std::abs(drop.centre().y - 200) < 70 && drop.centre().x < 150 ? 720 : x;
+      for (const Seen& drop : game.look().all(drops)) x = std::abs(drop.centre().y - 210) < 30 ? drop.centre().x : x;
+      game.move({x, 50});
+    }
+    game.up();
+    game.wait(1);
+  };
+  catchOne("DBM_ColorDrop?.png", "sfxDropDip.mp3");
+  EXPECT_EQ(game.percentOf("DBM_ProgressItem?.png"), 14);
+  game.forgetEvents();
+  catchOne("DBM_ColorDrop?_1.png", "sfxDropWrong.mp3");
+  EXPECT_EQ(game.percentOf("DBM_ProgressItem?.png"), 0);
+
+  const std::string liquid = game.look().any("DBM_ProgressItem?.png").file;
+  game.solve();
+  EXPECT_TRUE(game.shows(liquid));
+}
+
+TEST(TubeCare, TheTubeIsPouredOnceAndTheMarksFade) {
+  Game game({.screen = "FaceSurgeryTubeView", .globals = {{"WhichTubeLiquid", 0}}});
+  EXPECT_TRUE(game.shows("DBM_ProgressItem1.png"));
+  game.drag({92, 494}, {92, 200});
+  game.tapOn("DBM_Tube.png");
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "it is still on its way home";
+
+  game.wait(0.5);
+  game.drag({92, 494}, {393, 510});
+  game.wait(4);
+  EXPECT_EQ(game.look().all("Pimple_Done_*").size(), 12);
+  game.wait(3.6);
+  EXPECT_FALSE(game.shows("Pimple_*"));
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+}
+
+}  // namespace
+}  // namespace stage
