@@ -143,7 +143,7 @@ void obeyStandardInput(Stage& stage) {
 
 struct Request {
   Options options;
-  bool list = false, bench = false;
+  bool help = false, list = false, bench = false;
   double soakHours = 0;
   std::string gallery;
   int pictures = 3;
@@ -163,6 +163,7 @@ Request parse(const std::vector<std::string>& arguments) {
     else if (flag == "--store") request.options.storeFile = value();
     else if (flag == "--assets") request.options.assetFolder = value();
     else if (flag == "--draw") request.options.draw = true;
+    else if (flag == "--help") request.help = true;
     else if (flag == "--list") request.list = true;
     else if (flag == "--bench") request.bench = true;
     else if (flag == "--soak") request.soakHours = Words(value()).next<double>();
@@ -219,7 +220,9 @@ void soak(const Request& request) {
 }
 
 void serve(const Request& request) {
-  if (request.list) {
+  if (request.help) {
+    std::cout << kUsage;
+  } else if (request.list) {
     for (const game::ScreenEntry& screen : game::allScreens()) std::cout << screen.name << '\n';
   } else if (request.bench) {
     printBenchmark(request.options.screen);
