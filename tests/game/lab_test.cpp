@@ -88,7 +88,7 @@ TEST(DarkHunt, TheRoomIsDarkButForTheLensUntilTheLastGermIsGone) {
 TEST(DarkHunt, AGermDiesOnTheSecondBeatUnderTheLensAndStaysDead) {
   Game game({.screen = "LabJurmKillView1"});
   const auto follow = [&](double until) {
-    while (game.time() < until) game.move(game.placeOf("LJV1_Jurms3.png") - Vec2{0, 100});
+    while (game.time() < until) game.move(game.placeOf("LJV1_Jurms1.png") - Vec2{0, 100});
   };
   game.wait(4.5);
   game.forgetEvents();
@@ -96,11 +96,11 @@ TEST(DarkHunt, AGermDiesOnTheSecondBeatUnderTheLensAndStaysDead) {
   follow(5.9);
   EXPECT_EQ(game.timesPlayed("kill_germs_*"), 0);
   game.wait(0.2);
-  EXPECT_TRUE(game.shows("LJV1_Kill3Anim?.png"));
+  EXPECT_TRUE(game.shows("LJV1_Kill1Anim?.png"));
 
   game.move({384, 1100});
   game.wait(30);
-  EXPECT_GT(game.placeOf("LJV1_Jurms3.png").x, 1e7);
+  EXPECT_GT(game.placeOf("LJV1_Jurms1.png").x, 1e7);
   EXPECT_EQ(game.percentOf(), 20);
 }
 
