@@ -67,11 +67,12 @@ void Engine::step() {
   removed_.clear();
 }
 
-void Engine::draw(const Rect& viewport) {
-  renderer_.drawToWindow(viewport, designSize_, [this] {
+void Engine::draw(const Rect& viewport, Node* overlay) {
+  renderer_.drawToWindow(viewport, designSize_, [&] {
     const float progress = fading() ? fade_.elapsed / fade_.seconds : 1;
     if (Scene* shown = progress < 0.5f ? fade_.leaving.get() : scene_.get()) shown->visit(renderer_, {});
     renderer_.fill(Rect::at({}, designSize_), {0, 0, 0}, 1 - std::abs(2 * progress - 1));
+    if (overlay) overlay->visit(renderer_, {});
   });
 }
 

@@ -30,8 +30,8 @@ class Engine {
   // Takes the steps that are due after so much real time, and says how many that was.
   int advance(double seconds);
   void step();
-  // Draws into this part of the window's surface, in pixels.
-  void draw(const Rect& viewport);
+  // Draws into this part of the window's surface, in pixels, with the host's own overlay on top.
+  void draw(const Rect& viewport, Node* overlay = nullptr);
   bool framesWanted() const { return framesWanted_; }
   bool ended() const { return ended_; }
 

@@ -47,16 +47,16 @@ void Desktop::run() {
     SDL_Event event;
     if (!engine_->framesWanted() && SDL_WaitEvent(&event)) handle(event);
     while (SDL_PollEvent(&event)) handle(event);
-    if (engine_->framesWanted()) frame();
-    if (std::exchange(quitAsked_, false)) askWhetherToQuit();
+    followBackground();
+    if (!window_->minimised()) frame();
   }
 }
 
 void Desktop::frame() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const double seconds = static_cast<double>(now - std::exchange(lastFrame_, now)) / SDL_GetPerformanceFrequency();
-  if (engine_->advance(seconds) == 0) return SDL_Delay(1);
-  engine_->draw(window_->surface());
+  if (engine_->framesWanted() && engine_->advance(seconds) == 0) return SDL_Delay(1);
+  engine_->draw(window_->surface(), quitPopup_ ? &*quitPopup_ : nullptr);
   window_->present();
 }
 
@@ -75,8 +75,7 @@ void Desktop::handle(const SDL_Event& event) {
     case SDL_FINGERDOWN: return finger(Phase::down);
     case SDL_FINGERMOTION: return finger(Phase::move);
     case SDL_FINGERUP: return finger(Phase::up);
-    case SDL_KEYUP: return input().keyReleased(event.key.keysym.sym == SDLK_ESCAPE ? Key::back : Key::other);
-    case SDL_WINDOWEVENT: return setInBackground(SDL_GetWindowFlags(window_->get()) & SDL_WINDOW_MINIMIZED);
+    case SDL_KEYUP: return releaseKey(event.key.keysym.sym);
   }
 }
 
@@ -84,28 +83,31 @@ void Desktop::touch(Phase phase, int finger, Vec2 point) {
   const Vec2 share = window_->shareOfSurface(point);
   const Vec2 onSurface = glm::clamp(share, 0.f, 1.f);
   const Vec2 position = onSurface * engine_->designSize();
+  if (quitPopup_) {
+    if (phase == Phase::down) answer(quitPopup_->answerAt(position));
+    return;
+  }
   if (phase == Phase::down && share == onSurface) input().fingerDown(finger, position);
   if (phase == Phase::move) input().fingerMoved(finger, position);
   if (phase == Phase::up) input().fingerUp(finger);
 }
 
-void Desktop::setInBackground(bool inBackground) {
+void Desktop::releaseKey(SDL_Keycode key) {
+  if (!quitPopup_) return input().keyReleased(key == SDLK_ESCAPE ? Key::back : Key::other);
+  if (key == SDLK_ESCAPE) answer(QuitPopup::Answer::stay);
+  if (key == SDLK_RETURN) answer(QuitPopup::Answer::quit);
+}
+
+void Desktop::answer(QuitPopup::Answer answer) {
+  if (answer == QuitPopup::Answer::stay) quitPopup_.reset();
+  if (answer == QuitPopup::Answer::quit) engine_->end();
+}
+
+void Desktop::followBackground() {
+  const bool inBackground = window_->minimised() || quitPopup_;
   if (std::exchange(inBackground_, inBackground) == inBackground) return;
   audio().setDevicePaused(inBackground);
   inBackground ? engine_->enterBackground() : engine_->enterForeground();
-}
-
-void Desktop::askWhetherToQuit() {
-  enum { kStay, kQuit };
-  const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kStay, "Keep playing"},
-                                              {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kQuit, "Quit"}};
-  const SDL_MessageBoxData question{SDL_MESSAGEBOX_INFORMATION, window_->get(),     "Mediwinks",
-                                    "Do you want to quit?",     std::size(buttons), buttons};
-  int answer = kStay;
-  setInBackground(true);
-  if (SDL_ShowMessageBox(&question, &answer) != 0) log(std::string("Cannot ask whether to quit: ") + SDL_GetError());
-  setInBackground(false);
-  if (answer == kQuit) engine_->end();
 }
 
 void Desktop::openWindow(const std::string& title, const SurfaceFormat& format) {
@@ -114,7 +116,8 @@ void Desktop::openWindow(const std::string& title, const SurfaceFormat& format) 
 
 std::optional<std::string> Desktop::call(const HostCall& call) {
   if (call.classPath != game::BridgeClass::AppActivityClassName || call.method != "popup1") return std::nullopt;
-  quitAsked_ = true;  // asked between frames, not in the middle of a step
+  log("Asking whether to quit");
+  quitPopup_.emplace();
   return "";
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "host/quit_popup.h"
 #include "host/window.h"
 
 namespace host {
@@ -26,13 +27,16 @@ class Desktop : public engine::Platform {
   void frame();
   void handle(const SDL_Event& event);
   void touch(Phase phase, int finger, engine::Vec2 point);
-  void setInBackground(bool inBackground);
-  void askWhetherToQuit();
+  void releaseKey(SDL_Keycode key);
+  void answer(QuitPopup::Answer answer);
+  // The game waits in the background while the window is minimised or the quit popup is up.
+  void followBackground();
 
   std::optional<Window> window_;
   std::optional<engine::Engine> engine_;  // goes before the window, whose context it draws with
+  std::optional<QuitPopup> quitPopup_;
   Uint64 lastFrame_ = 0;
-  bool inBackground_ = false, quitAsked_ = false;
+  bool inBackground_ = false;
 };
 
 }  // namespace host

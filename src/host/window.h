@@ -31,6 +31,7 @@ class Window {
   engine::Vec2 size() const;
   // Where a point, measured from the window's top-left corner, is on the surface: from 0 to 1, y up.
   engine::Vec2 shareOfSurface(engine::Vec2 point) const;
+  bool minimised() const { return SDL_GetWindowFlags(get()) & SDL_WINDOW_MINIMIZED; }
   void present() { SDL_GL_SwapWindow(get()); }
 
  private:

@@ -37,7 +37,7 @@ TEST(FaceFirstScreen, CreamStaysOnWhenTheTubeIsLetGoAndEachPimpleCountsOnce) {
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
 }
 
-TEST(VirusNet, CatchesNothingUnlessItIsHeldAndNothingThatHasLeftTheScreen) {
+TEST(VirusNet, CatchesNothingUnlessItIsHeldAndCellsDoNotPileUp) {
   Game game({.screen = "FaceSurgeryBloodView1"});
   game.wait(120);
   EXPECT_EQ(game.percentOf(), 0);

@@ -1,5 +1,6 @@
 // Every screen is won by its player, and every route is played from the title to the star.
 #include "game/app/screens.h"
+#include "stage/monkey.h"
 #include "stage/player.h"
 #include "stage/routes.h"
 #include "stage/testing.h"
@@ -22,6 +23,24 @@ TEST_P(EveryScreen, IsWonByItsPlayerOnEveryLook) {
     }
     EXPECT_EQ(game.rows(), player->rows);
   }
+}
+
+const Audience kFailOnError{[](const Event& event) { EXPECT_NE(event.kind, Event::error) << event.text; }};
+
+TEST_P(EveryScreen, SurvivesAToddler) {
+  for (const std::uint32_t seed : {1, 2}) toddle({.seed = seed, .screen = GetParam().name}, kFailOnError, 60);
+}
+
+TEST(TheWholeGame, SurvivesAToddler) { toddle({}, kFailOnError, 900); }
+
+TEST(TheWholeGame, IsTheSameForTheSameSeedAndTouches) {
+  const auto story = [](std::uint32_t seed) {
+    Game game({.seed = seed, .screen = "FaceSurgeryView"});
+    for (int screens = 0; screens < 5; ++screens) game.solve();
+    return std::pair{game.time(), game.texts(Event::sound)};
+  };
+  EXPECT_EQ(story(5), story(5));
+  EXPECT_NE(story(5), story(6));
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(game::allScreens().begin(), game::allScreens().end()),

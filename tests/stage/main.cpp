@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "game/app/screens.h"
+#include "stage/bench.h"
 #include "stage/gallery.h"
+#include "stage/monkey.h"
 #include "stage/stage.h"
 
 namespace stage {
@@ -18,9 +20,11 @@ constexpr const char* kUsage = R"(Usage:
   stage [--seed N] [--screen CLASS] [--set GLOBAL=INT]... [--store FILE] [--assets DIR] [--draw]
   stage --list
   stage --gallery DIR [--pictures N] [--screen CLASS] [--seed N] [--set GLOBAL=INT]...
+  stage --bench [--screen CLASS]
+  stage --soak HOURS [--screen CLASS] [--seed N]
 Commands, one a line:
   wait SECONDS | down X Y [FINGER] | move X Y [FINGER] | up [FINGER] | tap X Y | drag X Y X Y
-  back | background | foreground | solve | play SECONDS | nodes | state | shot FILE
+  back | background | foreground | solve | play SECONDS | monkey SECONDS | nodes | state | shot FILE
 )";
 
 bool failed = false;
@@ -100,6 +104,7 @@ class Words {
 void obey(Stage& stage, Words& words) {
   const auto command = words.next<std::string>();
   if (command == "wait") return stage.wait(words.next<double>());
+  if (command == "monkey") return monkey(stage, words.next<double>());
   if (command == "tap") return stage.tap(words.point());
   if (command == "up") return stage.up(words.finger());
   if (command == "back") return stage.back();
@@ -138,7 +143,8 @@ void obeyStandardInput(Stage& stage) {
 
 struct Request {
   Options options;
-  bool list = false;
+  bool list = false, bench = false;
+  double soakHours = 0;
   std::string gallery;
   int pictures = 3;
 };
@@ -158,6 +164,8 @@ Request parse(const std::vector<std::string>& arguments) {
     else if (flag == "--assets") request.options.assetFolder = value();
     else if (flag == "--draw") request.options.draw = true;
     else if (flag == "--list") request.list = true;
+    else if (flag == "--bench") request.bench = true;
+    else if (flag == "--soak") request.soakHours = Words(value()).next<double>();
     else if (flag == "--gallery") request.gallery = value();
     else if (flag == "--pictures") request.pictures = std::max(Words(value()).next<int>(), 2);
     else if (flag == "--set") {
@@ -186,9 +194,37 @@ void photographAll(const Request& request) {
   for (const game::ScreenEntry& screen : game::allScreens()) shoot(screen.name);
 }
 
+// Rounds of the monkey, each with the next seed, on every screen in turn and from the title. An error names its round,
+// which --screen and --seed play again.
+void soak(const Request& request) {
+  constexpr double kOnOneScreen = 90, kFromTitle = 900;
+  std::vector<std::string> starts{request.options.screen};
+  for (const game::ScreenEntry& screen : game::allScreens()) {
+    if (request.options.screen.empty()) starts.push_back(screen.name);
+  }
+  Options options = request.options;
+  const auto errorsOnly = [&options](Event event) {
+    event.text += fmt::format(" (--screen '{}' --seed {})", options.screen, options.seed);
+    if (event.kind == Event::error) printEvent(event);
+  };
+  double played = 0;
+  for (int round = 0; played < request.soakHours * 3600; ++round, ++options.seed) {
+    options.screen = starts[round % starts.size()];
+    options.globals["WhichCharacter"] = options.seed % 5 + 1;
+    std::cerr << "--screen '" << options.screen << "' --seed " << options.seed << '\n';
+    played +=
+        toddle(options, {errorsOnly, [](const std::string&) {}}, options.screen.empty() ? kFromTitle : kOnOneScreen);
+  }
+  print(played, "ok");
+}
+
 void serve(const Request& request) {
   if (request.list) {
     for (const game::ScreenEntry& screen : game::allScreens()) std::cout << screen.name << '\n';
+  } else if (request.bench) {
+    printBenchmark(request.options.screen);
+  } else if (request.soakHours > 0) {
+    soak(request);
   } else if (!request.gallery.empty()) {
     photographAll(request);
   } else {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <fnmatch.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "game/app/game_app.h"
@@ -93,7 +94,9 @@ Stage::~Stage() = default;
 
 void Stage::step() {
   ++steps_;
+  const auto start = std::chrono::steady_clock::now();
   engine_->step();
+  lastStepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (options_.draw && engine_->framesWanted()) draw();
   if (afterStep) afterStep();
 }

@@ -59,6 +59,8 @@ class Stage : private engine::Platform {
   bool playUntil(const std::function<bool()>& done, double seconds = 600);
 
   double time() const { return steps_ / 60.0; }
+  // The real time that the engine took for the last step.
+  double lastStepSeconds() const { return lastStepSeconds_; }
   std::string screen() const;
   // Counts up whenever a screen opens, even the same one again.
   int screensOpened() const { return screensOpened_; }
@@ -108,6 +110,7 @@ class Stage : private engine::Platform {
   std::vector<std::string> logLines_;
   std::map<int, Vec2> fingers_;
   std::int64_t steps_ = 0;
+  double lastStepSeconds_ = 0;
   int screensOpened_ = 0;
   std::unique_ptr<engine::Engine> engine_;
 };

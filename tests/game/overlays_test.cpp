@@ -1,0 +1,162 @@
+// The patient, the checklist, the settings panel and the hints.
+#include "engine/fixture.h"
+#include "game/common/play_screen.h"
+
+namespace stage {
+namespace {
+
+using namespace game;
+
+template <class Kind>
+Kind* openAlone() {
+  Engine::get().openScene("alone", sceneOf<Layer>);
+  return Engine::get().scene()->inDrawingOrder().at(1)->add<Kind>();
+}
+
+TEST(Patient, ShowsTheMarksOfItsAilmentOnEveryLook) {
+  Game game;
+  const std::pair<int, std::size_t> marks[] = {{kFace, 24}, {kBone, 0},  {kTooth, 1},
+                                               {kEye, 1},   {kHair, 16}, {kLungs, 0}};
+  for (WhichCharacter = 1; WhichCharacter <= 5; ++WhichCharacter) {
+    for (const auto& [ailment, count] : marks) {
+      SurgeryNo = ailment;
+      CharacterPatient* patient = openAlone<CharacterPatient>();
+      const std::size_t withMarks = patient->head()->pieces().size();
+      patient->hideslots();
+      EXPECT_EQ(withMarks - patient->head()->pieces().size(), count) << ailment;
+    }
+  }
+  openAlone<CharacterPatient>();
+  EXPECT_EQ(WhichCharacter, 1);
+}
+
+TEST(Patient, ExpressionsSettleIntoTheirLoops) {
+  Game game;
+  CharacterPatient* patient = openAlone<CharacterPatient>();
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { patient->sadExpression(); }, "Sad"},           {[&] { patient->sickExpression(); }, "Sik_2"},
+      {[&] { patient->LookingExpression(0); }, "Sik_2"},    {[&] { patient->LookingExpression(4); }, "Idal"},
+      {[&] { patient->SleepExpression(); }, "Sad_Sleep_2"}, {[&] { patient->StopExpression(); }, ""}};
+  for (const auto& [express, loop] : cases) {
+    express();
+    game.wait(20);
+    EXPECT_EQ(patient->head()->playing(), loop);
+  }
+}
+
+TEST(Patient, ABandageTakesThePlaceOfTheForearmAndHand) {
+  Game game;
+  openAlone<CharacterPatient>()->showBandedHand(3);
+  EXPECT_TRUE(game.shows("Char_Banded3.png") && game.shows("Char_BandedHand3.png"));
+  EXPECT_EQ(game.look().all("Char_1_HandPart1.png").size(), 2);
+  EXPECT_EQ(game.look().all("Char_1_HandPart[23].png").size(), 2);
+}
+
+TEST(Checklist, TicksEarlierRowsAtOnceAndThisOneAfterASecond) {
+  Game game({.globals = {{"SurgeryNo", kFace}}});
+  openAlone<ChecklistView>()->showCheckList(3);
+  game.wait(0.9);
+  EXPECT_EQ(game.look().all("ChkRightIcon.png").size(), 2);
+  game.wait(0.3);
+  EXPECT_EQ(game.look().all("ChkRightIcon.png").size(), 3);
+  EXPECT_EQ(game.timesPlayed("ItemRady.mp3"), 1);
+}
+
+TEST(Checklist, TheCountAloneDecidesWhatFollows) {
+  Game game({.globals = {{"SurgeryNo", kFace}}});
+  const std::pair<int, const char*> cases[] = {
+      {2, "alone"}, {3, "DropBloodMinigame"}, {4, "EntryRoomView"}, {5, "alone"}};
+  for (const auto& [count, next] : cases) {
+    HowManyToolComplete = count - 1;
+    openAlone<ChecklistView>()->showCheckList(1);
+    game.closeChecklist();
+    EXPECT_EQ(game.screen(), next);
+  }
+}
+
+TEST(Checklist, KeepsTouchesAndTheBackKeyFromTheScreen) {
+  Game game({.screen = "FaceSurgeryView"});
+  game.playUntil([&] { return !game.rows().empty(); });
+  game.wait(1.5);
+  game.forgetEvents();
+  game.tapOn("FSV_ThmTool2.png");
+  game.tapOn("Btn_setting.png");
+  game.back();
+  EXPECT_THAT(game.texts(Event::sound), IsEmpty());
+}
+
+TEST(Settings, TheSoundSwitchOutlastsItsScreenAndTheBackground) {
+  Game game({.screen = "FaceSurgeryBloodView2"});
+  game.tapOn("Btn_setting.png");
+  game.wait(0.65);
+  EXPECT_THAT(game.placeOf("Btn_sound_on.png"), IsAt(Vec2{60, 620}));
+  game.tapOn("Btn_sound_on.png");
+  game.tapOn("Btn_setting.png");
+  game.wait(0.62);
+  game.tapOn("Btn_setting.png");  // too soon after closing
+  EXPECT_EQ(game.timesPlayed("tap button.mp3"), 3);
+
+  game.solve();
+  game.background();
+  game.foreground();
+  EXPECT_TRUE(game.shows("Btn_sound_off.png"));
+  EXPECT_EQ(audio().musicVolume() + audio().effectsVolume(), 0);
+}
+
+TEST(Settings, TheBackKeyOpensAndClosesTheExitPopupAndYesLeaves) {
+  Game game({.screen = "FaceSurgeryView"});
+  game.back();  // too soon
+  game.wait(2);
+  for (const bool open : {true, false, true}) {
+    game.back();
+    game.wait(0.5);
+    EXPECT_EQ(game.shows("UP_ExitYes.png"), open);
+  }
+  game.tapOn("FSV_ThmTool1.png");
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 0);
+  game.tapOn("UP_MoreGamesButon.png");
+  game.tapOn("UP_ExitYes.png");
+  EXPECT_EQ(game.screen(), "MainRoom");
+  EXPECT_THAT(game.texts(Event::host),
+              ElementsAre("interstitialAd", "showRectangleBanner", "hideBanner", "bannerAdTop", "rectangleBannerHide",
+                          "showRectangleBanner", "hideBanner", "moreApps", "bannerAdTop", "rectangleBannerHide"));
+}
+
+TEST(Settings, ATimedHandOverTakesTheExitPopupWithIt) {
+  Game game({.screen = "FaceSurgeryView"});
+  game.playUntil([&] { return game.timesPlayed("injection.mp3") > 0; });
+  game.back();
+  game.wait(0.5);
+  ASSERT_TRUE(isExitPopupVisible);
+  game.forgetEvents();
+  game.wait(3);
+  EXPECT_NE(game.screen(), "FaceSurgeryView");
+  EXPECT_FALSE(isExitPopupVisible);
+  EXPECT_THAT(game.texts(Event::host), ElementsAre("bannerAdTop", "rectangleBannerHide"));
+}
+
+TEST(Hints, TheHandGlidesAfterItsDelayAndParksUnlessItIsHiddenFirst) {
+  Game game;
+  Hand_Indication* hints = openAlone<Hand_Indication>();
+  hints->OneWayMove({100, 300}, {300, 300}, 0, 2, 0.5f, 1);
+  game.wait(1.95);
+  EXPECT_FALSE(game.shows("Hand_Indication.png"));
+  const Vec2 start = game.placeOf("Hand_Indication.png");
+  game.wait(1.05);
+  EXPECT_TRUE(game.shows("Hand_Indication.png"));
+  EXPECT_THAT(game.placeOf("Hand_Indication.png") - start, IsAt(Vec2{200, 0}));
+  game.wait(0.5);
+  EXPECT_GT(game.placeOf("Hand_Indication.png").x, 9000);
+
+  hints->TowWayMove({100, 300}, {300, 300}, 0, 1, 0.5f, kEndless);
+  hints->show_hint({100, 300}, Hand_Indication::kTap, 0.2f, 1);
+  hints->Round1Indi1({100, 300}, 1, 0, kEndless);
+  hints->HideHand();
+  hints->hide_hint();
+  hints->HideRound1();
+  game.wait(1.5);
+  EXPECT_FALSE(game.shows("*"));
+}
+
+}  // namespace
+}  // namespace stage

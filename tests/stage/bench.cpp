@@ -1,0 +1,170 @@
+#include "stage/bench.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <numeric>
+
+#include "game/app/screens.h"
+#include "game/common/props.h"
+#include "stage/player.h"
+#include "stage/routes.h"
+
+namespace stage {
+namespace {
+
+using Samples = std::vector<double>;
+
+constexpr double kMidPlaySeconds = 4, kIdleSeconds = 600;
+const Audience kQuiet{.onLog = [](const std::string&) {}};
+
+double secondsFor(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(Samples samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
+double mean(const Samples& samples) { return std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size(); }
+
+double drawing(Stage& stage) {
+  return secondsFor([&stage] { stage.draw(); });
+}
+
+double measureUnit() {
+  constexpr int kLayers = 10;
+  Stage stage({}, kQuiet);
+  engine::Engine::get().openScene("layers", engine::sceneOf<engine::Layer>);
+  const auto typicalFrame = [&stage] {
+    Samples frames(100);
+    for (double& frame : frames) frame = drawing(stage);
+    return median(frames);
+  };
+  const double empty = typicalFrame();
+  for (int layer = 0; layer < kLayers; ++layer) game::addDimmer(engine::Engine::get().scene(), game::kOpaque);
+  return (typicalFrame() - empty) / kLayers;
+}
+
+struct Costs {
+  double frame, idleFrame, step, opening;
+};
+
+double timeToWin(const std::string& screen) {
+  Stage stage({.screen = screen}, kQuiet);
+  const int opened = stage.screensOpened();
+  stage.playUntil([&] { return stage.screensOpened() != opened; }, Player::of(screen)->winnable ? 600 : 10);
+  return stage.time();
+}
+
+// The mean of each frame's step and drawing, while `play` runs and the checklist is not in the way.
+double frameCost(Stage& stage, const std::function<void()>& play) {
+  stage.draw();
+  Samples frames;
+  const int opened = stage.screensOpened();
+  stage.afterStep = [&] {
+    const double frame = stage.lastStepSeconds() + drawing(stage);
+    if (frames.empty() || (!game::isTaskListOpen && stage.screensOpened() == opened)) frames.push_back(frame);
+  };
+  play();
+  stage.afterStep = {};
+  return mean(frames);
+}
+
+Costs measure(const game::ScreenEntry& screen) {
+  Costs costs;
+  const double length = timeToWin(screen.name);
+  {
+    Stage stage({.screen = screen.name}, kQuiet);
+    const auto never = [] { return false; };
+    const int opened = stage.screensOpened();
+    Samples steps;
+    stage.afterStep = [&] {
+      if (stage.screensOpened() == opened) steps.push_back(stage.lastStepSeconds());
+    };
+    stage.playUntil(never, std::max(length - kMidPlaySeconds, 0.5) / 2);
+    costs.step = mean(steps);
+    costs.frame = frameCost(stage, [&] { stage.playUntil(never, kMidPlaySeconds); });
+  }
+  Stage stage({.screen = screen.name}, kQuiet);
+  stage.wait(kIdleSeconds);
+  costs.idleFrame = frameCost(stage, [&] { stage.wait(1); });
+
+  // From an empty scene, so that none of its pictures is loaded already.
+  Samples openings(3);
+  for (double& opening : openings) {
+    engine::Engine::get().openScene("empty", engine::sceneOf<engine::Layer>);
+    stage.step();
+    opening = secondsFor([&] {
+      engine::Engine::get().openScene(screen.name, screen.createScene);
+      stage.draw();
+    });
+  }
+  costs.opening = median(openings);
+  return costs;
+}
+
+void printScreens(const std::string& onlyScreen, double unit) {
+  const auto printRow = [unit](const std::string& name, const Costs& costs) {
+    fmt::print("{:<30}{:>8.1f}{:>14.1f}{:>8.3f}{:>9.0f}\n", name, costs.frame / unit, costs.idleFrame / unit,
+               costs.step / unit, costs.opening / unit);
+  };
+  fmt::print("{:<30}{:>8}{:>14}{:>8}{:>9}\n", "screen", "frame", "10 min idle", "step", "opening");
+  std::vector<Costs> all;
+  for (const game::ScreenEntry& screen : game::allScreens()) {
+    if (onlyScreen.empty() || onlyScreen == screen.name) printRow(screen.name, all.emplace_back(measure(screen)));
+  }
+  if (all.size() < 2) return;
+  Costs middle, worst;
+  for (const auto column : {&Costs::frame, &Costs::idleFrame, &Costs::step, &Costs::opening}) {
+    Samples samples;
+    for (const Costs& costs : all) samples.push_back(costs.*column);
+    middle.*column = median(samples);
+    worst.*column = std::ranges::max(samples);
+  }
+  printRow("median", middle);
+  printRow("worst", worst);
+}
+
+// The peak after each of two laps of every route. A frame is drawn every second, so that the pictures are uploaded.
+std::pair<long, long> peakMegabytes() {
+  Stage stage({}, kQuiet);
+  stage.afterStep = [&stage, steps = 0]() mutable {
+    if (++steps % 60 == 0) stage.draw();
+  };
+  const auto lap = [&stage] {
+    for (const Route& route : routes()) {
+      if (!playRoute(stage, route)) throw std::runtime_error("the route by " + route.screens[1] + " cannot be played");
+      stage.forgetEvents();
+    }
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+  };
+  return {lap(), lap()};
+}
+
+}  // namespace
+
+void printBenchmark(const std::string& onlyScreen) {
+  std::optional<Stage> first;
+  const double launch = secondsFor([&first] { first.emplace(Options{}, kQuiet).draw(); });
+  first.reset();
+  const double unit = measureUnit();
+  fmt::print("{} at 768 x 1280. One unit is {:.2f} ms.\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+             unit * 1000);
+  fmt::print("Launch to the first frame: {:.0f} units.\n", launch / unit);
+  if (onlyScreen.empty()) {
+    const auto [firstLap, secondLap] = peakMegabytes();
+    fmt::print("Peak memory over {} routes: {} MB, and {} MB after a second lap.\n", routes().size(), firstLap,
+               secondLap);
+  }
+  printScreens(onlyScreen, unit);
+}
+
+}  // namespace stage

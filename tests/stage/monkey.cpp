@@ -1,0 +1,161 @@
+#include "stage/monkey.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+#include "game/app/state.h"
+#include "stage/player.h"
+
+namespace stage {
+namespace {
+
+constexpr int kFingers = 3;
+
+class Monkey {
+ public:
+  explicit Monkey(Stage& stage) : stage_(stage), whim_(stage.seed() * 104729 + std::lround(stage.time() * 60)) {}
+
+  void act() {
+    const float roll = share();
+    if (roll < 0.002f) {
+      stage_.back();
+    } else if (roll < 0.003f) {
+      visitBackground();
+    } else {
+      useFinger(share() < 0.75f ? 0 : 1 + whim_() % (kFingers - 1));
+    }
+  }
+
+  void liftAll() {
+    for (int finger = 0; finger < kFingers; ++finger) {
+      if (fingers_[finger].down) stage_.up(finger);
+    }
+  }
+
+ private:
+  struct Finger {
+    bool down = false;
+    Vec2 position{}, goal{};
+    float stride = 0;
+  };
+
+  float share() { return std::uniform_real_distribution<float>()(whim_); }
+
+  // Unseen hit boxes are aimed at too: a drag has to end on them to do anything.
+  Vec2 aim() {
+    const Rect window = stage_.window();
+    std::vector<Rect> boxes{window};
+    if (share() < 0.85f) {
+      const Sight sight = stage_.look();
+      for (const Seen& thing : sight.everything()) {
+        const Rect box = thing.box.overlap(window);
+        const bool leaves = thing.file == "UP_ExitYes.png" && share() < 0.9f;
+        if (!box.empty() && !leaves && (!thing.isSlot || share() < 0.1f)) boxes.push_back(box);
+      }
+    }
+    const Rect box = boxes[whim_() % boxes.size()];
+    return glm::mix(box.min, box.max, Vec2{share(), share()});
+  }
+
+  void useFinger(int number) {
+    Finger& finger = fingers_[number];
+    if (!finger.down) {
+      if (share() > (number == 0 ? 0.3f : 0.15f)) return stage_.step();
+      finger = {true, aim(), {}, 5 + 80 * share()};
+      finger.goal = share() < 0.5f ? finger.position : aim();
+      return stage_.down(finger.position, number);
+    }
+    const Vec2 way = finger.goal - finger.position;
+    if (way != Vec2{}) {
+      finger.position =
+          glm::length(way) <= finger.stride ? finger.goal : finger.position + glm::normalize(way) * finger.stride;
+      stage_.move(finger.position, number);
+    } else if (share() < 0.3f) {
+      finger.goal = aim();
+      stage_.step();
+    } else {
+      finger.down = false;
+      stage_.up(number);
+    }
+  }
+
+  void visitBackground() {
+    stage_.background();
+    stage_.wait(share());
+    stage_.foreground();
+  }
+
+  Stage& stage_;
+  std::mt19937 whim_;
+  Finger fingers_[kFingers];
+};
+
+// Follows a stage's events, and reports what must never happen.
+class Referee {
+ public:
+  explicit Referee(Stage& stage) : stage_(stage) {}
+
+  void afterStep() {
+    for (; heard_ < stage_.events().size(); ++heard_) hear(Event(stage_.events()[heard_]));
+    for (const std::string& loop : engine::audio().loops()) {
+      if (ownLoops_.insert(loop).second) blame(loop + " loops on from a screen that has gone");
+    }
+  }
+
+ private:
+  void hear(const Event& event) {
+    if (event.kind == Event::screen) {
+      ownLoops_.clear();
+      if (event.text == "MainRoom") lastRow_ = 0;
+    } else if (event.kind == Event::sound) {
+      ownLoops_.insert(event.text);
+    } else if (event.kind == Event::checklist) {
+      const int row = std::get<int>(event.value);
+      if (row != lastRow_ + 1) blame(fmt::format("row {} is shown after row {}", row, lastRow_));
+      lastRow_ = row;
+    }
+  }
+
+  void blame(const std::string& fault) { stage_.reportError(stage_.screen() + ": " + fault); }
+
+  Stage& stage_;
+  std::size_t heard_ = 0;
+  int lastRow_ = game::HowManyToolComplete;
+  std::set<std::string> ownLoops_;
+};
+
+}  // namespace
+
+void monkey(Stage& stage, double seconds, const std::function<bool()>& enough) {
+  Monkey monkey(stage);
+  for (const double end = stage.time() + seconds; stage.time() < end && !(enough && enough());) monkey.act();
+  monkey.liftAll();
+}
+
+double toddle(const Options& options, const Audience& audience, double seconds) {
+  Stage stage(options, audience);
+  Referee referee(stage);
+  stage.afterStep = [&referee] { referee.afterStep(); };
+
+  const int opened = stage.screensOpened();
+  const auto over = [&] {
+    return stage.time() >= seconds || (!options.screen.empty() && stage.screensOpened() != opened);
+  };
+  std::mt19937 whim(options.seed);
+  std::uniform_real_distribution<double> spell(0, 10);
+  while (!over()) {
+    monkey(stage, spell(whim), over);
+    stage.playUntil(over, spell(whim) / 2);
+  }
+
+  const Player* player = Player::of(stage.screen());
+  if (player && player->winnable) {
+    stage.solve();
+  } else if (!engine::input().enabled()) {
+    stage.reportError(stage.screen() + ": input is stuck off");
+  }
+  return stage.time();
+}
+
+}  // namespace stage
