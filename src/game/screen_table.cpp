@@ -21,6 +21,11 @@
 // Hair.
 
 // Laboratory.
+#include "game/levels/lab/hair_syrup_drink.h"
+#include "game/levels/lab/lab_jurm_kill_view1.h"
+#include "game/levels/lab/lab_jurm_kill_view2.h"
+#include "game/levels/lab/lab_jurm_kill_view3.h"
+#include "game/levels/lab/laboratory_view.h"
 
 // Lungs.
 
@@ -50,6 +55,8 @@ constexpr ScreenEntry kScreens[] = {
     // Hair.
 
     // Laboratory.
+    SCREEN(laboratoryBench, LaboratoryView), SCREEN(darkHunt, LabJurmKillView1), SCREEN(germPicking, LabJurmKillView2),
+    SCREEN(germGun, LabJurmKillView3), SCREEN(syrupCare, HairSyrupDrink),
 
     // Lungs.
 

@@ -25,6 +25,9 @@ const std::vector<Route>& routes() {
       // Hair.
 
       // Laboratory.
+      {6, {"LaboratoryView", "LabJurmKillView1", "HairSyrupDrink"}},
+      {6, {"LaboratoryView", "LabJurmKillView2", "HairSyrupDrink"}},
+      {6, {"LaboratoryView", "LabJurmKillView3", "HairSyrupDrink"}},
 
       // Lungs.
 
