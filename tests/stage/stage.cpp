@@ -45,9 +45,10 @@ void setGlobals(const std::map<std::string, int>& values) {
 }
 
 // One for the process: a context is slow to make, and the game's skeleton cache outlives a stage too.
+// It is never closed, for that would unload the driver, and the sanitizer would take the driver's tables for leaks.
 std::optional<host::Window>& sharedWindow() {
-  static std::optional<host::Window> window;
-  return window;
+  static auto* const window = std::make_unique<std::optional<host::Window>>().release();
+  return *window;
 }
 
 }  // namespace
