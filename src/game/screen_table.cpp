@@ -19,6 +19,11 @@
 // Eye.
 
 // Hair.
+#include "game/levels/hair/hair_oil_view.h"
+#include "game/levels/hair/hair_surgery_view.h"
+#include "game/levels/hair/hair_treat_view1.h"
+#include "game/levels/hair/hair_treat_view2.h"
+#include "game/levels/hair/hair_treat_view3.h"
 
 // Laboratory.
 
@@ -48,6 +53,8 @@ constexpr ScreenEntry kScreens[] = {
     // Eye.
 
     // Hair.
+    SCREEN(hairFirst, HairSurgeryView), SCREEN(liceAndNits, HairTreatView1), SCREEN(jumpingGerms, HairTreatView2),
+    SCREEN(combAndLice, HairTreatView3), SCREEN(hairOilCare, HairOilView),
 
     // Laboratory.
 
