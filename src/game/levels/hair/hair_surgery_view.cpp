@@ -56,8 +56,8 @@ void HairSurgeryView::addTools() {
 void HairSurgeryView::assembleTweezers() {
   Sprite* tweezers = sprite(kTweezers);
   tweezers->setPicture("HSV_UseTool1_1.png");
-  for (int piece = 1; Sprite * &dust : dust_) {
-    dust = tweezers->addSprite(fmt::format("HSV_HairDust{}.png", piece++), {110, 80}, {.hidden = true});
+  for (int piece = 1; piece <= CharacterPatient::kDustPieces; ++piece) {
+    dust_[piece - 1] = tweezers->addSprite(fmt::format("HSV_HairDust{}.png", piece), {110, 80}, {.hidden = true});
   }
   tweezersArm_ = tweezers->addSprite("HSV_UseTool1.png", tweezers->middle() + Vec2{-70, 75}, {.anchor = {0, 1}});
 }

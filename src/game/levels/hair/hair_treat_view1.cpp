@@ -60,8 +60,7 @@ void HairTreatView1::addVacuum() {
 
 void HairTreatView1::startLevel() {
   Sprite* first = lice_.front();
-  // Beaten already, it is busy hatching the next one, without which the level cannot be won.
-  if (first->name() == kDead) return;
+  if (first->name() == kDead) return;  // it must finish fading
   first->stopActions();
   first->setScale(kSizes[0]);
   hand_HairTreatView1->show_hint(first->position() + Vec2{40, 0}, Hand_Indication::kTap, 0.2f, 1);

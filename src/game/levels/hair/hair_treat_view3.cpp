@@ -34,10 +34,10 @@ HairTreatView3::HairTreatView3() {
 }
 
 void HairTreatView3::createJurms() {
-  for (int number = 1; Sprite * &louse : lice_) {
-    louse = addSprite(lousePicture(1), {randomInt(60, 660), 331}, {.z = 1, .scale = 0});
+  for (int number = 1; number <= kLice; ++number) {
+    Sprite* louse = lice_[number - 1] = addSprite(lousePicture(1), {randomInt(60, 660), 331}, {.z = 1, .scale = 0});
     louse->setName(kHiding);
-    louse->run(wait(0.25f * number++), [this, louse] { setZooAction(louse); });
+    louse->run(wait(0.25f * number), [this, louse] { setZooAction(louse); });
   }
 }
 
