@@ -19,6 +19,11 @@
 // Eye.
 
 // Hair.
+#include "game/levels/hair/hair_oil_view.h"
+#include "game/levels/hair/hair_surgery_view.h"
+#include "game/levels/hair/hair_treat_view1.h"
+#include "game/levels/hair/hair_treat_view2.h"
+#include "game/levels/hair/hair_treat_view3.h"
 
 // Laboratory.
 #include "game/levels/lab/hair_syrup_drink.h"
@@ -53,6 +58,8 @@ constexpr ScreenEntry kScreens[] = {
     // Eye.
 
     // Hair.
+    SCREEN(hairFirst, HairSurgeryView), SCREEN(liceAndNits, HairTreatView1), SCREEN(jumpingGerms, HairTreatView2),
+    SCREEN(combAndLice, HairTreatView3), SCREEN(hairOilCare, HairOilView),
 
     // Laboratory.
     SCREEN(laboratoryBench, LaboratoryView), SCREEN(darkHunt, LabJurmKillView1), SCREEN(germPicking, LabJurmKillView2),

@@ -23,6 +23,9 @@ const std::vector<Route>& routes() {
       // Eye.
 
       // Hair.
+      {5, {"HairSurgeryView", "HairTreatView1", "HairOilView"}},
+      {5, {"HairSurgeryView", "HairTreatView2", "HairOilView"}},
+      {5, {"HairSurgeryView", "HairTreatView3", "HairOilView"}},
 
       // Laboratory.
       {6, {"LaboratoryView", "LabJurmKillView1", "HairSyrupDrink"}},
