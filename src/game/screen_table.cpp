@@ -15,6 +15,7 @@
 #include "game/levels/face/fruit_ninja.h"
 
 // Bone and dental.
+#include "game/levels/bone/bone_surgery_view.h"
 
 // Eye.
 
@@ -54,6 +55,7 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(tubeCare, FaceSurgeryTubeView),
 
     // Bone and dental.
+    SCREEN(boneFirst, BoneSurgeryView),
 
     // Eye.
 
