@@ -33,7 +33,7 @@ void firstScreen(Hand& hand) {
 
 // Slides a knob until the gap that it closes is gone, looking again after each try.
 void slideKnob(Hand& hand, const Seen& knob, const std::function<Vec2(const Sight&)>& gap) {
-  const auto isSet = [&] { return glm::length(gap(hand.look())) <= 3; };
+  const auto isSet = [&] { return glm::length(gap(hand.look())) <= 2; };
   if (isSet()) return;
   hand.press(knob.centre());
   for (int tries = 0; tries < 3 && !isSet(); ++tries) hand.moveTo(hand.position() + gap(hand.look()), 300);
