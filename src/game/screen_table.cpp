@@ -18,6 +18,14 @@
 #include "game/levels/bone/bone_surgery_view.h"
 
 // Eye.
+#include "game/levels/eye/balloon_blast_minigame.h"
+#include "game/levels/eye/balloon_color_minigame.h"
+#include "game/levels/eye/eye_lens_goggles_view.h"
+#include "game/levels/eye/eye_lens_view1.h"
+#include "game/levels/eye/eye_lens_view2.h"
+#include "game/levels/eye/eye_lens_view3.h"
+#include "game/levels/eye/eye_surgery_view.h"
+#include "game/levels/eye/spot_the_difference.h"
 
 // Hair.
 #include "game/levels/hair/hair_oil_view.h"
@@ -58,6 +66,10 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(boneFirst, BoneSurgeryView),
 
     // Eye.
+    SCREEN(eyeFirst, EyeSurgeryView), SCREEN(eyeChart, EyeLensView1), SCREEN(watches, EyeLensView2),
+    SCREEN(lensFitting, EyeLensView3), SCREEN(balloonPopping, BalloonBlastMinigame),
+    SCREEN(spotTheDifference, SpotTheDifference), SCREEN(balloonColours, BalloonColorMinigame),
+    SCREEN(gogglesCare, EyeLensGogglesView),
 
     // Hair.
     SCREEN(hairFirst, HairSurgeryView), SCREEN(liceAndNits, HairTreatView1), SCREEN(jumpingGerms, HairTreatView2),

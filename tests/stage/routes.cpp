@@ -21,6 +21,9 @@ const std::vector<Route>& routes() {
       // Bone.
 
       // Eye.
+      {4, {"EyeSurgeryView", "EyeLensView1", "BalloonBlastMinigame", "EyeLensGogglesView"}},
+      {4, {"EyeSurgeryView", "EyeLensView2", "SpotTheDifference", "EyeLensGogglesView"}},
+      {4, {"EyeSurgeryView", "EyeLensView3", "BalloonColorMinigame", "EyeLensGogglesView"}},
 
       // Hair.
       {5, {"HairSurgeryView", "HairTreatView1", "HairOilView"}},
