@@ -154,8 +154,8 @@ void Stage::foreground() {
 }
 
 bool Stage::solve() {
-  const int opened = screensOpened_;
-  if (playUntil([&] { return screensOpened_ != opened; })) return true;
+  // By name, since a game that was lost starts again as a new scene.
+  if (playUntil([this, first = screen()] { return screen() != first; })) return true;
   reportError(screen() + " could not be solved");
   return false;
 }
