@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 #include <set>
 
@@ -53,8 +55,8 @@ TEST_F(Colouring, PaintStaysInTheFrontMostPartThatItsStrokeBeganIn) {
   EXPECT_THAT(row(), ElementsAre(kWhite, kBlue, kRed, kWhite));
 
   // Inside the head's box, but beside the head.
-  game.drag({230, 630}, kPaper);
-  game.drag({230, 630}, {384, 740});
+  game.drag({220, 680}, kPaper);
+  game.drag({220, 680}, {384, 740});
   EXPECT_THAT(row(), ElementsAre(kBlue, kBlue, kRed, kWhite));
   EXPECT_EQ(game.pixel({300, 680}), kWhite);
 }
