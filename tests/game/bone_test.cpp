@@ -84,6 +84,18 @@ TEST(Jigsaw, APieceSnapsOnlyNearItsOwnOutline) {
   }
 }
 
+TEST(Jigsaw, ASecondFingerStrandsNoPiece) {
+  Game game({.screen = "BoneJointJigshow"});
+  const Vec2 start = game.placeOf("BS_PUpItem1.png");
+  game.down(start);
+  game.move({700, 900});
+  game.down(game.placeOf("BS_PUpItem2.png"), 1);
+  game.up(1);
+  game.up();
+  game.wait(0.6);
+  EXPECT_THAT(game.placeOf("BS_PUpItem1.png"), IsAt(start));
+}
+
 constexpr Vec2 kBox{384, 0};
 
 void skipTutorial(Game& game) {
