@@ -15,7 +15,12 @@
 #include "game/levels/face/fruit_ninja.h"
 
 // Bone and dental.
+#include "game/levels/bone/bone_calcium_mini_game.h"
+#include "game/levels/bone/bone_joint_jigshow.h"
 #include "game/levels/bone/bone_surgery_view.h"
+#include "game/levels/bone/color_the_picture_mini_game.h"
+#include "game/levels/bone/hand_bandage_view.h"
+#include "game/levels/dental/dental_surgery_view.h"
 
 // Eye.
 #include "game/levels/eye/balloon_blast_minigame.h"
@@ -63,7 +68,9 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(tubeCare, FaceSurgeryTubeView),
 
     // Bone and dental.
-    SCREEN(boneFirst, BoneSurgeryView),
+    SCREEN(boneFirst, BoneSurgeryView), SCREEN(boneJigsaw, BoneJointJigshow),
+    SCREEN(calciumCatcher, BoneCalciumMiniGame), SCREEN(colouring, ColorThePictureMiniGame),
+    SCREEN(bandageCare, HandBandageView), SCREEN(dental, DentalSurgeryView),
 
     // Eye.
     SCREEN(eyeFirst, EyeSurgeryView), SCREEN(eyeChart, EyeLensView1), SCREEN(watches, EyeLensView2),

@@ -19,6 +19,9 @@ const std::vector<Route>& routes() {
       {1, {"FaceSurgeryView", "fruit_ninja", "DropBloodMinigame", "FaceSurgeryTubeView"}},
 
       // Bone.
+      {2, {"BoneSurgeryView", "BoneJointJigshow", "HandBandageView"}},
+      {2, {"BoneSurgeryView", "BoneCalciumMiniGame", "HandBandageView"}},
+      {2, {"BoneSurgeryView", "ColorThePictureMiniGame", "HandBandageView"}},
 
       // Eye.
       {4, {"EyeSurgeryView", "EyeLensView1", "BalloonBlastMinigame", "EyeLensGogglesView"}},
