@@ -55,15 +55,18 @@ void calciumCatcher(Hand& hand) {
 // Scribbles over some of the parts, each with another pencil.
 void colouring(Hand& hand) {
   hand.wait(1.2f);
-  for (const Seen& part : hand.look().all("obj*")) {
+  // The paper first, from its corner, and then the parts from their middles.
+  std::vector<Seen> areas = hand.look().all("obj*");
+  areas.insert(areas.begin(), hand.look().any("ColorOuterBg.png"));
+  for (const Seen& part : areas) {
     if (hand.choose(5) == 0) {
       hand.tap(hand.look().all("HBV_NextButton.png").at(hand.choose(3) / 2).centre());
       hand.wait(1.2f);
     }
     const std::vector<Seen> pencils = hand.look().all("Color_Pencil1.png");
-    if (pencils.empty() || hand.choose(4) == 0) continue;
+    if (pencils.empty()) continue;
     hand.tap(pencils[hand.choose(pencils.size())].centre());
-    hand.press(part.centre());
+    hand.press(&part == &areas.front() ? part.box.max - Vec2{110, 16} : part.centre());
     for (float y = part.box.max.y - 10; y > part.box.min.y; y -= 28) {
       for (const float x : {part.box.min.x, part.box.max.x}) hand.moveTo({x, y}, Hand::kTopSpeed);
     }
