@@ -55,6 +55,10 @@ TEST(BoneFirstScreen, OnlyTheCurrentCrackIsPhotographedAndOnlyAtTwoTicksInARow) 
   EXPECT_EQ(game.look().all("BS_CrackBone.png").size(), 3);
   holdLineAt(700, 0.1);
   EXPECT_THAT(game.placeOf("BS_XrayMachine2.png"), IsAt(Vec2{443.39, 480})) << "it holds still for the flash";
+
+  game.up();
+  game.wait(2);
+  EXPECT_THAT(engine::audio().loops(), IsEmpty()) << "it was let go during the flash";
 }
 
 TEST(BoneFirstScreen, ASyringeSnatchedOnItsWayStillGetsHome) {

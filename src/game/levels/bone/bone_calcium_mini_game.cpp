@@ -5,7 +5,8 @@ namespace {
 
 constexpr Vec2 kSampleSpot{384, 712};
 constexpr int kKinds = 6, kFirstBadKind = 5;
-constexpr float kStep = 5;  // of the bar, for each catch
+constexpr float kStep = 5;      // of the bar, for each catch
+constexpr int kSpotlightZ = 8;  // at the end the dark covers everything but the bone
 
 // The box's names during the tutorial, its tag after the game, and a bad item's name.
 constexpr const char *kFirstLesson = "ShowTutorial", *kSecondLesson = "StopTutorial";
@@ -125,7 +126,7 @@ void BoneCalciumMiniGame::catchItem(Sprite* item) {
   if (item->name() == kBad) {
     if (!smoke_->isRunning()) BlastEffect(item);
     catchSound_.play("snd_Bomb_Blast.mp3");
-    percent < 6 ? bar_->set(0) : bar_->runTo(percent - kStep, 0.4f);
+    percent < kStep + 1 ? bar_->set(0) : bar_->runTo(percent - kStep, 0.4f);
   } else {
     bar_->runTo(percent + kStep, 1);
     catchSound_.play("sfx_heart.mp3");
@@ -148,9 +149,9 @@ void BoneCalciumMiniGame::win() {
   cancel(&BoneCalciumMiniGame::createCalciumBar);
   cancel(&BoneCalciumMiniGame::checkCalciumUpdate);
   box_->setTag(kGameOver);
-  dimmer_->setZ(8);
+  dimmer_->setZ(kSpotlightZ);
   dimmer_->run(fadeIn(1), wait(1), [this] { chk_BoneCalciumMiniGame->showCheckList(kTreatmentRow); });
-  bone_->setZ(8);
+  bone_->setZ(kSpotlightZ);
 }
 
 }  // namespace game

@@ -116,6 +116,7 @@ void BoneSurgeryView::OnTouchMove(Vec2 point) {
 }
 
 void BoneSurgeryView::OnTouchEnd(Vec2) {
+  hum_.stop();  // during a flash too, when nothing counts as dragged
   if (!std::exchange(dragging_, false)) return;
   tool_ == kInjection ? syringe_->putBack(hand_BoneSurgeryView) : releaseMachine();
 }
@@ -176,7 +177,6 @@ void BoneSurgeryView::moveMachine(float y) {
 }
 
 void BoneSurgeryView::releaseMachine() {
-  hum_.stop();
   onCrack_ = false;
   resetCornorsEffect();
   glide(detector_, 0.5f, kDetectorHome);

@@ -24,7 +24,8 @@ constexpr float kDotScale = 2;
 constexpr Colour kWhite{};
 constexpr Blend kRubOut{Blend::zero, Blend::oneMinusSourceAlpha};
 
-constexpr int kPressed = 10;  // the Done button's tag
+// Tags: of the Done button, and of the clip round the paper's paint.
+constexpr int kPressed = 10, kPaperClip = 5001;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ ColorThePictureMiniGame::ColorThePictureMiniGame()
   Sprite* paper = addSprite("ColorOuterBg.png", kCentre);
   addSprite("ColorOuterFrame.png", kCentre);
   areas_.push_back(addPaintOver(paper));
-  areas_[kPaper].paint->parent()->setTag(5001);
+  areas_[kPaper].paint->parent()->setTag(kPaperClip);
   if (!borderName_.empty()) addPicture();
   addTools();
   applyTallLayout();
