@@ -47,6 +47,11 @@
 #include "game/levels/lab/laboratory_view.h"
 
 // Lungs.
+#include "game/levels/lungs/lung_mouth_spray_view.h"
+#include "game/levels/lungs/lungs_surgery_view.h"
+#include "game/levels/lungs/lungs_treatment_view1.h"
+#include "game/levels/lungs/lungs_treatment_view2.h"
+#include "game/levels/lungs/lungs_treatment_view3.h"
 
 // Stomach.
 
@@ -87,6 +92,9 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(germGun, LabJurmKillView3), SCREEN(syrupCare, HairSyrupDrink),
 
     // Lungs.
+    SCREEN(lungsFirst, LungsSurgeryView), SCREEN(laserCleaning, LungsTreatmentView1),
+    SCREEN(oxygenBubbles, LungsTreatmentView2), SCREEN(paddleGame, LungsTreatmentView3),
+    SCREEN(mouthSprayCare, LungMouthSprayView),
 
     // Stomach.
 

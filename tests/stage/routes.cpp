@@ -39,6 +39,9 @@ const std::vector<Route>& routes() {
       {6, {"LaboratoryView", "LabJurmKillView3", "HairSyrupDrink"}},
 
       // Lungs.
+      {7, {"LungsSurgeryView", "LungsTreatmentView1", "LungMouthSprayView"}},
+      {7, {"LungsSurgeryView", "LungsTreatmentView2", "LungMouthSprayView"}},
+      {7, {"LungsSurgeryView", "LungsTreatmentView3", "LungMouthSprayView"}},
 
       // Stomach.
   };
