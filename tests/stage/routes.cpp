@@ -35,6 +35,9 @@ const std::vector<Route>& routes() {
       // Lungs.
 
       // Stomach.
+      {9, {"StomachSurgeryView", "StomachTreatmentView1", "StomachMedicineView"}},
+      {9, {"StomachSurgeryView", "StomachTreatmentView2", "StomachMedicineView"}},
+      {9, {"StomachSurgeryView", "StomachTreatmentView3", "StomachMedicineView"}},
   };
   return routes;
 }
