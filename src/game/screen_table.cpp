@@ -54,6 +54,12 @@
 #include "game/levels/lungs/lungs_treatment_view3.h"
 
 // Stomach.
+#include "game/levels/stomach/magnify_demo.h"
+#include "game/levels/stomach/stomach_medicine_view.h"
+#include "game/levels/stomach/stomach_surgery_view.h"
+#include "game/levels/stomach/stomach_treatment_view1.h"
+#include "game/levels/stomach/stomach_treatment_view2.h"
+#include "game/levels/stomach/stomach_treatment_view3.h"
 
 // The arcade.
 
@@ -97,6 +103,9 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(mouthSprayCare, LungMouthSprayView),
 
     // Stomach.
+    SCREEN(stomachFirst, StomachSurgeryView), SCREEN(dirtAndMatching, StomachTreatmentView1),
+    SCREEN(pipePuzzle, StomachTreatmentView2), SCREEN(capsuleFight, StomachTreatmentView3),
+    SCREEN(medicineCare, StomachMedicineView), SCREEN(magnifier, MagnifyDemo),
 
     // The arcade.
 };

@@ -44,6 +44,9 @@ const std::vector<Route>& routes() {
       {7, {"LungsSurgeryView", "LungsTreatmentView3", "LungMouthSprayView"}},
 
       // Stomach.
+      {9, {"StomachSurgeryView", "StomachTreatmentView1", "StomachMedicineView"}},
+      {9, {"StomachSurgeryView", "StomachTreatmentView2", "StomachMedicineView"}},
+      {9, {"StomachSurgeryView", "StomachTreatmentView3", "StomachMedicineView"}},
   };
   return routes;
 }
