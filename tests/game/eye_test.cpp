@@ -57,6 +57,18 @@ TEST(EyeFirstScreen, AnEyeTakes43WipesAndThePadFinishesOnce) {
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
 }
 
+TEST(EyeFirstScreen, APadTakenOnItsWayHomeStaysUnderTheFinger) {
+  Game game({.screen = "EyeSurgeryView"});
+  game.playUntilShows("ESV_ThumbItem2.png");
+  game.closeChecklist();
+  game.drag(kOnTray, {100, 300}, 2);
+  game.down(kOnTray);
+  game.move({600, 200});
+  game.wait(0.5);
+  EXPECT_TRUE(game.shows("ESV_UseItem2.png"));
+  EXPECT_THAT(game.placeOf("ESV_UseItem2.png"), IsAt(Vec2{600, 250}));
+}
+
 int lampsLit(const Game& game) { return game.look().all("ELV2_Progres.png").size(); }
 
 TEST(EyeChart, AKnobStaysInItsRangeAndAMatchCanBeLostAgain) {
@@ -190,6 +202,18 @@ TEST(SpotTheDifference, AnEmptySpotFindsItsPairAndAFoundPairIsAMiss) {
   EXPECT_EQ(game.percentOf(), 20);
 }
 
+TEST(SpotTheDifference, ADoubleTapIsNeverAMissNotEvenOnTheLastDifference) {
+  Game game({.seed = 2, .screen = "SpotTheDifference"});
+  for (int number = 1; number <= 5; ++number) {
+    const Vec2 item = game.placeOf(fmt::format("STD1_DiffItem{}_1.png", number));
+    game.tap(item);
+    game.tap(item);
+    game.wait(0.4);
+  }
+  EXPECT_EQ(game.percentOf(), 100);
+  EXPECT_EQ(game.timesPlayed("Wrong 1.mp3"), 0);
+}
+
 TEST(SpotTheDifference, TheCopiesDifferPlainlyAtTheFiveSpotsAndNowhereElse) {
   std::set<std::string> pictures;
   for (const std::uint32_t seed : {1, 2, 3}) {
@@ -283,6 +307,28 @@ TEST(GogglesCare, DoneWaitsForAPairAndThePatientGoesHomeInTheLastOne) {
   game.wait(1.1);
   EXPECT_EQ(game.screen(), "EntryRoomView");
   EXPECT_TRUE(game.shows("Goggles_3"));
+}
+
+TEST(GogglesCare, ASecondFingerOnDoneCannotShowTheLastRowTwice) {
+  constexpr Vec2 kFace{388, 540};
+  Game game({.screen = "EyeLensGogglesView"});
+  game.drag(game.placeOf("ESV_ThmGoggles1.png"), kFace, 2);
+  game.wait(0.7);
+  game.down(game.placeOf("ESV_ThmGoggles2.png"));
+  game.move(kFace);
+  game.down(game.placeOf("setting_Next.png"), 1);
+  game.up(1);
+  game.up();
+  EXPECT_THAT(game.rows(), IsEmpty()) << "Done waits until the pair is let go";
+
+  game.wait(0.7);
+  game.tapOn("setting_Next.png");
+  game.wait(3);
+  game.tapOn("settingClose.png");
+  game.tapOn("setting_Next.png");  // as the checklist swings away
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+  EXPECT_EQ(game.screen(), "EntryRoomView");
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ TEST(LaboratoryBench, DroppersWorkOneAtATimeAndBeforeTheTube) {
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 4);
 }
 
+TEST(LaboratoryBench, ATapALittleWideOfTheHintStillWorksTheDropper) {
+  constexpr Vec2 kFirstHint{262, 544}, kHintAtWork{346, 443}, kWide{25, 0};
+  Game game({.screen = "LaboratoryView"});
+  game.tap(kFirstHint + kWide);
+  game.wait(1.6);
+  game.tap(kHintAtWork + kWide);
+  game.wait(0.6);
+  EXPECT_EQ(game.percentOf("LV_BottleDropColor1.png"), 66);
+}
+
 TEST(LaboratoryBench, OnlyStirringInTheDishCountsAndItIsKeptWhenTheStickIsLetGo) {
   Game game({.screen = "LaboratoryView"});
   playUpToTheStick(game);
@@ -102,6 +112,33 @@ TEST(DarkHunt, AGermDiesOnTheSecondBeatUnderTheLensAndStaysDead) {
   game.wait(30);
   EXPECT_GT(game.placeOf("LJV1_Jurms1.png").x, 1e7);
   EXPECT_EQ(game.percentOf(), 20);
+}
+
+TEST(DarkHunt, AFingerThatLandsFarOffAndSlidesToAGermHoldsTheLensOnIt) {
+  Game game({.screen = "LabJurmKillView1"});
+  game.wait(4.5);
+  game.forgetEvents();
+  game.down({384, 1140});
+  game.move(game.placeOf("LJV1_Jurms1.png") - Vec2{0, 100});
+  game.wait(1.6);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+}
+
+TEST(DarkHunt, AGermThatIsPickedAndLostAgainAndAgainKeepsItsSize) {
+  constexpr const char* kGerm = "LJV1_Jurms1.png";
+  Game game({.screen = "LabJurmKillView1"});
+  const auto width = [&] { return game.look().any(kGerm).box.size().x; };
+  const float atFirst = width();
+  game.wait(4.5);
+  game.down({384, 1100});
+  for (const double beat : {5, 7, 9}) {
+    while (game.time() < beat + 0.05) game.move(game.placeOf(kGerm) - Vec2{0, 100});
+    EXPECT_NEAR(width(), atFirst, 0.01) << "each pulse starts from its full size";
+    game.move({384, 1100});
+    game.wait(0.3);
+    EXPECT_LT(width(), atFirst - 1) << "it has been picked";
+    game.wait(1);
+  }
 }
 
 TEST(GermPicking, AGermThatIsNotWantedOnlyShakes) {

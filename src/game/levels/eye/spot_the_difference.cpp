@@ -9,7 +9,8 @@ namespace {
 constexpr Vec2 kUpperFrame{384, 647.87}, kLowerFrame{384, 216.47};
 constexpr Colour kYellow{255, 255, 0};
 constexpr int kDifferences = 5;
-constexpr int kFound = 10;  // an item's tag
+constexpr int kFound = 10;            // an item's tag
+constexpr float kFillSeconds = 0.3f;  // no tap counts while the bar runs
 
 // Two items that look different, or one that the other copy lacks.
 struct Difference {
@@ -82,10 +83,11 @@ void SpotTheDifference::circle(const Pair& difference) {
     addSprite("STD_Circle.png", item->position(), {.scale = 0})->run(scaleTo(0.5f, 1.3f, backOut), scaleTo(0.5f, 1));
   }
   playEffect("SpotRightTap.mp3");
-  bar_->raise(100 / kDifferences, 0.3f);
+  bar_->raise(100 / kDifferences, kFillSeconds);
   if (++found_ < kDifferences) return;
   appriciation();
   bar_->set(100);
+  bar_->runTo(100, kFillSeconds);  // full at once, but a double tap must not count as a miss
   after(1, &SpotTheDifference::LevelComplete);
 }
 

@@ -18,6 +18,7 @@ constexpr int kHairLayers = 4;
 constexpr Vec2 kTubeHome{384, 1374.31};
 constexpr Vec2 kFarAbove{0, 2 * kWindow.y};
 constexpr float kLowestFinger = 180;
+constexpr float kTubeAboveFinger = 500, kMouthBelowFinger = 230;
 
 // Names of a louse, a nit and the tube, and the first louse's tag once all are beaten.
 constexpr const char *kLive = "Live", *kCleaned = "EggClean", *kReady = "ReadyToUse";
@@ -84,8 +85,8 @@ void HairTreatView1::OnTouchBegan(Vec2 point) {
 void HairTreatView1::OnTouchMove(Vec2 point) {
   if (!vacuumHeld_) return;
   if (point.y > kLowestFinger) {
-    tube_->setY(point.y + 500);
-    mouth_->setY(point.y - 230);
+    tube_->setY(point.y + kTubeAboveFinger);
+    mouth_->setY(point.y - kMouthBelowFinger);
   }
   tube_->setX(point.x);
   mouth_->setX(point.x);

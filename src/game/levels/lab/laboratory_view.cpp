@@ -12,6 +12,7 @@ constexpr Vec2 kOutOfBottle{0, 200};
 constexpr Vec2 kDishPlace{391.17, 277.88}, kFrontOfBench{391.17, 191.9};
 constexpr Vec2 kTubeHome{143.36, 343.89}, kTubeTarget{433.15, 278.64}, kPouringPlace{363.52, 369.22};
 constexpr Vec2 kStickHome{650, 220};
+constexpr Vec2 kStickGrip{0, -30}, kStickBowl{-20, -115};  // from the finger
 constexpr Vec2 kSlot{393.22, 476};
 
 constexpr int kEmptied = 10;                        // a dropper's tag, or the tube's
@@ -20,6 +21,8 @@ constexpr int kMovable = 10, kInMachine = 50;       // the mixed dish's
 constexpr const char* kReadyToMove = "ReadyToMove";
 
 constexpr int kSqueeze = 34;  // of a dropper's 100
+// The mixture's opacity: what one move of the stick adds, when it stains the stick, and when it is done.
+constexpr int kBlendAMove = 2, kStaining = 150, kBlended = 250;
 
 Action drip() { return moveBy(0.5f, {0, -30}); }
 
@@ -240,8 +243,8 @@ void LaboratoryView::takeStick(Vec2 point) {
 }
 
 void LaboratoryView::moveStick(Vec2 point) {
-  fingerBox_->setPosition(point + Vec2{-20, -115});
-  stick_->setPosition(point + Vec2{0, -30});
+  fingerBox_->setPosition(point + kStickBowl);
+  stick_->setPosition(point + kStickGrip);
   if (fingerBox_->meets(*targetLine_)) stir();
 }
 
@@ -251,9 +254,9 @@ void LaboratoryView::stir() {
     stirringSound_.play("sfxSponge.mp3");
   }
   const int blend = dishColour_->opacity();
-  if (blend > 249) return finishStirring();
-  if (blend >= 150 && blend <= 170) stick_->setPicture("LV_StickUse2.png");
-  dishColour_->setOpacity(blend + 2);
+  if (blend >= kBlended) return finishStirring();
+  if (blend >= kStaining) stick_->setPicture("LV_StickUse2.png");
+  dishColour_->setOpacity(blend + kBlendAMove);
   for (Sprite* drop : dishDrops_) drop->setOpacity(drop->opacity() < 3 ? 0 : drop->opacity() - 1);
 }
 
