@@ -32,6 +32,8 @@
 // Stomach.
 
 // The arcade.
+#include "game/arcade/car_racing_view.h"
+#include "game/arcade/helicopter_rescue_view.h"
 
 namespace game {
 namespace {
@@ -41,11 +43,16 @@ namespace {
 
 constexpr ScreenEntry kScreens[] = {
     // The hub.
-    SCREEN(title, QV_MW_MainScreen), SCREEN(lobby, MainRoom), SCREEN(entryRoom, EntryRoomView),
+    SCREEN(title, QV_MW_MainScreen),
+    SCREEN(lobby, MainRoom),
+    SCREEN(entryRoom, EntryRoomView),
 
     // Face.
-    SCREEN(faceFirst, FaceSurgeryView), SCREEN(virusNet, FaceSurgeryBloodView1),
-    SCREEN(germHoles, FaceSurgeryBloodView2), SCREEN(slicing, fruit_ninja), SCREEN(dropCatching, DropBloodMinigame),
+    SCREEN(faceFirst, FaceSurgeryView),
+    SCREEN(virusNet, FaceSurgeryBloodView1),
+    SCREEN(germHoles, FaceSurgeryBloodView2),
+    SCREEN(slicing, fruit_ninja),
+    SCREEN(dropCatching, DropBloodMinigame),
     SCREEN(tubeCare, FaceSurgeryTubeView),
 
     // Bone and dental.
@@ -55,14 +62,19 @@ constexpr ScreenEntry kScreens[] = {
     // Hair.
 
     // Laboratory.
-    SCREEN(laboratoryBench, LaboratoryView), SCREEN(darkHunt, LabJurmKillView1), SCREEN(germPicking, LabJurmKillView2),
-    SCREEN(germGun, LabJurmKillView3), SCREEN(syrupCare, HairSyrupDrink),
+    SCREEN(laboratoryBench, LaboratoryView),
+    SCREEN(darkHunt, LabJurmKillView1),
+    SCREEN(germPicking, LabJurmKillView2),
+    SCREEN(germGun, LabJurmKillView3),
+    SCREEN(syrupCare, HairSyrupDrink),
 
     // Lungs.
 
     // Stomach.
 
     // The arcade.
+    SCREEN(ambulanceRace, QV_MW_CarRacing_View),
+    SCREEN(helicopterRescue, QV_MW_HelicopterRescue_View),
 };
 
 #undef SCREEN
