@@ -65,6 +65,7 @@ void Engine::step() {
 
   for (const auto& node : removed_) input_.forget(*node);
   removed_.clear();
+  pictures_.finishLoading();
 }
 
 void Engine::draw(const Rect& viewport, Node* overlay) {

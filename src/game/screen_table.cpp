@@ -15,10 +15,29 @@
 #include "game/levels/face/fruit_ninja.h"
 
 // Bone and dental.
+#include "game/levels/bone/bone_calcium_mini_game.h"
+#include "game/levels/bone/bone_joint_jigshow.h"
+#include "game/levels/bone/bone_surgery_view.h"
+#include "game/levels/bone/color_the_picture_mini_game.h"
+#include "game/levels/bone/hand_bandage_view.h"
+#include "game/levels/dental/dental_surgery_view.h"
 
 // Eye.
+#include "game/levels/eye/balloon_blast_minigame.h"
+#include "game/levels/eye/balloon_color_minigame.h"
+#include "game/levels/eye/eye_lens_goggles_view.h"
+#include "game/levels/eye/eye_lens_view1.h"
+#include "game/levels/eye/eye_lens_view2.h"
+#include "game/levels/eye/eye_lens_view3.h"
+#include "game/levels/eye/eye_surgery_view.h"
+#include "game/levels/eye/spot_the_difference.h"
 
 // Hair.
+#include "game/levels/hair/hair_oil_view.h"
+#include "game/levels/hair/hair_surgery_view.h"
+#include "game/levels/hair/hair_treat_view1.h"
+#include "game/levels/hair/hair_treat_view2.h"
+#include "game/levels/hair/hair_treat_view3.h"
 
 // Laboratory.
 #include "game/levels/lab/hair_syrup_drink.h"
@@ -28,6 +47,11 @@
 #include "game/levels/lab/laboratory_view.h"
 
 // Lungs.
+#include "game/levels/lungs/lung_mouth_spray_view.h"
+#include "game/levels/lungs/lungs_surgery_view.h"
+#include "game/levels/lungs/lungs_treatment_view1.h"
+#include "game/levels/lungs/lungs_treatment_view2.h"
+#include "game/levels/lungs/lungs_treatment_view3.h"
 
 // Stomach.
 
@@ -56,10 +80,19 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(tubeCare, FaceSurgeryTubeView),
 
     // Bone and dental.
+    SCREEN(boneFirst, BoneSurgeryView), SCREEN(boneJigsaw, BoneJointJigshow),
+    SCREEN(calciumCatcher, BoneCalciumMiniGame), SCREEN(colouring, ColorThePictureMiniGame),
+    SCREEN(bandageCare, HandBandageView), SCREEN(dental, DentalSurgeryView),
 
     // Eye.
+    SCREEN(eyeFirst, EyeSurgeryView), SCREEN(eyeChart, EyeLensView1), SCREEN(watches, EyeLensView2),
+    SCREEN(lensFitting, EyeLensView3), SCREEN(balloonPopping, BalloonBlastMinigame),
+    SCREEN(spotTheDifference, SpotTheDifference), SCREEN(balloonColours, BalloonColorMinigame),
+    SCREEN(gogglesCare, EyeLensGogglesView),
 
     // Hair.
+    SCREEN(hairFirst, HairSurgeryView), SCREEN(liceAndNits, HairTreatView1), SCREEN(jumpingGerms, HairTreatView2),
+    SCREEN(combAndLice, HairTreatView3), SCREEN(hairOilCare, HairOilView),
 
     // Laboratory.
     SCREEN(laboratoryBench, LaboratoryView),
@@ -69,6 +102,9 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(syrupCare, HairSyrupDrink),
 
     // Lungs.
+    SCREEN(lungsFirst, LungsSurgeryView), SCREEN(laserCleaning, LungsTreatmentView1),
+    SCREEN(oxygenBubbles, LungsTreatmentView2), SCREEN(paddleGame, LungsTreatmentView3),
+    SCREEN(mouthSprayCare, LungMouthSprayView),
 
     // Stomach.
 

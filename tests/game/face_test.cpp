@@ -45,6 +45,17 @@ TEST(VirusNet, CatchesNothingUnlessItIsHeldAndCellsDoNotPileUp) {
   EXPECT_LT(game.look().everything().size(), 60);
 }
 
+TEST(VirusNet, SnatchedInTheMiddleOfItsBounceItKeepsItsSize) {
+  Game game({.screen = "FaceSurgeryBloodView1"});
+  const auto netSize = [&] { return game.look().any("FSV1_NetUp.png").box.size(); };
+  game.playUntil([&] { return game.timesPlayed("sfxkillJerms.mp3") > 0; });
+  const Vec2 size = netSize();
+  game.wait(0.5);
+  game.tapOn("FSV1_NetUp.png");
+  game.wait(1);
+  EXPECT_THAT(netSize(), IsAt(size));
+}
+
 TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
   Game game({.screen = "FaceSurgeryBloodView2"});
   const auto germOut = [&] {

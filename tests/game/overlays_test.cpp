@@ -1,6 +1,7 @@
-// The patient, the checklist, the settings panel and the hints.
+// The patient, the checklist, the settings panel, the hints and the progress bar.
 #include "engine/fixture.h"
 #include "game/common/play_screen.h"
+#include "game/common/progress_bar.h"
 
 namespace stage {
 namespace {
@@ -156,6 +157,16 @@ TEST(Hints, TheHandGlidesAfterItsDelayAndParksUnlessItIsHiddenFirst) {
   hints->HideRound1();
   game.wait(1.5);
   EXPECT_FALSE(game.shows("*"));
+}
+
+TEST(Bar, AQuickLossIsNotUndoneByTheSlowGainBeforeIt) {
+  Game game;
+  ProgressBar* bar = openAlone<ProgressBar>();
+  bar->runTo(50, 1);
+  game.wait(0.2);
+  bar->runTo(5, 0.4f);
+  game.wait(1);
+  EXPECT_EQ(bar->percent(), 5);
 }
 
 }  // namespace

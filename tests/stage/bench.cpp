@@ -17,7 +17,8 @@ namespace {
 
 using Samples = std::vector<double>;
 
-constexpr double kMidPlaySeconds = 4, kIdleSeconds = 600;
+constexpr int kStretches = 24, kFramesAStretch = 12;
+constexpr double kIdleSeconds = 600;
 const Audience kQuiet{.onLog = [](const std::string&) {}};
 
 double secondsFor(const std::function<void()>& work) {
@@ -52,48 +53,52 @@ double measureUnit() {
 }
 
 struct Costs {
-  double frame, idleFrame, step, opening;
+  double frame, heaviestFrame, idleFrame, step, opening;
 };
 
-double timeToWin(const std::string& screen) {
-  Stage stage({.screen = screen}, kQuiet);
+void playThrough(Stage& stage) {
   const int opened = stage.screensOpened();
-  stage.playUntil([&] { return stage.screensOpened() != opened; }, Player::of(screen)->winnable ? 600 : 10);
-  return stage.time();
+  stage.playUntil([&] { return stage.screensOpened() != opened; }, Player::of(stage.screen())->winnable ? 600 : 10);
 }
 
-// The mean of each frame's step and drawing, while `play` runs and the checklist is not in the way.
-double frameCost(Stage& stage, const std::function<void()>& play) {
-  stage.draw();
-  Samples frames;
-  const int opened = stage.screensOpened();
-  stage.afterStep = [&] {
-    const double frame = stage.lastStepSeconds() + drawing(stage);
-    if (frames.empty() || (!game::isTaskListOpen && stage.screensOpened() == opened)) frames.push_back(frame);
+// While the player wins the screen, short stretches of frames are drawn, evenly spread. A frame is a step and its
+// drawing, and a stretch costs what its median frame does. The checklist's frames are not the screen's own.
+void measurePlay(const std::string& screen, Costs& costs) {
+  Samples steps;
+  {
+    Stage rehearsal({.screen = screen}, kQuiet);
+    rehearsal.afterStep = [&] { steps.push_back(rehearsal.lastStepSeconds()); };
+    playThrough(rehearsal);
+  }
+  costs.step = median(steps);
+
+  Stage stage({.screen = screen}, kQuiet);
+  const int spacing = std::max<int>(steps.size() / kStretches, kFramesAStretch);
+  Samples stretches, frames;
+  stage.afterStep = [&, step = 0]() mutable {
+    const int within = step++ % spacing;
+    if (within == 0) frames.clear();
+    if (within >= kFramesAStretch || game::isTaskListOpen || engine::Engine::get().fading()) return;
+    frames.push_back(stage.lastStepSeconds() + drawing(stage));
+    if (frames.size() == kFramesAStretch) stretches.push_back(median(frames));
   };
-  play();
-  stage.afterStep = {};
-  return mean(frames);
+  playThrough(stage);
+  costs.frame = mean(stretches);
+  costs.heaviestFrame = std::ranges::max(stretches);
 }
 
 Costs measure(const game::ScreenEntry& screen) {
   Costs costs;
-  const double length = timeToWin(screen.name);
-  {
-    Stage stage({.screen = screen.name}, kQuiet);
-    const auto never = [] { return false; };
-    const int opened = stage.screensOpened();
-    Samples steps;
-    stage.afterStep = [&] {
-      if (stage.screensOpened() == opened) steps.push_back(stage.lastStepSeconds());
-    };
-    stage.playUntil(never, std::max(length - kMidPlaySeconds, 0.5) / 2);
-    costs.step = mean(steps);
-    costs.frame = frameCost(stage, [&] { stage.playUntil(never, kMidPlaySeconds); });
-  }
+  measurePlay(screen.name, costs);
+
   Stage stage({.screen = screen.name}, kQuiet);
   stage.wait(kIdleSeconds);
-  costs.idleFrame = frameCost(stage, [&] { stage.wait(1); });
+  Samples frames(60);
+  for (double& frame : frames) {
+    stage.step();
+    frame = stage.lastStepSeconds() + drawing(stage);
+  }
+  costs.idleFrame = median(frames);
 
   // From an empty scene, so that none of its pictures is loaded already.
   Samples openings(3);
@@ -111,17 +116,17 @@ Costs measure(const game::ScreenEntry& screen) {
 
 void printScreens(const std::string& onlyScreen, double unit) {
   const auto printRow = [unit](const std::string& name, const Costs& costs) {
-    fmt::print("{:<30}{:>8.1f}{:>14.1f}{:>8.3f}{:>9.0f}\n", name, costs.frame / unit, costs.idleFrame / unit,
-               costs.step / unit, costs.opening / unit);
+    fmt::print("{:<30}{:>8.1f}{:>10.1f}{:>14.1f}{:>8.3f}{:>9.0f}\n", name, costs.frame / unit,
+               costs.heaviestFrame / unit, costs.idleFrame / unit, costs.step / unit, costs.opening / unit);
   };
-  fmt::print("{:<30}{:>8}{:>14}{:>8}{:>9}\n", "screen", "frame", "10 min idle", "step", "opening");
+  fmt::print("{:<30}{:>8}{:>10}{:>14}{:>8}{:>9}\n", "screen", "frame", "heaviest", "10 min idle", "step", "opening");
   std::vector<Costs> all;
   for (const game::ScreenEntry& screen : game::allScreens()) {
     if (onlyScreen.empty() || onlyScreen == screen.name) printRow(screen.name, all.emplace_back(measure(screen)));
   }
   if (all.size() < 2) return;
   Costs middle, worst;
-  for (const auto column : {&Costs::frame, &Costs::idleFrame, &Costs::step, &Costs::opening}) {
+  for (const auto column : {&Costs::frame, &Costs::heaviestFrame, &Costs::idleFrame, &Costs::step, &Costs::opening}) {
     Samples samples;
     for (const Costs& costs : all) samples.push_back(costs.*column);
     middle.*column = median(samples);

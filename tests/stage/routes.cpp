@@ -19,10 +19,19 @@ const std::vector<Route>& routes() {
       {1, {"FaceSurgeryView", "fruit_ninja", "DropBloodMinigame", "FaceSurgeryTubeView"}},
 
       // Bone.
+      {2, {"BoneSurgeryView", "BoneJointJigshow", "HandBandageView"}},
+      {2, {"BoneSurgeryView", "BoneCalciumMiniGame", "HandBandageView"}},
+      {2, {"BoneSurgeryView", "ColorThePictureMiniGame", "HandBandageView"}},
 
       // Eye.
+      {4, {"EyeSurgeryView", "EyeLensView1", "BalloonBlastMinigame", "EyeLensGogglesView"}},
+      {4, {"EyeSurgeryView", "EyeLensView2", "SpotTheDifference", "EyeLensGogglesView"}},
+      {4, {"EyeSurgeryView", "EyeLensView3", "BalloonColorMinigame", "EyeLensGogglesView"}},
 
       // Hair.
+      {5, {"HairSurgeryView", "HairTreatView1", "HairOilView"}},
+      {5, {"HairSurgeryView", "HairTreatView2", "HairOilView"}},
+      {5, {"HairSurgeryView", "HairTreatView3", "HairOilView"}},
 
       // Laboratory.
       {6, {"LaboratoryView", "LabJurmKillView1", "HairSyrupDrink"}},
@@ -30,6 +39,9 @@ const std::vector<Route>& routes() {
       {6, {"LaboratoryView", "LabJurmKillView3", "HairSyrupDrink"}},
 
       // Lungs.
+      {7, {"LungsSurgeryView", "LungsTreatmentView1", "LungMouthSprayView"}},
+      {7, {"LungsSurgeryView", "LungsTreatmentView2", "LungMouthSprayView"}},
+      {7, {"LungsSurgeryView", "LungsTreatmentView3", "LungMouthSprayView"}},
 
       // Stomach.
   };

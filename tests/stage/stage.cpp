@@ -45,9 +45,10 @@ void setGlobals(const std::map<std::string, int>& values) {
 }
 
 // One for the process: a context is slow to make, and the game's skeleton cache outlives a stage too.
+// It is never closed, for that would unload the driver, and the sanitizer would take the driver's tables for leaks.
 std::optional<host::Window>& sharedWindow() {
-  static std::optional<host::Window> window;
-  return window;
+  static auto* const window = std::make_unique<std::optional<host::Window>>().release();
+  return *window;
 }
 
 }  // namespace
@@ -153,8 +154,8 @@ void Stage::foreground() {
 }
 
 bool Stage::solve() {
-  const int opened = screensOpened_;
-  if (playUntil([&] { return screensOpened_ != opened; })) return true;
+  // By name, since a game that was lost starts again as a new scene.
+  if (playUntil([this, first = screen()] { return screen() != first; })) return true;
   reportError(screen() + " could not be solved");
   return false;
 }

@@ -11,6 +11,7 @@ import sys
 from concurrent.futures import ProcessPoolExecutor, as_completed
 from pathlib import Path
 
+import colouring
 import copies
 import particles
 import pictures
@@ -18,7 +19,7 @@ import skeletons
 import sounds
 from job import ROOT, BakeError
 
-STEPS = (sounds, pictures, skeletons, particles, copies)
+STEPS = (sounds, pictures, skeletons, particles, colouring, copies)
 
 
 def plan_source(jobs, source):

@@ -3,7 +3,10 @@
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/handle.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -11,8 +14,10 @@ namespace {
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kCell = 32;
-// A smaller picture is one patch: more quads would cost more than the pixels they save.
-constexpr int kSmallestToSplit = 200 * 200;
+// A smaller picture is worth neither a thread nor more than one patch.
+constexpr int kLargeArea = 200 * 200;
+constexpr Uint32 kLongestSide = 8192;
+constexpr std::size_t kPngWidthAt = 16, kPngHeightAt = 20, kPngHeaderBytes = 24;
 
 }  // namespace
 
@@ -25,11 +30,47 @@ bool Bitmap::savePng(const std::string& path) const {
   return IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
-Picture::Picture(SDL_Surface& surface) {
-  const Surface source(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!source) return;
+std::shared_ptr<Picture> Picture::fromPng(const std::string& file, std::string bytes) {
+  const auto number = [&bytes](int offset) {
+    Uint32 bigEndian;
+    std::memcpy(&bigEndian, &bytes[offset], sizeof bigEndian);
+    return SDL_SwapBE32(bigEndian);
+  };
+  if (!bytes.starts_with("\x89PNG") || bytes.size() < kPngHeaderBytes ||
+      std::max(number(kPngWidthAt), number(kPngHeightAt)) > kLongestSide) {
+    reportBadFile(file, "it is not a PNG picture");
+    return nullptr;
+  }
+  [[maybe_unused]] static const int decoderReady = IMG_Init(IMG_INIT_PNG);
+  auto picture = std::make_shared<Picture>(Pixels{number(kPngWidthAt), number(kPngHeightAt)});
+  const bool large = picture->size().x * picture->size().y >= kLargeArea;
+  picture->file_ = file;
+  picture->loading_ =
+      std::async(large ? std::launch::async : std::launch::deferred, &Picture::decode, picture.get(), std::move(bytes));
+  return picture;
+}
+
+std::string Picture::decode(const std::string& bytes) {
+  const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true));
+  if (!surface) return IMG_GetError();
+  copyFrom(*surface);
+  return "";
+}
+
+void Picture::finishLoading() {
+  const std::string fault = loading_.valid() ? loading_.get() : "";
+  if (!fault.empty()) reportBadFile(file_, fault);
+}
+
+Picture::Picture(SDL_Surface& surface) : Picture(Pixels{surface.w, surface.h}) { copyFrom(surface); }
+
+void Picture::copyFrom(SDL_Surface& surface) {
+  const bool ready = surface.format->format == SDL_PIXELFORMAT_RGBA32;
+  const Surface converted(ready ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+  const SDL_Surface* source = ready ? &surface : converted.get();
+  if (!source || Pixels{source->w, source->h} != bitmap_.size) return;
   const int width = source->w, height = source->h;
-  bitmap_ = {{width, height}, std::vector<Bitmap::Pixel>(width * height)};
+  bitmap_.pixels.resize(width * height);
   opaque_ = true;
   for (int y = 0; y < height; ++y) {
     Bitmap::Pixel* row = &bitmap_.pixels[y * width];
@@ -74,7 +115,7 @@ void Picture::findPatches() {
       all = all.joined(run);
     }
   }
-  if (size.x * size.y < kSmallestToSplit) patches_ = {all};
+  if (size.x * size.y < kLargeArea) patches_ = {all};
 }
 
 Picture::~Picture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct Bitmap {
 // A texture, shared by everything that shows it. OpenGL hears of it when it is first drawn, or drawn into.
 class Picture {
  public:
+  // Null if the bytes are no PNG. Only its size is known at once: a large picture is decoded on another thread, so
+  // that a screen's pictures load side by side while it is set up.
+  static std::shared_ptr<Picture> fromPng(const std::string& file, std::string bytes);
   explicit Picture(SDL_Surface& surface);
   // A clear picture to draw into.
   explicit Picture(Pixels size) : bitmap_{size, {}} {}
@@ -35,10 +39,14 @@ class Picture {
   ~Picture();
 
   Vec2 size() const { return bitmap_.size; }
+  // Waits for the decoding. A picture that turns out to be damaged is reported, and stays clear.
+  void finishLoading();
 
  private:
   friend class Renderer;
 
+  std::string decode(const std::string& bytes);
+  void copyFrom(SDL_Surface& surface);
   void findPatches();
   unsigned texture();
   unsigned framebuffer();
@@ -48,6 +56,8 @@ class Picture {
   std::vector<Rect> patches_;
   bool opaque_ = false;
   unsigned texture_ = 0, framebuffer_ = 0, stencilBuffer_ = 0;
+  std::string file_;
+  std::future<std::string> loading_;  // gives what went wrong. Last, so that it ends before the rest goes
 };
 
 // A part of a picture, in its pixels from the lower-left corner. What reaches beyond the picture is not drawn.

@@ -1,11 +1,8 @@
 #include "engine/render/pictures.h"
 
-#include <SDL_image.h>
-
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/storage/files.h"
 
@@ -19,17 +16,14 @@ const Frame& Pictures::frame(const std::string& name) {
 
 std::shared_ptr<Picture> Pictures::load(const std::string& file) {
   if (auto picture = loaded_[file].lock()) return picture;
-  const auto bytes = readAsset(file);
-  if (!bytes) return nullptr;
-  const Handle<SDL_Surface, SDL_FreeSurface> surface(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), bytes->size()), true));
-  if (!surface) {
-    reportBadFile(file, IMG_GetError());
-    return nullptr;
-  }
-  auto picture = std::make_shared<Picture>(*surface);
-  loaded_[file] = picture;
+  auto bytes = readAsset(file);
+  auto picture = bytes ? Picture::fromPng(file, std::move(*bytes)) : nullptr;
+  if (picture) loaded_[file] = loading_.emplace_back(picture);
   return picture;
+}
+
+void Pictures::finishLoading() {
+  for (const auto& picture : std::exchange(loading_, {})) picture->finishLoading();
 }
 
 void Pictures::loadSheet(const std::string& file) {

@@ -20,6 +20,9 @@ class Pictures {
   //   frames:  for each frame's name, [left, top, width, height] in that picture's pixels
   void loadSheet(const std::string& file);
 
+  // Waits for all that is being decoded, so that no damaged file goes unreported for not being drawn.
+  void finishLoading();
+
   // Hands over the leaving scene's pictures. Those that the next scene asks for meanwhile are not loaded again.
   Hold takeHold();
 
@@ -28,6 +31,7 @@ class Pictures {
 
   Hold held_;
   std::map<std::string, std::weak_ptr<Picture>> loaded_;
+  std::vector<std::shared_ptr<Picture>> loading_;
 };
 
 }  // namespace engine

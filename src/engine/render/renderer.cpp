@@ -58,7 +58,7 @@ Rect boundsOf(const Quad& quad) {
 void Renderer::drawToWindow(const Rect& viewport, Vec2 units, const Drawing& drawing) {
   drawTo(nullptr, viewport, units, [&] {
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     drawing();
   });
 }
@@ -113,6 +113,7 @@ void Renderer::clear() {
 
 void Renderer::drawFrame(const Frame& frame, const Transform& toTarget, const Paint& paint) {
   if (!frame.picture) return;
+  frame.picture->finishLoading();
   const auto drawPart = [&](const Rect& patch) {
     const Rect part = patch.overlap(frame.area);
     if (!part.empty()) drawQuad(frame.picture, quadOf(part, frame.area.min, toTarget), paint);
@@ -128,6 +129,7 @@ void Renderer::fill(const Rect& area, Colour colour, float alpha) { drawQuad(nul
 void Renderer::drawQuad(const std::shared_ptr<Picture>& picture, const Quad& quad, const Paint& paint) {
   const Rect shown = boundsOf(quad).overlap(window_);
   if (shown.empty()) return;
+  if (picture) picture->finishLoading();
   if (recording_) {
     recording_->shapes.push_back({picture, quad});
     recording_->bounds = recording_->bounds.joined(shown);

@@ -26,6 +26,8 @@ class Sprite : public Node {
 
   void setBlend(Blend blend) { blend_ = blend; }
   void setShader(std::shared_ptr<Shader> shader) { shader_ = std::move(shader); }
+  Blend blend() const { return blend_; }
+  const std::shared_ptr<Shader>& shader() const { return shader_; }
 
  protected:
   void apply(const Look& look) override;

@@ -11,7 +11,11 @@ class ProgressBar : public Sprite {
 
   // As it shows now, part-way through a run.
   float percent() const { return fill_->percent(); }
-  void runTo(float percent, float seconds) { fill_->run(fillTo(seconds, percent)); }
+  // Ends any run under way: a slower one would outlast this and undo it.
+  void runTo(float percent, float seconds) {
+    fill_->stopActions();
+    fill_->run(fillTo(seconds, percent));
+  }
   // Runs to what it shows now plus `step`, at most 100, and returns where that is.
   float raise(float step, float seconds) {
     const float target = std::min(percent() + step, 100.f);

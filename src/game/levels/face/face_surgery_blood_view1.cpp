@@ -65,6 +65,7 @@ void FaceSurgeryBloodView1::checkIntersect() {
 }
 
 void FaceSurgeryBloodView1::catchVirus(Sprite* virus) {
+  steadyNet();
   Scale_In_out(net_, 0.1f, 1);
   playEffect("sfxkillJerms.mp3");
   bar_->raise(100.f / kCatchesToWin, 0.4f);
@@ -92,7 +93,7 @@ void FaceSurgeryBloodView1::OnTouchBegan(Vec2 point) {
   if (!net_->holds(point) || busy() || net_->tag() == kWon) return;
   holding_ = true;
   Tap_Sound();
-  net_->stopActions();
+  steadyNet();
 }
 
 void FaceSurgeryBloodView1::OnTouchMove(Vec2 point) {
@@ -110,6 +111,13 @@ void FaceSurgeryBloodView1::OnTouchEnd(Vec2) {
   letGo();
   lockFor(0.5f);
   net_->run(moveTo(0.5f, kNetHome));
+}
+
+// A bounce that was cut short, or that began during another, would leave the net a little smaller each time.
+void FaceSurgeryBloodView1::steadyNet() {
+  net_->stopActions();
+  if (!heldScale_) heldScale_ = net_->scale();
+  net_->setScale(*heldScale_);
 }
 
 void FaceSurgeryBloodView1::letGo() {

@@ -22,6 +22,7 @@ class FaceSurgeryBloodView1 : public PlayScreen {
   void OnTouchMove(Vec2 point) override;
   void OnTouchEnd(Vec2 point) override;
   void catchVirus(Sprite* virus);
+  void steadyNet();
   void letGo();
 
   ChecklistView* const chk_FaceSurgeryBloodView1 = addChecklist(10);
@@ -29,7 +30,8 @@ class FaceSurgeryBloodView1 : public PlayScreen {
 
   ProgressBar* bar_;
   Sprite *net_, *upperLine_, *lowerLine_;
-  std::vector<Sprite*> viruses_;  // their hit boxes, oldest first
+  std::vector<Sprite*> viruses_;    // their hit boxes, oldest first
+  std::optional<Scale> heldScale_;  // the net's, from when it was first taken
   int spawned_ = 0, caught_ = 0;
   bool holding_ = false;
 };

@@ -1,0 +1,289 @@
+#include <fmt/core.h>
+
+#include <set>
+#include <span>
+
+#include "stage/testing.h"
+
+namespace stage {
+namespace {
+
+constexpr Vec2 kOnTray{384, -20};
+
+engine::Bitmap::Pixel pixelAt(const engine::Bitmap& shot, Vec2 point) {
+  return shot.at(point.x, point.y - kTallScreen.min.y);
+}
+
+TEST(EyeFirstScreen, DropsGoInEitherOrderAndTheEmptiedBottleCannotBeTakenAgain) {
+  Game game({.screen = "EyeSurgeryView"});
+  game.drag(kOnTray, {100, 100}, 2);
+  game.tap(kOnTray);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "it is still on its way home";
+  game.wait(0.5);
+
+  for (const float eye : {470.02f, 324.61f}) {
+    game.drag(kOnTray, {eye + 100, 500}, 1);
+    game.wait(1);
+    EXPECT_NEAR(game.placeOf("ESV_EyeDrop.png").x, eye, 0.1);
+    game.wait(1.6);
+  }
+  game.down(kOnTray);
+  EXPECT_FALSE(game.shows("ESV_UseItem1.png"));
+  game.wait(5.5);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+  EXPECT_EQ(game.look().all("Eye_Drop_?").size(), 2);
+}
+
+TEST(EyeFirstScreen, AnEyeTakes43WipesAndThePadFinishesOnce) {
+  Game game({.screen = "EyeSurgeryView"});
+  game.playUntilShows("ESV_ThumbItem2.png");
+  game.closeChecklist();
+  const auto wipe = [&](float x, int moves) {
+    game.down(kOnTray);
+    for (int move = 0; move < moves; ++move) game.move({x + move % 2, 410});
+    game.up();
+  };
+  wipe(324, 42);
+  EXPECT_TRUE(game.shows("Eye_Drop_1"));
+  EXPECT_EQ(game.timesPlayed("CleaningSponge.mp3"), 1);
+  wipe(324, 1);
+  EXPECT_FALSE(game.shows("Eye_Drop_1"));
+
+  wipe(460, 43);
+  wipe(460, 5);  // while the pad flies home
+  game.wait(0.45);
+  EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+}
+
+int lampsLit(const Game& game) { return game.look().all("ELV2_Progres.png").size(); }
+
+TEST(EyeChart, AKnobStaysInItsRangeAndAMatchCanBeLostAgain) {
+  Game game({.screen = "EyeLensView1"});
+  game.down({142, 240});
+  const std::pair<float, int> lampsByPlace[] = {{260.9, 0}, {261.1, 1}, {266.9, 1}, {267.1, 0}, {264, 1}, {351, 1}};
+  for (const auto& [x, lamps] : lampsByPlace) {
+    game.move({x, 240});
+    EXPECT_EQ(lampsLit(game), lamps) << x;
+  }
+  EXPECT_THAT(game.look().all("ELV_letterBoard1.png")[1].centre(), IsAt(Vec2{384, 531.96}));
+  EXPECT_THAT(engine::audio().loops(), ElementsAre("sfxMeterScale.mp3"));
+  game.up();
+  EXPECT_THAT(engine::audio().loops(), IsEmpty());
+
+  game.playUntilShows("ELV_letterBoard3.png");
+  game.drag({264, 240}, {100, 240}, 2);
+  EXPECT_EQ(lampsLit(game), 4) << "the finished chart locks the knobs";
+}
+
+TEST(Watches, EachKnobClearsHalfABlur) {
+  Game game({.screen = "EyeLensView2"});
+  const auto blurAfter = [&](Vec2 knob, float y) {
+    game.drag(knob, {knob.x, y}, 1);
+    return game.look().any("ELV2_Watch1_1.png").opacity;
+  };
+  EXPECT_EQ(blurAfter({102, 110}, 168), 127);
+  EXPECT_EQ(blurAfter({283, 210}, 89), 0);
+  EXPECT_EQ(blurAfter({102, 168}, 256), 0) << "out of range, the knob stays";
+  EXPECT_EQ(blurAfter({102, 168}, 172), 127);
+  EXPECT_EQ(game.look().any("ELV2_Watch2_1.png").opacity, 255);
+}
+
+TEST(Watches, EachWatchHasOneRightPanelAndAPanelAnswersOnce) {
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    Game game({.seed = seed, .screen = "EyeLensView2"});
+    game.playUntilShows("ELV2_TimePanel.png");
+    game.wait(1.5);
+    std::set<std::string> times;
+    for (const Seen& thing : game.look().all("")) times.insert(thing.text);
+    EXPECT_EQ(times.size(), 4);
+
+    for (const float y : {908, 789, 908, 789}) game.tap({270, y});
+    game.wait(2);
+    EXPECT_EQ(game.timesPlayed("Wrong 1.mp3"), 1);
+    EXPECT_EQ(game.timesPlayed("ItemRady.mp3"), 1);
+    EXPECT_EQ(game.screen(), "EyeLensView2");
+  }
+}
+
+TEST(LensFitting, OneLensInSixSuitsHoweverFastTheyAreTried) {
+  Game game({.screen = "EyeLensView3"});
+  const std::vector<Seen> lenses = game.look().all("ELV3_PanelGlass?.png");
+  for (const Seen& lens : lenses) game.drag(lens.centre(), {262, 546}, 1);
+  game.wait(3);
+  EXPECT_EQ(game.timesPlayed("Wrong 1.mp3"), 5);
+  EXPECT_EQ(game.look().all("ELV3_Frame?.png").size(), 1);
+  EXPECT_THAT(game.placeOf("ELV3_UseGlass?.png"), IsAt(Vec2{258.05, 569.57}));
+
+  game.drag(lenses[0].centre(), {262, 546}, 1);
+  EXPECT_FALSE(game.shows("ELV3_UseGlass?.png")) << "a finished frame takes no lens";
+  EXPECT_EQ(game.screen(), "EyeLensView3");
+}
+
+std::vector<Seen> balloons(const Game& game) { return game.look().all("ELV_BalloonDummy.png"); }
+std::string wantedNumber(const Game& game) { return game.look().all("").front().text; }
+
+TEST(BalloonPopping, AWrongBalloonPopsThemAllAndStartsOverWithANewTarget) {
+  Game game({.screen = "BalloonBlastMinigame"});
+  std::set<std::string> targets;
+  for (int round = 0; round < 4; ++round) {
+    game.wait(2.2);
+    targets.insert(wantedNumber(game));
+    for (const Seen& balloon : balloons(game)) EXPECT_EQ(balloon.name == wantedNumber(game), balloon.tag % 2 == 0);
+    game.tap(balloons(game)[1].centre());
+    EXPECT_EQ(balloons(game).size(), 11) << "touches are still off";
+
+    game.wait(0.5);
+    game.tap(balloons(game)[1].centre());
+    game.tap(balloons(game)[0].centre());
+    game.tap(balloons(game)[2].centre());
+    EXPECT_EQ(balloons(game).size(), 10) << "after the wrong tap, a right one is ignored";
+    const int screens = game.screensOpened();
+    game.wait(3.1);
+    EXPECT_THAT(balloons(game), IsEmpty());
+    game.wait(0.9);
+    EXPECT_EQ(game.screensOpened(), screens + 1);
+  }
+  EXPECT_GT(targets.size(), 1);
+  EXPECT_THAT(game.rows(), IsEmpty());
+}
+
+TEST(BalloonPopping, BalloonsStayInTheFieldAndApartForTenMinutes) {
+  Game game({.screen = "BalloonBlastMinigame"});
+  game.wait(2.1);
+  constexpr Rect kField{{85, 85}, {683, 939}};
+  std::map<std::pair<int, int>, double> lastApart;
+  while (game.time() < 600) {
+    game.wait(0.1);
+    const std::vector<Seen> all = balloons(game);
+    ASSERT_EQ(all.size(), 11);
+    for (const Seen& one : all) {
+      ASSERT_TRUE(kField.contains(one.centre()));
+      for (const Seen& other : std::span(all).subspan(one.tag)) {
+        const float gap = glm::distance(one.centre(), other.centre()) - 170;
+        double& since = lastApart[{one.tag, other.tag}];
+        if (gap > 5) since = game.time();
+        ASSERT_GT(gap, -2);
+        ASSERT_LT(game.time() - since, 3) << one.tag << " sticks to " << other.tag;
+      }
+    }
+  }
+}
+
+TEST(SpotTheDifference, AnEmptySpotFindsItsPairAndAFoundPairIsAMiss) {
+  Game game({.seed = 2, .screen = "SpotTheDifference"});
+  const Seen missing = game.look().any("STD1_DiffItem5_1.png");
+  ASSERT_FALSE(missing.visible);
+  game.tap(missing.centre());
+  game.tapOn("STD1_DiffItem1_1.png");  // while the bar fills
+  game.wait(0.4);
+  EXPECT_EQ(game.percentOf(), 20);
+  EXPECT_EQ(game.look().all("STD_Circle.png").size(), 2);
+
+  game.tap({384, 1000});
+  EXPECT_EQ(game.timesPlayed("Wrong 1.mp3"), 0);
+  for (const Vec2 point : {missing.centre(), missing.centre(), game.placeOf("STD1_DiffItem5_2.png")}) game.tap(point);
+  EXPECT_EQ(game.timesPlayed("Wrong 1.mp3"), 2) << "once in each copy";
+  game.wait(0.6);
+  EXPECT_FALSE(game.shows("ChkWrongIcon.png"));
+  EXPECT_EQ(game.percentOf(), 20);
+}
+
+TEST(SpotTheDifference, TheCopiesDifferPlainlyAtTheFiveSpotsAndNowhereElse) {
+  std::set<std::string> pictures;
+  for (const std::uint32_t seed : {1, 2, 3}) {
+    Game game({.seed = seed, .screen = "SpotTheDifference"});
+    pictures.insert(game.look().any("STD_UseBG?.png").file);
+    std::vector<Seen> spots = game.look().everything();
+    std::erase_if(spots, [](const Seen& thing) { return !thing.file.starts_with("STD") || thing.file[3] == '_'; });
+    const engine::Bitmap shot = game.picture();
+    // The copies are not a whole number of pixels apart, so their edges differ a little.
+    const auto differs = [&shot](int x, int y) {
+      const auto upper = pixelAt(shot, {x, y}), lower = pixelAt(shot, {x, y - 431});
+      return std::abs(upper.red - lower.red) + std::abs(upper.green - lower.green) + std::abs(upper.blue - lower.blue) >
+             100;
+    };
+    std::map<std::string, int> samplesBySpot;
+    for (int y = 470; y < 830; y += 2) {
+      for (int x = 116; x < 700; x += 2) {
+        if (!differs(x, y) || !differs(x, y + 2) || !differs(x, y + 1)) continue;
+        const auto spot = std::ranges::find_if(spots, [&](const Seen& item) {
+          return item.box.meets(Rect::around({x, y}, {12, 12}));
+        });
+        ASSERT_NE(spot, spots.end()) << "seed " << seed << " at " << x << ", " << y;
+        ++samplesBySpot[spot->file];
+      }
+    }
+    EXPECT_EQ(samplesBySpot.size(), 5);
+    for (const auto& [spot, samples] : samplesBySpot) EXPECT_GT(samples, 250) << spot;
+  }
+  EXPECT_EQ(pictures.size(), 3);
+}
+
+TEST(BalloonColours, OnlyAWaitingBalloonCanBeAnsweredAndAWrongAnswerCostsNothing) {
+  Game game({.screen = "BalloonColorMinigame"});
+  game.tapOn("BallonColorBox1.png");
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 0) << "there is no balloon yet";
+
+  game.playUntil([&] { return game.percentOf() == 20; });
+  game.wait(1.1);
+  game.tapOn(game.shows("BallonColor1.png") ? "BallonColorBox2.png" : "BallonColorBox1.png");
+  game.wait(1.8);
+  EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 1);
+  EXPECT_FALSE(game.shows("BallonColor[0-9]*"));
+  EXPECT_EQ(game.percentOf(), 20);
+
+  game.playUntil([&] { return !game.rows().empty(); });
+  game.wait(0.7);
+  game.tapOn("settingClose.png");
+  game.forgetEvents();
+  game.tapOn("BallonColorBox1.png");
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 0) << "the game is won";
+}
+
+TEST(BalloonColours, EachBalloonIsExactlyTheColourOfItsBoxAndOfNoOther) {
+  Game game({.screen = "BalloonColorMinigame"});
+  const std::vector<Seen> boxes = game.look().all("BallonColorBox*");
+  std::set<std::string> seen;
+  game.wait(1.6);
+  while (seen.size() < 16 && game.time() < 600) {
+    const std::string balloon = game.look().any("BallonColor[0-9]*").file;
+    if (seen.insert(balloon).second) {
+      const engine::Bitmap shot = game.picture();
+      for (const Seen& box : boxes) {
+        EXPECT_EQ(pixelAt(shot, box.centre() + 25.f) == pixelAt(shot, {420, 530}),
+                  balloon == fmt::format("BallonColor{}.png", box.tag))
+            << balloon << " and " << box.file;
+      }
+    }
+    game.tap(boxes[balloon == "BallonColor1.png"].centre());
+    game.wait(2.5);
+  }
+  EXPECT_EQ(seen.size(), 16);
+}
+
+TEST(GogglesCare, DoneWaitsForAPairAndThePatientGoesHomeInTheLastOne) {
+  Game game({.screen = "EyeLensGogglesView"});
+  const auto tryOn = [&](const char* goggles, Vec2 place) {
+    game.drag(game.placeOf(goggles), place, 2);
+    game.wait(0.7);
+  };
+  tryOn("ESV_ThmGoggles1.png", {100, 200});
+  game.tapOn("setting_Next.png");
+  EXPECT_THAT(game.rows(), IsEmpty());
+
+  tryOn("ESV_ThmGoggles2.png", {388, 540});
+  game.tap(game.placeOf("HBV_NextButton.png"));
+  game.wait(0.6);
+  tryOn("ESV_ThmGoggles3.png", {388, 540});
+  EXPECT_FALSE(game.shows("Goggles_2"));
+  game.tapOn("setting_Next.png");
+  game.closeChecklist();
+  game.wait(1.1);
+  EXPECT_EQ(game.screen(), "EntryRoomView");
+  EXPECT_TRUE(game.shows("Goggles_3"));
+}
+
+}  // namespace
+}  // namespace stage

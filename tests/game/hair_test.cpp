@@ -1,0 +1,168 @@
+#include "stage/testing.h"
+
+namespace stage {
+namespace {
+
+constexpr Vec2 kToolHome{107.52, 356.17};
+constexpr const char* kLouse = "HSV_ZooMove?.png";
+
+TEST(HairFirstScreen, DustThatIsLetGoReturnsToTheHairButDustOnTheTrayStays) {
+  constexpr Vec2 kTips{115, 12};
+  Game game({.screen = "HairSurgeryView"});
+  game.wait(2.1);
+  game.down(kToolHome);
+  game.wait(0.6);
+  game.move(game.placeOf("Hair_Dust_1") - kTips);
+  game.move({550, 450});
+  game.move(game.placeOf("Hair_Dust_4") - kTips);
+  EXPECT_EQ(game.look().all("Hair_Dust_?").size(), 2);
+
+  game.up();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("Hair_Dust_1"));
+  EXPECT_TRUE(game.shows("HSV_HairDust1.png"));
+  EXPECT_TRUE(game.shows("Hair_Dust_4"));
+  EXPECT_EQ(game.look().any("HSV_UseTool1.png").rotation, 0) << "however quickly they closed and opened";
+
+  game.playUntil([&] { return !game.rows().empty(); });
+  EXPECT_EQ(game.timesPlayed("PutItemInOvenSFX.mp3"), 4);
+}
+
+TEST(HairFirstScreen, APatchTakesFourStrokesAndTheSprayIsSilentOnceLetGo) {
+  Game game({.screen = "HairSurgeryView"});
+  game.playUntil([&] { return !game.rows().empty(); });
+  game.closeChecklist();
+  game.down(game.placeOf("HSV_PanelTool2.png"));
+  const Vec2 aim = game.placeOf("Hair_Smoke_3") - Vec2{100, 180};
+  for (int stroke = 1; stroke <= 4; ++stroke) {
+    EXPECT_TRUE(game.shows("Hair_Smoke_3"));
+    game.move(aim + Vec2{stroke, 0});
+  }
+  EXPECT_FALSE(game.shows("Hair_Smoke_3"));
+  EXPECT_EQ(game.look().all("Hair_Smoke_?").size(), 4);
+  EXPECT_THAT(engine::audio().loops(), ElementsAre("cleaningSpray.mp3"));
+  game.up();
+  EXPECT_THAT(engine::audio().loops(), IsEmpty());
+}
+
+TEST(LiceAndNits, ALouseBeatenBeforeItWalksStaysBeatenAndStillHatchesTheNext) {
+  for (const int spot : {0, 1}) {
+    SCOPED_TRACE(spot);
+    Game game({.screen = "HairTreatView1"});
+    game.wait(0.5);
+    const std::vector<Seen> lice = game.look().all(kLouse);
+    game.tap(lice[spot].centre());
+    game.tap(lice[4].centre());
+    EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1) << "a kill locks the screen";
+    game.wait(0.9);
+    EXPECT_TRUE(game.shows("HTV_ZooKill.png"));
+    game.wait(2);
+    EXPECT_FALSE(game.shows("HTV_ZooKill.png"));
+    EXPECT_EQ(game.look().all(kLouse).size(), 5);
+    EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 6);
+    EXPECT_EQ(game.percentOf(), 10);
+    EXPECT_TRUE(game.solve());
+  }
+}
+
+TEST(LiceAndNits, TheVacuumStaysAboveTheFloorAndCannotBeTakenOnItsWayHome) {
+  constexpr const char* kTube = "HTV1_UseTool1.png";
+  Game game({.screen = "HairTreatView1"});
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 10; });
+  game.wait(1.1);
+  EXPECT_EQ(game.percentOf(), 100);
+  EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 10);
+
+  game.down({384, 800});
+  game.move({30, 200});
+  game.move({50, 100});
+  EXPECT_THAT(game.placeOf(kTube), IsAt(Vec2{50, 700}));
+  game.up();
+  game.tap(game.placeOf(kTube));
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
+  game.wait(0.4);
+  EXPECT_THAT(game.placeOf(kTube), IsAt(Vec2{384, 1374.31}));
+}
+
+TEST(JumpingGerms, TheFrontOfTheHairShieldsAGermAndNoneIsBurstTwice) {
+  constexpr const char* kGerm = "HTV2_UseZoo?.png";
+  Game game({.screen = "HairTreatView2"});
+  const auto firstGermAbove = [&](float y) {
+    while (game.placeOf(kGerm).y < y) game.step();
+    return game.placeOf(kGerm);
+  };
+  game.wait(2.1);
+  game.tap(firstGermAbove(100));
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 0);
+
+  const Vec2 germ = firstGermAbove(250);
+  game.tap(germ);
+  game.tap(germ);
+  game.wait(0.4);
+  EXPECT_EQ(game.percentOf(), 5);
+}
+
+TEST(JumpingGerms, GermsThatHaveLandedAreGoneAndAFullBarEndsTheGame) {
+  Game game({.screen = "HairTreatView2"});
+  const std::size_t atFirst = game.look().everything().size();
+  game.wait(120);
+  EXPECT_LE(game.look().everything().size(), atFirst + 8);
+
+  game.playUntil([&] { return game.percentOf() == 100; });
+  game.forgetEvents();
+  for (const Seen& germ : game.look().all("HTV2_UseZoo?.png")) game.tap(germ.centre());
+  game.wait(6);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 0);
+  EXPECT_EQ(game.look().everything().size(), atFirst);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
+}
+
+TEST(CombAndLice, OnlyAWholeStrokeBringsLiceOutAndTheCombRestsUntilTheyAreBack) {
+  constexpr Vec2 kComb{386.05, 757.64};
+  Game game({.screen = "HairTreatView3"});
+  game.drag(kComb, {384, 320});
+  game.wait(0.6);
+  EXPECT_FALSE(game.shows(kLouse));
+  EXPECT_THAT(game.placeOf("HTV3_CompUse1.png"), IsAt(kComb));
+  EXPECT_THAT(engine::audio().loops(), IsEmpty());
+
+  game.drag(kComb, {20, -120}, 1);  // one wild swipe counts too
+  game.wait(2);
+  EXPECT_EQ(game.look().all(kLouse).size(), 5);
+  game.tapOn(kLouse);
+  game.drag(kComb, {384, 280});
+  EXPECT_EQ(game.look().all(kLouse).size(), 4);
+
+  game.wait(5);
+  EXPECT_FALSE(game.shows(kLouse));
+  EXPECT_TRUE(game.solve());
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 20);
+}
+
+TEST(HairOilCare, NothingInterruptsThePouringAndTheHairStaysClean) {
+  Game game({.screen = "HairOilView"});
+  game.wait(1.2);
+  const Vec2 oil = game.placeOf("HOV_PanelOil2.png");
+  game.drag(oil, {100, 400});
+  game.wait(0.7);
+  EXPECT_THAT(game.placeOf("HOV_PanelOil2.png"), IsAt(oil));
+
+  game.drag(oil, {390, 620}, 1);
+  game.wait(5.5);
+  game.forgetEvents();
+  game.tap(game.look().any("HBV_NextButton.png").centre());
+  game.tapOn("HOV_PanelOil1.png");
+  EXPECT_THAT(game.texts(Event::sound), IsEmpty());
+  game.wait(3.5);
+  EXPECT_THAT(game.rows(), IsEmpty());
+  game.wait(0.2);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+
+  game.solve();
+  game.wait(2);
+  EXPECT_EQ(game.screen(), "EntryRoomView");
+  for (const char* mark : {"Hair_Dust_?", "Hair_Smoke_?", "Zoo_?", "Dray_Hair"}) EXPECT_FALSE(game.shows(mark)) << mark;
+}
+
+}  // namespace
+}  // namespace stage

@@ -1,0 +1,217 @@
+#include "stage/testing.h"
+
+namespace stage {
+namespace {
+
+constexpr Vec2 kLamp{630, 800}, kToolHome{80.9, 227.98}, kMouth{394, 618}, kBulb{575, 355};
+
+TEST(LungsWard, AMissedMaskGoesHomeAndTenUnhurriedSqueezesFillTheBar) {
+  Game game({.screen = "LungsSurgeryView"});
+  game.drag(kToolHome, kMouth);
+  game.tap(kBulb);
+  EXPECT_THAT(game.texts(Event::sound), IsEmpty()) << "nothing works in the dark";
+
+  game.tap(kLamp);
+  game.wait(2);
+  game.drag(kToolHome, {600, 200});
+  game.wait(0.6);
+  EXPECT_THAT(game.placeOf("LSV_PnlTool1.png"), IsAt(kToolHome));
+
+  game.drag(kToolHome, kMouth);
+  for (int squeezes = 1; squeezes <= 10; ++squeezes) {
+    EXPECT_THAT(game.rows(), IsEmpty());
+    game.tap(kBulb);
+    game.wait(0.6);
+    game.tap(kBulb);  // too soon
+    game.wait(0.5);
+    EXPECT_EQ(game.percentOf(), 10 * squeezes);
+  }
+  game.closeChecklist();
+  game.tap(kBulb);
+  game.wait(2);
+  EXPECT_EQ(game.timesPlayed("sfxOxygenInOut.mp3"), 10);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+}
+
+TEST(LungsWard, TheMonitorBeepsEightTimesAndTheScannerTicksNoRow) {
+  Game game({.screen = "LungsSurgeryView"});
+  game.playUntilShows("LSV_UseTool2.png");
+  game.wait(5.8);
+  EXPECT_EQ(game.timesPlayed("sfxBeep.mp3"), 8);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+
+  game.playUntilShows("LSV_UseTool3.png");
+  game.wait(2.1);
+  EXPECT_THAT(game.screen(), testing::StartsWith("LungsTreatmentView"));
+  EXPECT_EQ(game::HowManyToolComplete, 2);
+}
+
+TEST(LaserCleaning, BurnsOneSpotAMoveAndOnlyWhileItIsHeld) {
+  constexpr Vec2 kLaserHome{672.77, 442.15}, kOverTheHeap{330, 470};
+  Game game({.screen = "LungsTreatmentView1"});
+  game.wait(3);
+  game.down(kLaserHome);
+  EXPECT_THAT(engine::audio().loops(), ElementsAre("sfxLaser.mp3"));
+  for (const std::size_t left : {24, 23}) {
+    game.move(kOverTheHeap);
+    game.wait(0.5);
+    EXPECT_EQ(game.look().all("LTV1_Dirt.png").size(), left);
+  }
+
+  game.up();
+  game.wait(0.1);
+  game.down(game.placeOf("LTV1_LaserTool.png"));  // on its way home
+  game.move(kOverTheHeap);
+  game.wait(0.5);
+  EXPECT_EQ(game.look().all("LTV1_Dirt.png").size(), 23);
+  EXPECT_THAT(game.placeOf("LTV1_LaserTool.png"), IsAt(kLaserHome));
+  EXPECT_THAT(engine::audio().loops(), IsEmpty());
+}
+
+TEST(LaserCleaning, GermsComeBackAfterTheFirstSixTapsOnly) {
+  Game game({.screen = "LungsTreatmentView1"});
+  game.playUntilShows("LTV1_Jurm?.png");
+  for (const std::size_t germs : {4, 4, 4, 4, 4, 4, 4, 3, 2, 1}) {
+    game.wait(1.5);
+    ASSERT_EQ(game.look().all("LTV1_Jurm?.png").size(), germs);
+    game.tapOn("LTV1_Jurm?.png");
+  }
+  game.wait(2.1);
+  EXPECT_EQ(game.percentOf(), 100);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
+}
+
+TEST(OxygenBubbles, OneGermGoesASecondAndAnotherWalksIn) {
+  Game game({.screen = "LungsTreatmentView2"});
+  game.tap({340, 490});  // where two overlap
+  game.wait(0.6);
+  game.tap({340, 490});
+  EXPECT_EQ(game.look().all("LTV1_Jurm2.png").size(), 7);
+  game.wait(2);
+  EXPECT_EQ(game.look().all("LTV1_Jurm2.png").size(), 8);
+
+  game.wait(60);
+  EXPECT_GT(game.timesPlayed("sfxBubbleBlast.mp3"), 9) << "the nine bubbles come round again";
+  EXPECT_FLOAT_EQ(game.percentOf(), 6.6f);
+}
+
+class PaddleGame : public testing::Test {
+ protected:
+  static constexpr Vec2 kPaddleHome{384, 80}, kBallHome{384, 140};
+
+  Vec2 ball() const { return game.placeOf("LTV3_Ball.png"); }
+  Vec2 paddle() const { return game.placeOf("LTV3_Paddle.png"); }
+  // In metres a second.
+  Vec2 ballVelocity() {
+    const Vec2 before = ball();
+    game.step();
+    return (ball() - before) * 60.f / 32.f;
+  }
+  int ballsLost() const { return std::ranges::count(game.logLines(), "Ball Goes Down..!!"); }
+  // A finger comes down where the ball is, and holds it there.
+  void catchBall() {
+    game.tap(kPaddleHome);
+    game.wait(0.3);
+    game.down(ball());
+    game.wait(1);
+  }
+
+  Game game{{.screen = "LungsTreatmentView3"}};
+};
+
+TEST_F(PaddleGame, ALostBallWaitsOnThePaddleForTheNextTap) {
+  game.tap({100, 400});
+  EXPECT_THAT(ballVelocity(), IsAt(Vec2(0, 0)));
+  for (const int lost : {1, 2}) {
+    game.down(kPaddleHome);
+    EXPECT_THAT(ballVelocity(), IsAt(Vec2(5, 25)));
+    game.slide({10, 80});
+    game.wait(3);
+    EXPECT_EQ(ballsLost(), lost);
+    game.slide({600, 80});
+    EXPECT_THAT(ball(), IsAt(kBallHome));
+    EXPECT_THAT(paddle(), IsAt(kPaddleHome));
+    game.up();
+  }
+}
+
+TEST_F(PaddleGame, ThePaddleStaysOnItsTrackAndReachesBothSides) {
+  game.down(kPaddleHome);
+  game.slide({5, 300}, 10);
+  game.wait(0.5);
+  EXPECT_NEAR(game.look().any("LTV3_Paddle.png").box.min.x, 0, 4);
+  game.slide({763, 20}, 10);
+  game.wait(0.5);
+  EXPECT_NEAR(game.look().any("LTV3_Paddle.png").box.max.x, 768, 4);
+  EXPECT_NEAR(paddle().y, kPaddleHome.y, 2);
+}
+
+TEST_F(PaddleGame, BouncesGoUpAndRightAndNeverPassTheTopSpeed) {
+  for (int bounces = 1; bounces <= 6; ++bounces) {
+    game.playUntil([&] { return game.timesPlayed("sfxBallBounce.mp3") == bounces; });
+    const Vec2 velocity = ballVelocity();
+    EXPECT_NEAR(velocity.x, 15, 0.05);
+    EXPECT_THAT(velocity.y, testing::AllOf(testing::Gt(15), testing::Lt(30.05)));
+  }
+}
+
+TEST_F(PaddleGame, TwoFingersLeaveNoGripBehind) {
+  game.down(kPaddleHome);
+  game.down(kPaddleHome + Vec2{50, 0}, 1);
+  game.slide({600, 80}, 10, 1);
+  game.wait(0.4);
+  game.up(1);
+  game.up();
+  game.wait(0.5);
+  EXPECT_NEAR(paddle().x, 550, 10);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "a ball in play is not served again";
+}
+
+TEST_F(PaddleGame, ABallThatIsLeftHangingFliesOn) {
+  catchBall();
+  ASSERT_THAT(ballVelocity(), IsAt(Vec2(0, 0)));
+  game.up();
+  EXPECT_GT(ballVelocity().y, 20);
+}
+
+TEST_F(PaddleGame, ABallThatIsCarriedOverTheCeilingIsLost) {
+  catchBall();
+  game.slide({400, 1000});
+  game.wait(0.5);
+  EXPECT_THAT(ball(), IsAt(kBallHome));
+}
+
+TEST_F(PaddleGame, DropsDoNotPileUp) {
+  game.tap(kPaddleHome);
+  game.wait(60);
+  const std::size_t things = game.look().everything().size();
+  game.wait(600);
+  EXPECT_LE(game.look().everything().size(), things + 1);
+}
+
+TEST(MouthSprayCare, AMissGoesHomeAndTheLastPagesSprayWorksOnce) {
+  constexpr Vec2 kNext{718, 0}, kFace{390, 480};
+  Game game({.screen = "LungMouthSprayView"});
+  for (int presses = 0; presses < 4; ++presses) {
+    game.tap(kNext);
+    game.wait(0.6);
+  }
+  EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 3);
+  const Vec2 bottle = game.placeOf("LMV_PnlItem10.png");
+  game.drag(bottle, {700, 300});
+  game.wait(0.7);
+  EXPECT_THAT(game.placeOf("LMV_PnlItem10.png"), IsAt(bottle));
+  EXPECT_EQ(game.look().all("LMV_PnlItmShadow.png").size(), 1);
+
+  game.drag(bottle, kFace);
+  EXPECT_TRUE(game.shows("LMV_UseItem10.png"));
+  game.wait(2);
+  game.drag(bottle, kFace);
+  game.wait(6);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 2);
+  EXPECT_EQ(game.timesPlayed("sfxMouthSpray.mp3"), 3);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+}
+
+}  // namespace
+}  // namespace stage
