@@ -62,6 +62,8 @@
 #include "game/levels/stomach/stomach_treatment_view3.h"
 
 // The arcade.
+#include "game/arcade/car_racing_view.h"
+#include "game/arcade/helicopter_rescue_view.h"
 
 namespace game {
 namespace {
@@ -71,11 +73,16 @@ namespace {
 
 constexpr ScreenEntry kScreens[] = {
     // The hub.
-    SCREEN(title, QV_MW_MainScreen), SCREEN(lobby, MainRoom), SCREEN(entryRoom, EntryRoomView),
+    SCREEN(title, QV_MW_MainScreen),
+    SCREEN(lobby, MainRoom),
+    SCREEN(entryRoom, EntryRoomView),
 
     // Face.
-    SCREEN(faceFirst, FaceSurgeryView), SCREEN(virusNet, FaceSurgeryBloodView1),
-    SCREEN(germHoles, FaceSurgeryBloodView2), SCREEN(slicing, fruit_ninja), SCREEN(dropCatching, DropBloodMinigame),
+    SCREEN(faceFirst, FaceSurgeryView),
+    SCREEN(virusNet, FaceSurgeryBloodView1),
+    SCREEN(germHoles, FaceSurgeryBloodView2),
+    SCREEN(slicing, fruit_ninja),
+    SCREEN(dropCatching, DropBloodMinigame),
     SCREEN(tubeCare, FaceSurgeryTubeView),
 
     // Bone and dental.
@@ -94,8 +101,11 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(combAndLice, HairTreatView3), SCREEN(hairOilCare, HairOilView),
 
     // Laboratory.
-    SCREEN(laboratoryBench, LaboratoryView), SCREEN(darkHunt, LabJurmKillView1), SCREEN(germPicking, LabJurmKillView2),
-    SCREEN(germGun, LabJurmKillView3), SCREEN(syrupCare, HairSyrupDrink),
+    SCREEN(laboratoryBench, LaboratoryView),
+    SCREEN(darkHunt, LabJurmKillView1),
+    SCREEN(germPicking, LabJurmKillView2),
+    SCREEN(germGun, LabJurmKillView3),
+    SCREEN(syrupCare, HairSyrupDrink),
 
     // Lungs.
     SCREEN(lungsFirst, LungsSurgeryView), SCREEN(laserCleaning, LungsTreatmentView1),
@@ -108,6 +118,8 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(medicineCare, StomachMedicineView), SCREEN(magnifier, MagnifyDemo),
 
     // The arcade.
+    SCREEN(ambulanceRace, QV_MW_CarRacing_View),
+    SCREEN(helicopterRescue, QV_MW_HelicopterRescue_View),
 };
 
 #undef SCREEN
