@@ -41,8 +41,10 @@ def plan(pool):
 
 
 def make(job, folder):
+    draft = folder / f"draft-{job.name}"  # so that a game that is running never reads half a file
     try:
-        job.make(folder / job.name, *job.arguments)
+        job.make(draft, *job.arguments)
+        draft.replace(folder / job.name)
     except BakeError as error:
         raise BakeError(f"{job.name}: {error}") from None
     return job.name
