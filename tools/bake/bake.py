@@ -41,7 +41,7 @@ def plan(pool):
 
 
 def make(job, folder):
-    draft = folder / f"draft-{job.name}"  # so that a game that is running never reads half a file
+    draft = folder.with_suffix(".drafts") / job.name  # so that a game that is running never reads half a file
     try:
         job.make(draft, *job.arguments)
         draft.replace(folder / job.name)
@@ -58,7 +58,8 @@ def report(done, total):
 
 
 def bake(folder):
-    folder.mkdir(parents=True, exist_ok=True)
+    for needed in (folder, folder.with_suffix(".drafts")):
+        needed.mkdir(parents=True, exist_ok=True)
     ledger_path = folder.with_suffix(".ledger.json")
     try:
         ledger = json.loads(ledger_path.read_text())
