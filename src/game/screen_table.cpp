@@ -86,19 +86,29 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(tubeCare, FaceSurgeryTubeView),
 
     // Bone and dental.
-    SCREEN(boneFirst, BoneSurgeryView), SCREEN(boneJigsaw, BoneJointJigshow),
-    SCREEN(calciumCatcher, BoneCalciumMiniGame), SCREEN(colouring, ColorThePictureMiniGame),
-    SCREEN(bandageCare, HandBandageView), SCREEN(dental, DentalSurgeryView),
+    SCREEN(boneFirst, BoneSurgeryView),
+    SCREEN(boneJigsaw, BoneJointJigshow),
+    SCREEN(calciumCatcher, BoneCalciumMiniGame),
+    SCREEN(colouring, ColorThePictureMiniGame),
+    SCREEN(bandageCare, HandBandageView),
+    SCREEN(dental, DentalSurgeryView),
 
     // Eye.
-    SCREEN(eyeFirst, EyeSurgeryView), SCREEN(eyeChart, EyeLensView1), SCREEN(watches, EyeLensView2),
-    SCREEN(lensFitting, EyeLensView3), SCREEN(balloonPopping, BalloonBlastMinigame),
-    SCREEN(spotTheDifference, SpotTheDifference), SCREEN(balloonColours, BalloonColorMinigame),
+    SCREEN(eyeFirst, EyeSurgeryView),
+    SCREEN(eyeChart, EyeLensView1),
+    SCREEN(watches, EyeLensView2),
+    SCREEN(lensFitting, EyeLensView3),
+    SCREEN(balloonPopping, BalloonBlastMinigame),
+    SCREEN(spotTheDifference, SpotTheDifference),
+    SCREEN(balloonColours, BalloonColorMinigame),
     SCREEN(gogglesCare, EyeLensGogglesView),
 
     // Hair.
-    SCREEN(hairFirst, HairSurgeryView), SCREEN(liceAndNits, HairTreatView1), SCREEN(jumpingGerms, HairTreatView2),
-    SCREEN(combAndLice, HairTreatView3), SCREEN(hairOilCare, HairOilView),
+    SCREEN(hairFirst, HairSurgeryView),
+    SCREEN(liceAndNits, HairTreatView1),
+    SCREEN(jumpingGerms, HairTreatView2),
+    SCREEN(combAndLice, HairTreatView3),
+    SCREEN(hairOilCare, HairOilView),
 
     // Laboratory.
     SCREEN(laboratoryBench, LaboratoryView),
@@ -108,14 +118,19 @@ constexpr ScreenEntry kScreens[] = {
     SCREEN(syrupCare, HairSyrupDrink),
 
     // Lungs.
-    SCREEN(lungsFirst, LungsSurgeryView), SCREEN(laserCleaning, LungsTreatmentView1),
-    SCREEN(oxygenBubbles, LungsTreatmentView2), SCREEN(paddleGame, LungsTreatmentView3),
+    SCREEN(lungsFirst, LungsSurgeryView),
+    SCREEN(laserCleaning, LungsTreatmentView1),
+    SCREEN(oxygenBubbles, LungsTreatmentView2),
+    SCREEN(paddleGame, LungsTreatmentView3),
     SCREEN(mouthSprayCare, LungMouthSprayView),
 
     // Stomach.
-    SCREEN(stomachFirst, StomachSurgeryView), SCREEN(dirtAndMatching, StomachTreatmentView1),
-    SCREEN(pipePuzzle, StomachTreatmentView2), SCREEN(capsuleFight, StomachTreatmentView3),
-    SCREEN(medicineCare, StomachMedicineView), SCREEN(magnifier, MagnifyDemo),
+    SCREEN(stomachFirst, StomachSurgeryView),
+    SCREEN(dirtAndMatching, StomachTreatmentView1),
+    SCREEN(pipePuzzle, StomachTreatmentView2),
+    SCREEN(capsuleFight, StomachTreatmentView3),
+    SCREEN(medicineCare, StomachMedicineView),
+    SCREEN(magnifier, MagnifyDemo),
 
     // The arcade.
     SCREEN(ambulanceRace, QV_MW_CarRacing_View),

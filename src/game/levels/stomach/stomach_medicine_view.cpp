@@ -22,9 +22,7 @@ StomachMedicineView::StomachMedicineView() {
   applyTallLayout();
 }
 
-void StomachMedicineView::pointToMouth() {
-  hand_StomachMedicineView->OneWayMove(home(1), kMouth, 0, 2, 0.5f, kEndless);
-}
+void StomachMedicineView::pointToMouth() { hintDrag(hand_StomachMedicineView, home(1), kMouth, 2); }
 
 void StomachMedicineView::OnTouchBegan(Vec2 point) {
   if (busy() || dose_->isRunning() || turnPageAt(point) || held_) return;
