@@ -139,8 +139,8 @@ void printScreens(const std::string& onlyScreen, double unit) {
 // The peak after each of two laps of every route. A frame is drawn every second, so that the pictures are uploaded.
 std::pair<long, long> peakMegabytes() {
   Stage stage({}, kQuiet);
-  stage.afterStep = [&stage, steps = 0]() mutable {
-    if (++steps % 60 == 0) stage.draw();
+  stage.afterStep = [&stage] {
+    if (std::lround(stage.time() * 60) % 60 == 0) stage.draw();
   };
   const auto lap = [&stage] {
     for (const Route& route : routes()) {

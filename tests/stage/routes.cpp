@@ -1,52 +1,65 @@
 #include "stage/routes.h"
 
-#include <fmt/core.h>
+#include "engine/random.h"
 
 namespace stage {
 namespace {
 
-constexpr int kMostPatients = 400;
+// Solves the running screen while every step starts from a seed whose first draw, from 1 to `highest`, is `wanted`.
+bool solveWithLoadedDice(Stage& stage, int wanted, int highest) {
+  std::uint32_t seed = stage.seed();
+  do {
+    engine::seedRandom(++seed);
+  } while (engine::randomInt(1, highest) != wanted);
 
-void press(Stage& stage, const std::string& picture) { stage.tap(stage.look().any(picture).centre()); }
+  const std::function<void()> afterStep = stage.afterStep;
+  stage.afterStep = [&] {
+    if (afterStep) afterStep();
+    engine::seedRandom(seed);
+  };
+  const bool solved = stage.solve();
+  stage.afterStep = afterStep;
+  return solved;
+}
 
 }  // namespace
 
 const std::vector<Route>& routes() {
   static const std::vector<Route> routes{
       // Face.
-      {1, {"FaceSurgeryView", "FaceSurgeryBloodView1", "DropBloodMinigame", "FaceSurgeryTubeView"}},
-      {1, {"FaceSurgeryView", "FaceSurgeryBloodView2", "DropBloodMinigame", "FaceSurgeryTubeView"}},
-      {1, {"FaceSurgeryView", "fruit_ninja", "DropBloodMinigame", "FaceSurgeryTubeView"}},
+      {1, 1, {"FaceSurgeryView", "FaceSurgeryBloodView1", "DropBloodMinigame", "FaceSurgeryTubeView"}},
+      {1, 2, {"FaceSurgeryView", "FaceSurgeryBloodView2", "DropBloodMinigame", "FaceSurgeryTubeView"}},
+      {1, 3, {"FaceSurgeryView", "fruit_ninja", "DropBloodMinigame", "FaceSurgeryTubeView"}},
 
       // Bone.
-      {2, {"BoneSurgeryView", "BoneJointJigshow", "HandBandageView"}},
-      {2, {"BoneSurgeryView", "BoneCalciumMiniGame", "HandBandageView"}},
-      {2, {"BoneSurgeryView", "ColorThePictureMiniGame", "HandBandageView"}},
+      {2, 1, {"BoneSurgeryView", "BoneJointJigshow", "HandBandageView"}},
+      {2, 2, {"BoneSurgeryView", "BoneCalciumMiniGame", "HandBandageView"}},
+      {2, 3, {"BoneSurgeryView", "ColorThePictureMiniGame", "HandBandageView"}},
 
       // Eye.
-      {4, {"EyeSurgeryView", "EyeLensView1", "BalloonBlastMinigame", "EyeLensGogglesView"}},
-      {4, {"EyeSurgeryView", "EyeLensView2", "SpotTheDifference", "EyeLensGogglesView"}},
-      {4, {"EyeSurgeryView", "EyeLensView3", "BalloonColorMinigame", "EyeLensGogglesView"}},
+      {4, 1, {"EyeSurgeryView", "EyeLensView1", "BalloonBlastMinigame", "EyeLensGogglesView"}},
+      {4, 2, {"EyeSurgeryView", "EyeLensView2", "SpotTheDifference", "EyeLensGogglesView"}},
+      {4, 3, {"EyeSurgeryView", "EyeLensView3", "BalloonColorMinigame", "EyeLensGogglesView"}},
 
       // Hair.
-      {5, {"HairSurgeryView", "HairTreatView1", "HairOilView"}},
-      {5, {"HairSurgeryView", "HairTreatView2", "HairOilView"}},
-      {5, {"HairSurgeryView", "HairTreatView3", "HairOilView"}},
+      {5, 1, {"HairSurgeryView", "HairTreatView1", "HairOilView"}},
+      {5, 2, {"HairSurgeryView", "HairTreatView2", "HairOilView"}},
+      {5, 3, {"HairSurgeryView", "HairTreatView3", "HairOilView"}},
 
       // Laboratory.
-      {6, {"LaboratoryView", "LabJurmKillView1", "HairSyrupDrink"}},
-      {6, {"LaboratoryView", "LabJurmKillView2", "HairSyrupDrink"}},
-      {6, {"LaboratoryView", "LabJurmKillView3", "HairSyrupDrink"}},
+      {6, 1, {"LaboratoryView", "LabJurmKillView1", "HairSyrupDrink"}},
+      {6, 2, {"LaboratoryView", "LabJurmKillView2", "HairSyrupDrink"}},
+      {6, 3, {"LaboratoryView", "LabJurmKillView3", "HairSyrupDrink"}},
 
       // Lungs.
-      {7, {"LungsSurgeryView", "LungsTreatmentView1", "LungMouthSprayView"}},
-      {7, {"LungsSurgeryView", "LungsTreatmentView2", "LungMouthSprayView"}},
-      {7, {"LungsSurgeryView", "LungsTreatmentView3", "LungMouthSprayView"}},
+      {7, 1, {"LungsSurgeryView", "LungsTreatmentView1", "LungMouthSprayView"}},
+      {7, 2, {"LungsSurgeryView", "LungsTreatmentView2", "LungMouthSprayView"}},
+      {7, 3, {"LungsSurgeryView", "LungsTreatmentView3", "LungMouthSprayView"}},
 
       // Stomach.
-      {9, {"StomachSurgeryView", "StomachTreatmentView1", "StomachMedicineView"}},
-      {9, {"StomachSurgeryView", "StomachTreatmentView2", "StomachMedicineView"}},
-      {9, {"StomachSurgeryView", "StomachTreatmentView3", "StomachMedicineView"}},
+      {9, 1, {"StomachSurgeryView", "StomachTreatmentView1", "StomachMedicineView"}},
+      {9, 2, {"StomachSurgeryView", "StomachTreatmentView2", "StomachMedicineView"}},
+      {9, 3, {"StomachSurgeryView", "StomachTreatmentView3", "StomachMedicineView"}},
   };
   return routes;
 }
@@ -56,23 +69,13 @@ bool playRoute(Stage& stage, const Route& route, const std::function<void()>& at
     while (stage.screen() != screen && stage.solve()) continue;
     return stage.screen() == screen;
   };
-  for (int patient = 0; patient < kMostPatients && solveUpTo("MainRoom"); ++patient) {
-    stage.wait(1.1);
-    if (!stage.look().find(fmt::format("MR_SurgeryItem{}.png", route.ailment))) {
-      press(stage, "Btn_Home.png");
-      continue;
-    }
-    if (!solveUpTo(route.screens[0])) return false;
-    if (atFirstScreen) atFirstScreen();
-    if (!stage.solve()) return false;
-    if (stage.screen() == route.screens[1]) return solveUpTo("MainRoom");
-
-    stage.wait(5);  // some treatments begin with a demonstration, and take no keys until it is over
+  if (stage.screen() == "MainRoom") {
+    stage.wait(1);
     stage.back();
-    stage.wait(0.5);
-    press(stage, "UP_ExitYes.png");
   }
-  return false;
+  if (!solveWithLoadedDice(stage, route.ailment, 10) || !solveUpTo(route.screens[0])) return false;
+  if (atFirstScreen) atFirstScreen();
+  return solveWithLoadedDice(stage, route.treatment, 3) && solveUpTo("MainRoom");
 }
 
 }  // namespace stage

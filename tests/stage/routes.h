@@ -6,15 +6,14 @@
 namespace stage {
 
 struct Route {
-  int ailment;
+  int ailment, treatment;            // as the lobby and the first screen draw them
   std::vector<std::string> screens;  // between the entry room and the entry room; the second is the treatment
 };
 
 const std::vector<Route>& routes();
 
-// By touches alone, from the title or the lobby: turns patients away until one has this ailment, and leaves by the exit
-// popup until the first screen draws this treatment. Then the cure is played to its end, back in the lobby.
-// `atFirstScreen` is called each time the ailment's first screen has opened.
+// From the title or the lobby to the cure and back to the lobby, by touches alone. The random source is seeded so that
+// this ailment and this treatment are drawn. `atFirstScreen` is called when the ailment's first screen has opened.
 bool playRoute(Stage& stage, const Route& route, const std::function<void()>& atFirstScreen = {});
 
 }  // namespace stage
