@@ -104,7 +104,9 @@ TEST(AmbulanceRace, OneFingerSteersByTouchingOrSlidingIntoALane) {
 
   game.down({60, 500});
   game.down({560, 500}, 1);
-  EXPECT_THAT(settled(), IsAt(Vec2(384, 153)));
+  game.move({565, 500}, 1);
+  game.up(1);
+  EXPECT_THAT(settled(), IsAt(Vec2(384, 153))) << "a second finger neither steers nor takes the wheel away";
   game.move({200, 500});
   EXPECT_THAT(settled(), IsAt(Vec2(199, 153)));
 }

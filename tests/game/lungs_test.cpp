@@ -68,6 +68,19 @@ TEST(LaserCleaning, BurnsOneSpotAMoveAndOnlyWhileItIsHeld) {
   EXPECT_THAT(engine::audio().loops(), IsEmpty());
 }
 
+TEST(LaserCleaning, TheHintPassesOverASpotThatIsStillShrinking) {
+  constexpr Vec2 kLaserHome{672.77, 442.15}, kFirstSpot{252.93, 669.15}, kSecondSpot{271.36, 699.86};
+  Game game({.screen = "LungsTreatmentView1"});
+  game.wait(3);
+  game.down(kLaserHome);
+  game.move(kFirstSpot + Vec2{110, 110});
+  game.up();
+
+  game.wait(3.2);  // the hand has glided, and fades where it arrived
+  const Rect hand = game.look().find("Hand_Indication.png").value().box;
+  EXPECT_THAT(hand.min + hand.size() * Vec2(0.3f, 1), IsAt(kSecondSpot));
+}
+
 TEST(LaserCleaning, GermsComeBackAfterTheFirstSixTapsOnly) {
   Game game({.screen = "LungsTreatmentView1"});
   game.playUntilShows("LTV1_Jurm?.png");

@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "game/levels/stomach/xray_view.h"
 #include "stage/testing.h"
 
@@ -10,6 +12,13 @@ using engine::Bitmap;
 int views(const Game& game) {
   return std::ranges::count_if(game.look().all(""),
                                [](const Seen& seen) { return std::lround(seen.box.size().x) == 196; });
+}
+
+// The textures and framebuffers that OpenGL holds. It numbers them upwards from 1.
+int graphicsObjects() {
+  int count = 0;
+  for (GLuint name = 1; name < 10000; ++name) count += glIsTexture(name) + glIsFramebuffer(name);
+  return count;
 }
 
 Bitmap pixelsOf(engine::Sprite& sprite) {
@@ -43,6 +52,21 @@ TEST(XrayView, IsTheBodyTimesTheMaskAndClearBeyondTheCutAndThePicture) {
       }
     }
     EXPECT_EQ(wrong, 0) << "in the cut at " << cut.min.x << ", " << cut.min.y;
+  }
+}
+
+TEST(XrayView, EachMovesRenderTextureIsFreed) {
+  for (const std::string screen : {"MagnifyDemo", "StomachSurgeryView"}) {
+    Game game({.screen = screen});
+    if (screen == "StomachSurgeryView") game.playUntilShows("SSV_UseSonoMove.png");
+    game.down({300, 500});
+    game.move({300, 600});
+    const int held = graphicsObjects();
+    game.slide({500, 700}, 200);
+    ASSERT_EQ(views(game), 1) << screen;
+    EXPECT_EQ(graphicsObjects(), held) << screen;
+    game.up();
+    EXPECT_LT(graphicsObjects(), held) << screen;
   }
 }
 
@@ -209,6 +233,13 @@ TEST(StomachMedicine, AMissPutsTheCapBackAndAnyBottleCures) {
   game.wait(3.2);
   EXPECT_THAT(game.rows(), IsEmpty());
   game.wait(0.15);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+}
+
+TEST(StomachMedicine, ASecondDoseDoesNotShowTheLastRowAgain) {
+  Game game({.screen = "StomachMedicineView"});
+  const Vec2 bottle = game.placeOf("SMV_PnlBottle1.png");
+  while (game.time() < 12) game.drag(bottle, {390, 420}, 2);
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
 

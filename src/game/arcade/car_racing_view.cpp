@@ -85,16 +85,18 @@ void QV_MW_CarRacing_View::fillBarIn(float seconds) {
 }
 
 void QV_MW_CarRacing_View::OnTouchBegan(Vec2 point) {
-  if (pressBackButton(point, heartPanel_) || touchDown_) return;
-  touchDown_ = true;
+  if (pressBackButton(point, heartPanel_) || steeringFinger_) return;
+  steeringFinger_ = lastTouch().finger;
   steerTowards(point.x);
 }
 
 void QV_MW_CarRacing_View::OnTouchMove(Vec2 point) {
-  if (touchDown_ && !ambulance_->isRunning()) steerTowards(point.x);
+  if (steeringFinger_ == lastTouch().finger && !ambulance_->isRunning()) steerTowards(point.x);
 }
 
-void QV_MW_CarRacing_View::OnTouchEnd(Vec2) { touchDown_ = false; }
+void QV_MW_CarRacing_View::OnTouchEnd(Vec2) {
+  if (steeringFinger_ == lastTouch().finger) steeringFinger_.reset();
+}
 
 void QV_MW_CarRacing_View::onKeyRealeased(Key key) {
   if (key == Key::back) endRace();

@@ -41,7 +41,8 @@ class QV_MW_CarRacing_View : public ArcadeScreen {
   Sprite *cover_, *number_;
   std::array<Sprite*, 40> cars_{};
   std::size_t nextSlot_ = 0;
-  bool finished_ = false, touchDown_ = false;
+  std::optional<int> steeringFinger_;  // the first one down; others are ignored until it lifts
+  bool finished_ = false;
 };
 
 }  // namespace game

@@ -20,10 +20,8 @@ int PageArrows::pressAt(Vec2 point) {
   const int turn = pressed(next_, point) ? 1 : pressed(previous_, point) ? -1 : 0;
   if (turn == 0) return 0;
   playEffect("UiClick.mp3");
-  // The arrow may be pressed again before its pulse is over, and would shrink a little each time.
   Sprite* arrow = turn > 0 ? next_ : previous_;
-  arrow->stopActions();
-  arrow->setScale(1);
+  stopPulsing(arrow);  // it may be pressed again before its last pulse is over
   Scale_In_out(arrow, 0.1f, 1);
   page_ += turn;
   next_->setOpacity(page_ < pages_ - 1 ? kOpaque : kDimmed);

@@ -139,4 +139,14 @@ void Hand_Indication::Particle(Vec2 position, float delay, bool fullScreen) {
       wait(delay), [stars] { stars->restart(); }, sound(fullScreen ? "ending particle.mp3" : "tool_particle.mp3"));
 }
 
+void hintTapAt(Hand_Indication* hints, Vec2 place, float delay, float scale) {
+  hints->hide_hint();
+  hints->show_hint(place, Hand_Indication::kTap, scale, delay);
+}
+
+void hintDrag(Hand_Indication* hints, Vec2 from, Vec2 to, float delay, float scale) {
+  hints->HideHand();
+  hints->OneWayMove(from, to, 0, delay, scale, kEndless);
+}
+
 }  // namespace game

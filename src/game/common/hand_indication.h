@@ -51,4 +51,9 @@ class Hand_Indication : public Layer {
   Sprite *hand_, *ring1_, *ring2_, *arrow_;
 };
 
+// The two hints that nearly every screen gives. Each ends the one of its kind before it, starts after so many seconds,
+// and goes on until it is hidden.
+void hintTapAt(Hand_Indication* hints, Vec2 place, float delay = 2, float scale = 0.2f);
+void hintDrag(Hand_Indication* hints, Vec2 from, Vec2 to, float delay, float scale = 0.5f);
+
 }  // namespace game

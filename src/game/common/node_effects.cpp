@@ -17,6 +17,11 @@ void Scale_In_out(Node* node, float delay, unsigned times) { pulse(node, delay, 
 
 void Jelly_effect(Node* node, float delay, unsigned times) { pulse(node, delay, times, {0.1f, -0.1f}); }
 
+void stopPulsing(Node* node) {
+  node->stopActions();
+  node->setScale(1);
+}
+
 void Rotation_of_Sprite(Node* node, float delay, unsigned times) {
   node->run(wait(delay), repeat(times, turnTo(1, node->rotation() + 10), turnTo(1, node->rotation() - 10)));
 }

@@ -1,4 +1,4 @@
-// Small effects to run on any node. None of them stops what the node runs already.
+// Small effects to run on any node. Starting one does not stop what the node runs already.
 #pragma once
 
 #include "engine/audio/audio.h"
@@ -12,6 +12,8 @@ namespace game {
 void Scale_In_out(Node* node, float delay, unsigned times);
 // The same, but wider as it gets shorter.
 void Jelly_effect(Node* node, float delay, unsigned times);
+// Stops the node at its full size. A pulse that is merely cut short leaves it smaller, and the next starts from there.
+void stopPulsing(Node* node);
 void Rotation_of_Sprite(Node* node, float delay, unsigned times);
 void Tint_Effect(Node* node, float delay);
 

@@ -40,10 +40,11 @@ auto anyOf(const Choices& choices) {
   return std::begin(choices)[randomInt(1, std::size(choices)) - 1];
 }
 
-// The first of these sprites whose box holds the point, or null.
+// The first of these sprites whose box holds the point, or null. Empty places among them are passed over.
 template <class Sprites>
 Sprite* firstHolding(const Sprites& sprites, Vec2 point) {
-  const auto found = std::ranges::find_if(sprites, [point](const Sprite* sprite) { return sprite->holds(point); });
+  const auto found =
+      std::ranges::find_if(sprites, [point](const Sprite* sprite) { return sprite && sprite->holds(point); });
   return found == std::end(sprites) ? nullptr : *found;
 }
 

@@ -40,11 +40,6 @@ CharacterPatient* addWardPatient(Node* room) {
   return patient;
 }
 
-void hintTapAt(Hand_Indication* hints, Vec2 place, float delay) {
-  hints->hide_hint();
-  hints->show_hint(place, Hand_Indication::kTap, 0.2f, delay);
-}
-
 Drip::Drip(Node* screen) : stand_(screen->addSprite("BS_BottleStand.png", offLeft(kStandPlace))) {
   blood_ = addProgress(stand_, "BS_BloodInBottle.png", {130, 273}, Fill::fromBottom, 100);
   stand_->addSprite("BS_BloodBottleEmpty.png", stand_->middle());
@@ -123,8 +118,7 @@ void Syringe::push(float delay, Action afterwards) {
 }
 
 void Syringe::showTheWay(Hand_Indication* hints, float delay) {
-  hints->HideHand();
-  hints->OneWayMove({76.8, 267.13}, {476.16, 464.41}, 0, delay, 0.5f, kEndless);
+  hintDrag(hints, {76.8, 267.13}, {476.16, 464.41}, delay);
 }
 
 }  // namespace game

@@ -22,9 +22,6 @@ void addWardShadow(Node* room);
 // The sad patient, in a layer of its own.
 CharacterPatient* addWardPatient(Node* room);
 
-// The hint figure, tapping here after so many seconds.
-void hintTapAt(Hand_Indication* hints, Vec2 place, float delay = 2);
-
 // The blood bag on its stand, and the line that the player taps. It waits off screen to the left.
 class Drip {
  public:

@@ -58,7 +58,7 @@ void BoneCalciumMiniGame::OnTouchEnd(Vec2 point) {
 }
 
 void BoneCalciumMiniGame::hintAtBone(float delay) {
-  hand_BoneCalciumMiniGame->show_hint(bone_->position(), Hand_Indication::kTap, 0.5f, delay);
+  hintTapAt(hand_BoneCalciumMiniGame, bone_->position(), delay, 0.5f);
 }
 
 void BoneCalciumMiniGame::setLidOpen(bool open) { lid_->setPicture(open ? "BCM_BoneBox3.png" : "BCM_BoneBox2.png"); }

@@ -163,8 +163,7 @@ void ColorThePictureMiniGame::selectPencil(Sprite* pencil) {
   Tap_Sound();
   lockFor(0.8f);
   lowerPencil();
-  eraser_->stopActions();
-  eraser_->setScale(1);  // or it would stay as small as its pulse had made it, and shrink from there next time
+  stopPulsing(eraser_);
   tool_ = kPencil;
   pencil_ = pencil;
   pencil_->setY(pencil_->y() + 20);

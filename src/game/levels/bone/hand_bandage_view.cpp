@@ -11,7 +11,7 @@ HandBandageView::HandBandageView() {
   applyTallLayout();
 }
 
-void HandBandageView::showHint() { hand_HandBandageView->OneWayMove(home(1), {440.32, 443.87}, 0, 2, 0.4f, kEndless); }
+void HandBandageView::showHint() { hintDrag(hand_HandBandageView, home(1), {440.32, 443.87}, 2, 0.4f); }
 
 void HandBandageView::putOn(int number) {
   whichColorBanded = number;

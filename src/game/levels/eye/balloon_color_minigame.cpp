@@ -40,7 +40,7 @@ void BalloonColorMinigame::resetBalloon() {
   balloon_->show();
   balloon_->run(scaleTo(0.5f, 1));
   if (rightAnswers_ > 0) return;
-  hand_BalloonColorMinigame->show_hint(boxes_[colour_ - 1]->position(), Hand_Indication::kTap, 0.2f, 1);
+  hintTapAt(hand_BalloonColorMinigame, boxes_[colour_ - 1]->position(), 1);
 }
 
 void BalloonColorMinigame::OnTouchBegan(Vec2 point) {

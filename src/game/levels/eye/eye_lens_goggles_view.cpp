@@ -22,9 +22,7 @@ EyeLensGogglesView::EyeLensGogglesView() {
   applyTallLayout();
 }
 
-void EyeLensGogglesView::pointFrom(int number) {
-  hand_EyeLensGogglesView->OneWayMove(home(number), kFaceMiddle, 0, 2, 0.5f, kEndless);
-}
+void EyeLensGogglesView::pointFrom(int number) { hintDrag(hand_EyeLensGogglesView, home(number), kFaceMiddle, 2); }
 
 void EyeLensGogglesView::putOn(int number) {
   WhichGooglesSelected = number;

@@ -118,7 +118,7 @@ void EyeLensView2::startAnswering() {
   park(leftBlur_);
   park(rightBlur_);
   showTimerPanel();
-  hand_EyeLensView2->show_hint(panels_.front().plate->position(), Hand_Indication::kTap, 0.3f, 2);
+  hintTapAt(hand_EyeLensView2, panels_.front().plate->position(), 2, 0.3f);
   log("MeterSet..!!");
 }
 

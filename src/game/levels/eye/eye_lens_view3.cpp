@@ -39,7 +39,7 @@ void EyeLensView3::pointAtEmptyFrame() {
   hand_EyeLensView3->HideHand();
   const auto empty = std::ranges::find(sockets_, false, &Socket::done);
   if (empty == sockets_.end()) return;
-  hand_EyeLensView3->OneWayMove(thumbnails_.front()->position(), empty->framePlace, 0, 2, 0.6f, kEndless);
+  hintDrag(hand_EyeLensView3, thumbnails_.front()->position(), empty->framePlace, 2, 0.6f);
 }
 
 void EyeLensView3::OnTouchBegan(Vec2 point) {

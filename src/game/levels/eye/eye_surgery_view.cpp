@@ -50,8 +50,7 @@ void EyeSurgeryView::addTools() {
 }
 
 void EyeSurgeryView::pointAt(const Eye& eye, Tool from) {
-  hand_EyeSurgeryView->HideHand();
-  hand_EyeSurgeryView->OneWayMove(thumbnail(from)->position(), eye.target->position(), 0, 2, 0.6f, kEndless);
+  hintDrag(hand_EyeSurgeryView, thumbnail(from)->position(), eye.target->position(), 2, 0.6f);
 }
 
 void EyeSurgeryView::OnTouchBegan(Vec2 point) {

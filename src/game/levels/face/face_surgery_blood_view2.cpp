@@ -30,7 +30,7 @@ FaceSurgeryBloodView2::FaceSurgeryBloodView2() {
   firstGerm_ = addSprite(germPicture(1), hole(2) - kDepth);
   firstGerm_->run(moveTo(0.5f, hole(2), backOut), nameSelf(kHittable));
   bar_ = addProgressBar(this, {kWindow.x - 60, kCentre.y}, {.z = 1, .rotation = kUpright});
-  hand_FaceSurgeryBloodView2->show_hint(hole(2) + Vec2{30, 0}, Hand_Indication::kTap, 0.2f, 1);
+  hintTapAt(hand_FaceSurgeryBloodView2, hole(2) + Vec2{30, 0}, 1);
   every(1.5f, &FaceSurgeryBloodView2::createBloodShell, {.first = 1});
   applyTallLayout();
 }

@@ -31,9 +31,7 @@ void FaceSurgeryTubeView::addTube() {
                         Fill::fromTop, 100, -1);
 }
 
-void FaceSurgeryTubeView::showHint() {
-  hand_FaceSurgeryTubeView->OneWayMove(kTubeHome, kFacePlace, 0, 2, 0.4f, kEndless);
-}
+void FaceSurgeryTubeView::showHint() { hintDrag(hand_FaceSurgeryTubeView, kTubeHome, kFacePlace, 2, 0.4f); }
 
 void FaceSurgeryTubeView::OnTouchBegan(Vec2 point) {
   if (!tube_->holds(point) || tube_->isRunning() || tube_->tag() == kUsed) return;

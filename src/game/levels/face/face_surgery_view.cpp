@@ -18,10 +18,6 @@ constexpr Vec2 kArm{493.57, 396.09};
 // Tags of the bottle and the syringe.
 constexpr int kCalled = 10, kFilled = 20, kInjected = 25;
 
-// Where each tool and its hit box ride, from the finger.
-struct Grip {
-  Vec2 tool, box;
-};
 constexpr Grip kGrips[] = {{{-40, -30}, {-80, -40}}, {{20, 30}, {100, -10}}, {{20, 30}, {10, 60}}, {{0, 0}, {0, 50}}};
 
 Action beckon() { return forever(scaleTo(0.4f, 0.8f), scaleTo(0.4f, 0.7f)); }
@@ -42,10 +38,10 @@ FaceSurgeryView::FaceSurgeryView() {
 }
 
 void FaceSurgeryView::addTools() {
-  plate_ = addSprite("FSV_Plate.png", {0, 334.68}, {.scale = kFolded, .anchor = kLeftEdge});
+  plate_ = addToolPlate(this);
   for (const int tool : {kThermometer, kCream, kEmptySyringe}) {
-    thumbnails_[tool - 1] = addSprite(fmt::format("FSV_ThmTool{}.png", tool), kToolHome, {.scale = 0});
-    tools_[tool - 1] = addSprite(fmt::format("FSV_UseTool{}.png", tool), kToolHome, {.hidden = true});
+    tools_[tool - 1].thumbnail = addSprite(fmt::format("FSV_ThmTool{}.png", tool), kToolHome, {.scale = 0});
+    tools_[tool - 1].inUse = addSprite(fmt::format("FSV_UseTool{}.png", tool), kToolHome, {.hidden = true});
   }
   sprite(kCream)->setRotation(120);
   sprite(kEmptySyringe)->setPicture("FSV_UseToolInjection.png");
@@ -84,23 +80,19 @@ void FaceSurgeryView::offer(Tool tool) {
   plate_->run(unfold(0.5f), [this, tool] { thumbnail(tool)->run(scaleTo(0.5f, 1)); });
 }
 
-void FaceSurgeryView::pointFrom(Vec2 start) {
-  hand_FaceSurgeryView->HideHand();
-  hand_FaceSurgeryView->OneWayMove(start, target_->position(), 0, 1, 0.5f, kEndless);
-}
+void FaceSurgeryView::pointFrom(Vec2 start) { hintDrag(hand_FaceSurgeryView, start, target_->position(), 1); }
 
 void FaceSurgeryView::OnTouchBegan(Vec2 point) {
   if (busy()) return;
   for (const Tool tool : {kThermometer, kCream, kEmptySyringe}) {
-    if (thumbnail(tool)->visible() && thumbnail(tool)->holds(point)) pickUp(tool, point);
+    if (onPlate(tool).waitsAt(point)) pickUp(tool, point);
   }
   if (syringe_->tag() == kFilled && syringe_->holds(point)) pickUp(kFilledSyringe, point);
 }
 
 void FaceSurgeryView::OnTouchMove(Vec2 point) {
   if (held_ == kNone) return;
-  sprite(held_)->setPosition(point + kGrips[held_ - 1].tool);
-  follower_->setPosition(point + kGrips[held_ - 1].box);
+  kGrips[held_ - 1].carry(sprite(held_), follower_, point);
   if (held_ == kCream) return spreadCream();
   if (!follower_->meets(*target_)) return;
   switch (std::exchange(held_, kNone)) {
@@ -120,25 +112,22 @@ void FaceSurgeryView::OnTouchEnd(Vec2) {
     syringe_->run(moveTo(0.5f, kSyringeHome), beckon());
     return;
   }
-  sprite(tool)->run(returnTo(thumbnail(tool), 0.3f));
+  onPlate(tool).putBack();
   if (tool == kThermometer) park(follower_);
   if (tool != kEmptySyringe) return pointFrom(plate_->position());
-  hand_FaceSurgeryView->hide_hint();
   hand_FaceSurgeryView->HideArrow();
-  hand_FaceSurgeryView->show_hint(kToolHome, Hand_Indication::kTap, 0.2f, 1);
+  hintTapAt(hand_FaceSurgeryView, kToolHome, 1);
 }
 
 void FaceSurgeryView::pickUp(Tool tool, Vec2 point) {
   Tap_Sound();
   held_ = tool;
   sprite(tool)->stopActions();
-  sprite(tool)->setPosition(point);
   hand_FaceSurgeryView->HideHand();
-  if (tool == kFilledSyringe) return;
+  if (tool == kFilledSyringe) return syringe_->setPosition(point);
 
   lockFor(1);
-  thumbnail(tool)->hide();
-  sprite(tool)->show();
+  onPlate(tool).takeTo(point);
   if (tool == kCream) CharFaceSurgeryView->SleepExpression();
   if (tool == kEmptySyringe) callBottle();
 }
@@ -202,7 +191,7 @@ void FaceSurgeryView::ToolComplete(int tool) {
     offer(kEmptySyringe);
     follower_->setScale(1);
     target_->setPosition(kBottleNeck);
-    hand_FaceSurgeryView->show_hint(kToolHome, Hand_Indication::kTap, 0.2f, 1);
+    hintTapAt(hand_FaceSurgeryView, kToolHome, 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/play_screen.h"
+#include "game/common/tools.h"
 
 namespace game {
 
@@ -24,8 +25,9 @@ class FaceSurgeryView : public FirstScreen {
   void addTools();
   void addMeter();
   void addBottle();
-  Sprite* thumbnail(int tool) const { return thumbnails_[tool - 1]; }
-  Sprite* sprite(int tool) const { return tool == kFilledSyringe ? syringe_ : tools_[tool - 1]; }
+  const PlateTool& onPlate(int tool) const { return tools_[tool - 1]; }
+  Sprite* thumbnail(int tool) const { return onPlate(tool).thumbnail; }
+  Sprite* sprite(int tool) const { return tool == kFilledSyringe ? syringe_ : onPlate(tool).inUse; }
 
   void OnTouchBegan(Vec2 point) override;
   void OnTouchMove(Vec2 point) override;
@@ -46,7 +48,7 @@ class FaceSurgeryView : public FirstScreen {
   CharacterPatient* CharFaceSurgeryView;
 
   Sprite *plate_, *target_, *follower_, *meter_;
-  std::array<Sprite*, 3> thumbnails_, tools_;
+  std::array<PlateTool, 3> tools_;
   Progress *thermometerBar_, *meterColumn_;
   Sprite *bottle_, *bottleLiquid_, *syringe_, *syringeLiquid_, *plunger_;
 

@@ -18,10 +18,6 @@ constexpr float kClearedByAStroke = 0.3f;
 // Tags of the tray and the jet once they have appeared, and of dust on the tray.
 constexpr int kShown = 10, kOnTray = 20;
 
-// Where each tool and its hit box ride, from the finger.
-struct Grip {
-  Vec2 tool, box;
-};
 constexpr Grip kGrips[] = {{{80, 60}, {110, -30}}, {{0, 60}, {100, 120}}, {{50, 100}, {90, 100}}};
 
 // A mark's bone and its slot have the same name.
@@ -45,11 +41,12 @@ HairSurgeryView::HairSurgeryView() {
 }
 
 void HairSurgeryView::addTools() {
-  plate_ = addSprite("FSV_Plate.png", {0, 334.68}, {.scale = kFolded, .anchor = kLeftEdge});
+  plate_ = addToolPlate(this);
   tray_ = addSprite("FSV_Plate.png", {768, 434.68}, {.scale = kFolded, .anchor = kRightEdge, .flipX = true});
   for (const int tool : {kTweezers, kSpray, kCatcher}) {
-    thumbnails_[tool - 1] = addSprite(fmt::format("HSV_PanelTool{}.png", tool), kToolHomes[tool - 1], {.scale = 0});
-    tools_[tool - 1] = addSprite(fmt::format("HSV_UseTool{}.png", tool), kParked, {.hidden = true});
+    tools_[tool - 1].thumbnail =
+        addSprite(fmt::format("HSV_PanelTool{}.png", tool), kToolHomes[tool - 1], {.scale = 0});
+    tools_[tool - 1].inUse = addSprite(fmt::format("HSV_UseTool{}.png", tool), kParked, {.hidden = true});
   }
 }
 
@@ -59,7 +56,7 @@ void HairSurgeryView::assembleTweezers() {
   for (int piece = 1; piece <= CharacterPatient::kDustPieces; ++piece) {
     dust_[piece - 1] = tweezers->addSprite(fmt::format("HSV_HairDust{}.png", piece), {110, 80}, {.hidden = true});
   }
-  tweezersArm_ = tweezers->addSprite("HSV_UseTool1.png", tweezers->middle() + Vec2{-70, 75}, {.anchor = {0, 1}});
+  jaw_.emplace(tweezers, "HSV_UseTool1.png", TweezerJaw::Angles{.open = 0, .shut = -10});
 }
 
 void HairSurgeryView::assembleSpray() {
@@ -76,22 +73,18 @@ void HairSurgeryView::startToolsEntry() {
   pointFrom(plate_->position());
 }
 
-void HairSurgeryView::pointFrom(Vec2 start) {
-  hand_HairSurgeryView->HideHand();
-  hand_HairSurgeryView->OneWayMove(start, kHairline, 0, 1, 0.5f, kEndless);
-}
+void HairSurgeryView::pointFrom(Vec2 start) { hintDrag(hand_HairSurgeryView, start, kHairline, 1); }
 
 void HairSurgeryView::OnTouchBegan(Vec2 point) {
   if (busy()) return;
   for (const Tool tool : {kTweezers, kSpray, kCatcher}) {
-    if (thumbnail(tool)->visible() && thumbnail(tool)->holds(point)) return pickUp(tool, point);
+    if (onPlate(tool).waitsAt(point)) return pickUp(tool, point);
   }
 }
 
 void HairSurgeryView::OnTouchMove(Vec2 point) {
   if (held_ == kNone) return;
-  sprite(held_)->setPosition(point + kGrips[held_ - 1].tool);
-  follower_->setPosition(point + kGrips[held_ - 1].box);
+  kGrips[held_ - 1].carry(sprite(held_), follower_, point);
   if (held_ == kSpray) {
     spray();
   } else if (held_ == kCatcher) {
@@ -110,7 +103,7 @@ void HairSurgeryView::OnTouchEnd(Vec2) {
   hiss_.stop();
   if (heldDust_) dropDustInHair();
   if (tool == kSpray) CharHairSurgeryView->sadExpression();
-  sprite(tool)->run(returnTo(thumbnail(tool), 0.3f));
+  onPlate(tool).putBack();
   park(follower_);
   pointFrom(tool == kTweezers ? plate_->position() : Vec2{81.92, 363.27});
 }
@@ -119,9 +112,7 @@ void HairSurgeryView::pickUp(Tool tool, Vec2 point) {
   Tap_Sound();
   held_ = tool;
   lockFor(1);
-  thumbnail(tool)->hide();
-  sprite(tool)->setPosition(point);
-  sprite(tool)->show();
+  onPlate(tool).takeTo(point);
   hand_HairSurgeryView->HideHand();
 
   if (tool == kSpray) {
@@ -145,8 +136,7 @@ void HairSurgeryView::pluckDust() {
     heldDust_ = piece;
     dust_[piece - 1]->show();
     head()->setSlotAlpha(dustMark(piece), 0);
-    tweezersArm_->run(turnTo(0.2f, -10));
-    playEffect("ItemPickSFX.mp3");
+    jaw_->pinch();
     CharHairSurgeryView->sickExpression();
     return;
   }
@@ -168,10 +158,9 @@ void HairSurgeryView::dropDustInHair() {
   openTweezers();
 }
 
-// To an angle, not by one: a turn that cut the last one short would leave the arm askew for good.
 void HairSurgeryView::openTweezers() {
   heldDust_ = 0;
-  tweezersArm_->run(turnTo(0.2f, 0));
+  jaw_->open();
 }
 
 void HairSurgeryView::ChangeParent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/play_screen.h"
+#include "game/common/tools.h"
 
 namespace game {
 
@@ -27,8 +28,9 @@ class HairSurgeryView : public FirstScreen {
   void addTools();
   void assembleTweezers();
   void assembleSpray();
-  Sprite* thumbnail(int tool) const { return thumbnails_[tool - 1]; }
-  Sprite* sprite(int tool) const { return tools_[tool - 1]; }
+  const PlateTool& onPlate(int tool) const { return tools_[tool - 1]; }
+  Sprite* thumbnail(int tool) const { return onPlate(tool).thumbnail; }
+  Sprite* sprite(int tool) const { return onPlate(tool).inUse; }
   Skeleton* head() const { return CharHairSurgeryView->head(); }
 
   void OnTouchBegan(Vec2 point) override;
@@ -51,9 +53,10 @@ class HairSurgeryView : public FirstScreen {
   Hand_Indication* const hand_HairSurgeryView = addHints(10);
   CharacterPatient* CharHairSurgeryView;
 
-  Sprite *plate_, *tray_, *tweezersArm_, *jet_, *target_, *follower_, *louse_;
-  std::array<Sprite*, 3> thumbnails_, tools_;
+  Sprite *plate_, *tray_, *jet_, *target_, *follower_, *louse_;
+  std::array<PlateTool, 3> tools_;
   std::array<Sprite*, CharacterPatient::kDustPieces> dust_;
+  std::optional<TweezerJaw> jaw_;
   SoundChannel hiss_;
 
   Tool held_ = kNone;

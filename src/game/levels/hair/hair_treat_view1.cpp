@@ -64,7 +64,7 @@ void HairTreatView1::startLevel() {
   if (first->name() == kDead) return;  // it must finish fading
   first->stopActions();
   first->setScale(kSizes[0]);
-  hand_HairTreatView1->show_hint(first->position() + Vec2{40, 0}, Hand_Indication::kTap, 0.2f, 1);
+  hintTapAt(hand_HairTreatView1, first->position() + Vec2{40, 0}, 1);
 }
 
 void HairTreatView1::setZooAction(Sprite* louse) {

@@ -29,7 +29,7 @@ HairTreatView3::HairTreatView3() {
   comb_ = addSprite(kCombAtRest, kCombHome, {.z = 3});
   stopBox_ = addSprite("HTV3_Dummy.png", {380.93, 310.12}, {.hidden = true});
   createJurms();
-  hand_HairTreatView3->OneWayMove(kCombHome, kCentre, 0, 2, 0.4f, kEndless);
+  hintDrag(hand_HairTreatView3, kCombHome, kCentre, 2, 0.4f);
   applyTallLayout();
 }
 
@@ -62,8 +62,7 @@ void HairTreatView3::OnTouchEnd(Vec2 point) {
   releaseComb();
   comb_->stopActions();
   comb_->run(moveTo(0.5f, kCombHome));
-  hand_HairTreatView3->HideHand();
-  hand_HairTreatView3->OneWayMove({409.6, 771.45}, {409.6, 330}, 0, 1, 0.4f, kEndless);
+  hintDrag(hand_HairTreatView3, {409.6, 771.45}, {409.6, 330}, 1, 0.4f);
 }
 
 void HairTreatView3::takeComb() {
@@ -99,8 +98,7 @@ void HairTreatView3::zooOutAction() {
 
 void HairTreatView3::showHintFirtTime() {
   background_->setTag(kHinted);
-  hand_HairTreatView3->hide_hint();
-  hand_HairTreatView3->show_hint(lice_.front()->position() + Vec2{30, 0}, Hand_Indication::kTap, 0.2f, 0.1f);
+  hintTapAt(hand_HairTreatView3, lice_.front()->position() + Vec2{30, 0}, 0.1f);
   after(3, &HairTreatView3::hideHintFirtTime);
 }
 

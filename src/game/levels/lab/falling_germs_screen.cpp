@@ -37,10 +37,7 @@ void FallingGermsScreen::createBloodShell() {
 
 bool FallingGermsScreen::won() const { return background_->tag() == kWon; }
 
-Sprite* FallingGermsScreen::germAt(Vec2 point) const {
-  const auto found = std::ranges::find_if(slots_, [point](const Sprite* germ) { return germ && germ->holds(point); });
-  return found == slots_.end() ? nullptr : *found;
-}
+Sprite* FallingGermsScreen::germAt(Vec2 point) const { return firstHolding(slots_, point); }
 
 void FallingGermsScreen::knockOut(Sprite* germ, Action afterwards) {
   addSprite(dizzyGermPicture(germ->tag()), germ->position())->run(fadeOut(1), std::move(afterwards), removeSelf());

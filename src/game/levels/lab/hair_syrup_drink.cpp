@@ -30,8 +30,7 @@ HairSyrupDrink::HairSyrupDrink() {
 }
 
 void HairSyrupDrink::pointFrom(Vec2 start, float delay) {
-  Hand_HairSyrupDrink->HideHand();
-  Hand_HairSyrupDrink->OneWayMove(start, target_->position(), 0, delay, 0.4f, kEndless);
+  hintDrag(Hand_HairSyrupDrink, start, target_->position(), delay, 0.4f);
 }
 
 void HairSyrupDrink::OnTouchBegan(Vec2 point) {
@@ -91,8 +90,7 @@ void HairSyrupDrink::offerSpoon() {
 void HairSyrupDrink::takeSpoon() {
   Tap_Sound();
   spoonHeld_ = true;
-  spoon_->stopActions();
-  spoon_->setScale(1);  // caught in mid-pulse, it would get smaller every time
+  stopPulsing(spoon_);
   spoon_->setZ(5);
   Hand_HairSyrupDrink->HideHand();
 }

@@ -29,10 +29,7 @@ void LabJurmKillView1::Germ::run(const Action& action) const {
 }
 
 void LabJurmKillView1::Germ::stop() const {
-  for (Sprite* part : parts()) {
-    part->stopActions();
-    part->setScale(1);  // or every pulse that is cut short would leave it smaller
-  }
+  for (Sprite* part : parts()) stopPulsing(part);
 }
 
 LabJurmKillView1::LabJurmKillView1() {

@@ -13,7 +13,7 @@ LabJurmKillView2::LabJurmKillView2() {
   portrait_ = addWantedPoster(this, germPicture(wanted_), 25);
   portrait_->setScale(kPortraitScale);
   firstGerm_ = addSprite(germPicture(wanted_), kCentre, {.tag = wanted_});
-  handLabJurmKillView2->show_hint(kCentre + Vec2{40, 0}, Hand_Indication::kTap, 0.2f, 2);
+  hintTapAt(handLabJurmKillView2, kCentre + Vec2{40, 0}, 2);
   applyTallLayout();
 }
 

@@ -38,7 +38,7 @@ LaboratoryView::LaboratoryView() {
   mixedDish_ = addSprite("LV_PlateMix.png", kDishPlace, {.hidden = true});
   targetLine_ = addSprite("BS_XrayLine.png", {387.07, 278.64}, {.scale = {0.5f, 1}, .hidden = true});
   fingerBox_ = addHitBox(this, kTubeTarget);
-  handLaboratoryView->show_hint(kDropperHomes[0] + Vec2{40, 0}, Hand_Indication::kTap, 0.3f, 1);
+  hintTapAt(handLaboratoryView, kDropperHomes[0] + Vec2{40, 0}, 1, 0.3f);
   applyTallLayout();
 }
 
@@ -111,15 +111,11 @@ void LaboratoryView::OnTouchEnd(Vec2) {
 }
 
 void LaboratoryView::hintAt(Held thing) {
-  const auto glide = [this](Vec2 from, Vec2 to, float delay, float scale) {
-    handLaboratoryView->HideHand();
-    handLaboratoryView->OneWayMove(from, to, 0, delay, scale, kEndless);
-  };
   switch (thing) {
-    case kTube: return glide(kTubeHome, kTubeTarget, 1, 0.4f);
-    case kStick: return glide({646.14, 227.98}, {393.22, 284.02}, 1.5f, 0.4f);
-    case kSecondDish: return glide({389.12, 191.14}, {385.02, 281.72}, 1.5f, 0.4f);
-    case kMixedDish: return glide({381.95, 201.12}, {396.29, 469.01}, 3, 0.5f);
+    case kTube: return hintDrag(handLaboratoryView, kTubeHome, kTubeTarget, 1, 0.4f);
+    case kStick: return hintDrag(handLaboratoryView, {646.14, 227.98}, {393.22, 284.02}, 1.5f, 0.4f);
+    case kSecondDish: return hintDrag(handLaboratoryView, {389.12, 191.14}, {385.02, 281.72}, 1.5f, 0.4f);
+    case kMixedDish: return hintDrag(handLaboratoryView, {381.95, 201.12}, {396.29, 469.01}, 3);
     case kNothing: return;
   }
 }
@@ -147,8 +143,7 @@ void LaboratoryView::liftDropper(int index) {
   Tap_Sound();
   selected_ = index;
   lockFor(1.5f);
-  handLaboratoryView->hide_hint();
-  handLaboratoryView->show_hint(kWorkPlaces[index] + Vec2{40, 10}, Hand_Indication::kTap, 0.2f, 1);
+  hintTapAt(handLaboratoryView, kWorkPlaces[index] + Vec2{40, 10}, 1);
   Sprite* dropper = reagents_[index].dropper;
   const auto comeForward = [this, dropper] {
     dropper->setZ(3);

@@ -30,9 +30,7 @@ LungMouthSprayView::LungMouthSprayView() {
   applyTallLayout();
 }
 
-void LungMouthSprayView::showTheWay() {
-  hand_LungMouthSprayView->OneWayMove(home(1), {391.17, 540}, 0, 1, 0.5f, kEndless);
-}
+void LungMouthSprayView::showTheWay() { hintDrag(hand_LungMouthSprayView, home(1), {391.17, 540}, 1); }
 
 void LungMouthSprayView::OnTouchBegan(Vec2 point) {
   if (background_->tag() == kSprayed || turnPageAt(point) || !pickUpAt(point, 5)) return;

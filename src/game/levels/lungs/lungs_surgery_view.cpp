@@ -94,10 +94,7 @@ void LungsSurgeryView::aimAt(Vec2 place, float scale) {
   target_->setScale(scale);
 }
 
-void LungsSurgeryView::showTheWay() {
-  hand_LungsSurgeryView->HideHand();
-  hand_LungsSurgeryView->OneWayMove(kToolHome, target_->position(), 0, 2, 0.4f, kEndless);
-}
+void LungsSurgeryView::showTheWay() { hintDrag(hand_LungsSurgeryView, kToolHome, target_->position(), 2, 0.4f); }
 
 void LungsSurgeryView::pickUpAt(Vec2 point) {
   for (const Tool tool : {kMask, kProbe, kScanner}) {

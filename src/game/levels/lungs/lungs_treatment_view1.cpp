@@ -83,8 +83,7 @@ void LungsTreatmentView1::OnTouchEnd(Vec2 point) {
 void LungsTreatmentView1::showIndication() {
   const auto spot = std::ranges::find_if(dirt_, isDirty);
   if (spot == dirt_.end()) return;
-  handLungsTreatmentView1->HideHand();
-  handLungsTreatmentView1->OneWayMove(kLaserHome, (*spot)->position(), 0, 2, 0.5f, kEndless);
+  hintDrag(handLungsTreatmentView1, kLaserHome, (*spot)->position(), 2);
 }
 
 void LungsTreatmentView1::takeLaser(Vec2 point) {

@@ -44,7 +44,7 @@ LungsTreatmentView2::LungsTreatmentView2() {
   addSprite("LTV2_BgPart.png", kCentre);
   addGerms();
   bar_ = addProgressBar(this, kBarAtTop);
-  handLungsTreatmentView2->show_hint(kGermPlaces[0], Hand_Indication::kTap, 0.3f, 2);
+  hintTapAt(handLungsTreatmentView2, kGermPlaces[0], 2, 0.3f);
   every(2, &LungsTreatmentView2::createOxygen, {.first = 1, .times = 9});
   every(0.1f, &LungsTreatmentView2::checkIntersect, {.first = 2});
   applyTallLayout();

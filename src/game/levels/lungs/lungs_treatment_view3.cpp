@@ -149,7 +149,6 @@ void LungsTreatmentView3::kill(int number) {
   retire(germ);
 
   if (kills_ == kGerms) return win();
-  bar_->set(bar_->percent());  // stops it where it is
   bar_->raise(5, 0.5f);
   updateJurms();
 }

@@ -22,11 +22,10 @@ StomachMedicineView::StomachMedicineView() {
   applyTallLayout();
 }
 
-void StomachMedicineView::pointToMouth() {
-  hand_StomachMedicineView->OneWayMove(home(1), kMouth, 0, 2, 0.5f, kEndless);
-}
+void StomachMedicineView::pointToMouth() { hintDrag(hand_StomachMedicineView, home(1), kMouth, 2); }
 
 void StomachMedicineView::OnTouchBegan(Vec2 point) {
+  // A swallowed dose outlasts the lock, and runs until the checklist covers the screen: there is never a second.
   if (busy() || dose_->isRunning() || turnPageAt(point) || held_) return;
   if (const int bottle = itemAt(point)) takeDose(bottle, point);
 }

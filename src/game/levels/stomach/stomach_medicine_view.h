@@ -10,7 +10,7 @@ class StomachMedicineView : public CareScreen {
   static std::unique_ptr<Scene> createScene() { return sceneOf<StomachMedicineView>(); }
   StomachMedicineView();
 
-  void LevelComplete() override { chk_StomachMedicineView->showRowOnce(kCareRow); }
+  void LevelComplete() override { chk_StomachMedicineView->showCheckList(kCareRow); }
 
  private:
   void OnTouchBegan(Vec2 point) override;

@@ -145,8 +145,7 @@ void StomachSurgeryView::ToolComplete(int tool) {
 }
 
 void StomachSurgeryView::pointFrom(Vec2 start, float delay) {
-  handStomachSurgeryView->HideHand();
-  handStomachSurgeryView->OneWayMove(start, target_->position(), 0, delay, 0.5f, kEndless);
+  hintDrag(handStomachSurgeryView, start, target_->position(), delay);
 }
 
 void StomachSurgeryView::startDrag(Drag drag) {

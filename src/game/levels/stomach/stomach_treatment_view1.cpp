@@ -8,8 +8,8 @@ namespace {
 constexpr Vec2 kDirtPlaces[] = {
     {634.88, 383.04}, {414.72, 251.78}, {526.34, 479.76}, {684.03, 539.63}, {548.86, 268.67}};
 constexpr Vec2 kToolHome{82.94, 338.52}, kMouth{595.97, 642.49}, kBinPlace{207.87, 125.12};
-constexpr Vec2 kTongsFromFinger{80, -10}, kTipsFromFinger{110, -30}, kAboveFinger{0, 20};
-constexpr float kJawOpen = -10, kJawShut = 0;
+constexpr Vec2 kAboveFinger{0, 20};
+constexpr Grip kTongsGrip{.toTool = {80, -10}, .toBox = {110, -30}};
 
 constexpr Vec2 kBoardPlace{kCentre.x, 597.21};
 constexpr Vec2 kOutlinePlaces[] = {{194.56, 778.9},  {379.9, 778.9},  {566.3, 778.9},   //
@@ -46,12 +46,11 @@ StomachTreatmentView1::StomachTreatmentView1() {
 }
 
 void StomachTreatmentView1::addTools() {
-  plate_ = addSprite("FSV_Plate.png", {0, 334.68}, {.scale = kFolded, .anchor = kLeftEdge});
+  plate_ = addToolPlate(this);
   medicine_ = addSprite("STV1_Medicine.png", kToolHome, {.z = 4, .scale = 0});
   foam_ = addParticles(medicine_, "Soap_Particle.plist", medicine_->middle());
   tongs_ = addSprite("HSV_UseTool1.png", offLeft(kToolHome));
-  jaw_ = tongs_->addSprite("HSV_UseTool1_1.png", tongs_->middle() + Vec2{-70, 75},
-                           {.z = -1, .rotation = kJawOpen, .anchor = {0, 1}});
+  jaw_.emplace(tongs_, "HSV_UseTool1_1.png", TweezerJaw::Angles{.open = -10, .shut = 0}, -1);
   probeBox_ = addHitBox(this, kMouth);
   binBox_ = addHitBox(this, {204.8, 178.09});
   binBox_->setZ(10);
@@ -86,7 +85,7 @@ void StomachTreatmentView1::OnTouchBegan(Vec2 point) {
     medicine_->setPosition(point);
   } else if (canBeTaken(tongs_, point)) {
     takeTool(kTongs);
-    tongs_->setPosition(point + kTongsFromFinger);
+    tongs_->setPosition(point + kTongsGrip.toTool);
     tongs_->setZ(10);
   }
 }
@@ -117,8 +116,7 @@ void StomachTreatmentView1::takeTool(Tool tool) {
 }
 
 void StomachTreatmentView1::pointFromTools(Vec2 to, float delay) {
-  handStomachTreatmentView1->HideHand();
-  handStomachTreatmentView1->OneWayMove(kToolHome, to, 0, delay, 0.5f, kEndless);
+  hintDrag(handStomachTreatmentView1, kToolHome, to, delay);
 }
 
 void StomachTreatmentView1::moveMedicine(Vec2 point) {
@@ -162,8 +160,7 @@ void StomachTreatmentView1::checkIndication() {
 }
 
 void StomachTreatmentView1::moveTongs(Vec2 point) {
-  tongs_->setPosition(point + kTongsFromFinger);
-  probeBox_->setPosition(point + kTipsFromFinger);
+  kTongsGrip.carry(tongs_, probeBox_, point);
   if (gripped_) {
     if (probeBox_->meets(*binBox_)) binDirt();
     return;
@@ -177,15 +174,14 @@ void StomachTreatmentView1::grip(Dirt& dirt) {
   gripped_ = &dirt;
   dirt.inStomach->hide();
   dirt.inTongs->show();
-  jaw_->run(turnTo(0.2f, kJawShut));
-  playEffect("ItemPickSFX.mp3");
+  jaw_->pinch();
   handStomachTreatmentView1->HideArrow();
   handStomachTreatmentView1->ArrowHint({201.73, 255.62}, 0, 0.5f, 0.5f, kEndless, false);
 }
 
 void StomachTreatmentView1::openTongs() {
   gripped_ = nullptr;
-  jaw_->run(turnTo(0.2f, kJawOpen));
+  jaw_->open();
   handStomachTreatmentView1->HideArrow();
 }
 

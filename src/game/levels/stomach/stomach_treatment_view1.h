@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/play_screen.h"
+#include "game/common/tools.h"
 #include "game/levels/stomach/puzzle_popup.h"
 
 namespace game {
@@ -64,7 +65,8 @@ class StomachTreatmentView1 : public PlayScreen {
   std::array<Dirt, 5> dirt_;
   Particles *bubbles_, *foam_;
   Progress* liquid_;
-  Sprite *plate_, *medicine_, *tongs_, *jaw_, *bin_, *binBox_;
+  Sprite *plate_, *medicine_, *tongs_, *bin_, *binBox_;
+  std::optional<TweezerJaw> jaw_;
   Sprite* probeBox_;  // first the stomach's mouth, then the tongs' tips
 
   PuzzlePopup* popup_;

@@ -120,7 +120,7 @@ void StomachTreatmentView2::OnTouchEnd(Vec2) {
 }
 
 void StomachTreatmentView2::pointToMouth() {
-  handStomachTreatmentView2->OneWayMove({155.65, 201.88}, {587.78, 513.54}, 0, 2, 0.5f, kEndless);
+  hintDrag(handStomachTreatmentView2, {155.65, 201.88}, {587.78, 513.54}, 2);
 }
 
 void StomachTreatmentView2::takeGlass(Vec2 point) {
