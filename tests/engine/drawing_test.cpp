@@ -100,7 +100,7 @@ TEST_F(Drawing, ACanvasKeepsWhatIsDrawnAndBlendModesMaskAndErase) {
 
 TEST_F(Drawing, LeavingOutTheClearPartsOfAPictureChangesNoPixel) {
   Sprite sprite("MW_MS_BG.png");
-  sprite.setAnchor({0, 0});
+  sprite.setPosition(sprite.middle());
   Renderer& renderer = Engine::get().renderer();
   const auto drawn = [&] {
     return renderer.capture(sprite.size(), sprite.size(), [&] { sprite.visit(renderer, {}); });

@@ -22,7 +22,6 @@ class Particles : public Node {
   void restart();
   // Those in the air live on.
   void stop() { emitting_ = false; }
-  bool emitting() const { return emitting_; }
   void setPicture(const std::string& file);
 
  protected:

@@ -19,6 +19,14 @@ constexpr int kLargeArea = 200 * 200;
 constexpr Uint32 kLongestSide = 8192;
 constexpr std::size_t kPngWidthAt = 16, kPngHeightAt = 20, kPngHeaderBytes = 24;
 
+// SDL sets these up on first use, without a lock. Threads that race to it can leave SDL believing that the processor
+// has no SSE2, and then no sound effect can be converted.
+void prepareForThreads() {
+  SDL_SIMDGetAlignment();
+  SDL_ClearError();
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
+}
+
 }  // namespace
 
 bool Bitmap::savePng(const std::string& path) const {
@@ -41,7 +49,7 @@ std::shared_ptr<Picture> Picture::fromPng(const std::string& file, std::string b
     reportBadFile(file, "it is not a PNG picture");
     return nullptr;
   }
-  [[maybe_unused]] static const int decoderReady = IMG_Init(IMG_INIT_PNG);
+  prepareForThreads();
   auto picture = std::make_shared<Picture>(Pixels{number(kPngWidthAt), number(kPngHeightAt)});
   const bool large = picture->size().x * picture->size().y >= kLargeArea;
   picture->file_ = file;

@@ -84,12 +84,10 @@ class Node {
   void setY(float y) { position_.y = y; }
   Scale scale() const { return scale_; }
   void setScale(Scale scale) { scale_ = scale; }
-  void setScaleX(float scale) { scale_.x = scale; }
   void setScaleY(float scale) { scale_.y = scale; }
   float rotation() const { return rotation_; }
   void setRotation(float degrees) { rotation_ = degrees; }
   Vec2 anchor() const { return anchor_; }
-  void setAnchor(Vec2 anchor) { anchor_ = anchor; }
   Vec2 size() const { return size_; }
   void setSize(Vec2 size) { size_ = size; }
   // The middle in its own space: where a centred child goes.
