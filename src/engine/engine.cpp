@@ -2,6 +2,9 @@
 
 #include <cassert>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/random.h"
@@ -20,6 +23,10 @@ Engine* current = nullptr;
 Engine::Registration::Registration(Engine* engine) {
   assert(!current);
   current = engine;
+#ifdef __GLIBC__
+  // One heap for all threads. With one each, every thread that ever decoded a picture would keep that memory.
+  mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 Engine::Registration::~Registration() { current = nullptr; }
@@ -95,6 +102,7 @@ void Engine::openScene(const std::string& name, const SceneFactory& create, floa
     fade_ = {std::move(scene_), pictures_.takeHold(), 0, fadeSeconds};
   }
   audio_.stopLoops();
+  audio_.releaseSilentEffects();
   input_.setEnabled(true);
   platform_.sceneOpened(name);
   scene_ = create();

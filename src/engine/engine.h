@@ -49,6 +49,7 @@ class Engine {
   void openScene(const std::string& name, const SceneFactory& create, float fadeSeconds = 0);
 
   Vec2 designSize() const { return designSize_; }
+  double frameInterval() const { return frameInterval_; }
   Scene* scene() const { return scene_.get(); }
   bool fading() const { return fade_.leaving != nullptr; }
   const PlatformSettings& settings() const { return settings_; }

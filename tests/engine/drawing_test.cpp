@@ -87,7 +87,7 @@ TEST_F(Drawing, ACanvasKeepsWhatIsDrawnAndBlendModesMaskAndErase) {
   const auto stamp = [&](std::unique_ptr<Canvas> sprite, Vec2 position, Blend blend) {
     sprite->setPosition(position);
     sprite->setBlend(blend);
-    canvas->stamp(*sprite);
+    canvas->drawInto([&](Renderer& renderer) { sprite->visit(renderer, {}); });
   };
   stamp(swatch(kGreen, 50), {50, 50}, {Blend::one, Blend::zero});
   stamp(swatch(kRed), {50, 50}, {Blend::destinationAlpha, Blend::zero});

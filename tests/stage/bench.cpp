@@ -141,6 +141,7 @@ std::pair<long, long> peakMegabytes() {
   Stage stage({}, kQuiet);
   stage.afterStep = [&stage] {
     if (std::lround(stage.time() * 60) % 60 == 0) stage.draw();
+    glFinish();  // as showing the frame would; the driver holds on to the pictures of work that piles up
   };
   const auto lap = [&stage] {
     for (const Route& route : routes()) {

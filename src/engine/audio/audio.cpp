@@ -100,6 +100,16 @@ void Audio::stopLoops() {
   }
 }
 
+void Audio::releaseSilentEffects() {
+  if (!device_) return;
+  std::erase_if(device_->effects, [](const auto& effect) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect.second.get()) return false;
+    }
+    return true;
+  });
+}
+
 std::vector<std::string> Audio::loops() const {
   std::vector<std::string> files;
   for (const Playing& playing : channels_) {

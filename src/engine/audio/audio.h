@@ -19,6 +19,8 @@ class Audio {
   void stop(EffectId effect);
   void stopEffects();
   void stopLoops();
+  // Frees the decoded effects that are not playing.
+  void releaseSilentEffects();
   std::vector<std::string> loops() const;
 
   void playMusic(const std::string& file, bool loop);

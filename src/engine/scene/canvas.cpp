@@ -6,10 +6,6 @@ namespace engine {
 
 Canvas::Canvas(Pixels size) { setFrame(Frame::whole(std::make_shared<Picture>(size))); }
 
-void Canvas::stamp(Node& node) {
-  drawInto([&node](Renderer& renderer) { node.visit(renderer, {}); });
-}
-
 void Canvas::drawInto(const std::function<void(Renderer&)>& drawing) {
   Renderer& renderer = Engine::get().renderer();
   renderer.drawToPicture(*frame().picture, size(), [&] { drawing(renderer); });

@@ -12,9 +12,8 @@ class Canvas : public Sprite {
  public:
   explicit Canvas(Pixels size);
 
-  // Draws a node, which need not be in any tree, as if it were the canvas's child.
-  void stamp(Node& node);
-  // Runs `drawing` with the canvas as OpenGL's framebuffer, one pixel to the unit.
+  // Runs `drawing` with the canvas as OpenGL's framebuffer, one pixel to the unit. The nodes that it visits need not
+  // be in any tree.
   void drawInto(const std::function<void(Renderer&)>& drawing);
   void clear();
 };

@@ -79,7 +79,9 @@ void ColorThePictureMiniGame::GetData() {
 ColorThePictureMiniGame::Area ColorThePictureMiniGame::addPaintOver(Sprite* shape) {
   Clip* clip = add<Clip>(ClipRule{.alphaThreshold = 0.2f});
   clip->setStencil(shape);
-  return {shape, clip->place(std::make_unique<Canvas>(kWindow), kCentre)};
+  // Paint shows only within the shape, so only that much of a window-sized canvas is kept: all of it would be 3 MB.
+  const Rect kept = Rect{glm::floor(shape->box().min), glm::ceil(shape->box().max)}.overlap({{}, kWindow});
+  return {shape, clip->place(std::make_unique<Canvas>(glm::max(kept.size(), 1.f)), kept.min, {.anchor = {0, 0}})};
 }
 
 void ColorThePictureMiniGame::addPicture() {
@@ -217,10 +219,11 @@ void ColorThePictureMiniGame::stroke(int area, Colour colour, Blend blend) {
   dot.setScale(kDotScale);
   dot.setTint(colour);
   dot.setBlend(blend);
-  areas_[area].paint->drawInto([&](Renderer& renderer) {
+  Canvas* canvas = areas_[area].paint;
+  canvas->drawInto([&](Renderer& renderer) {
     for (int step = 0; step < distance; ++step) {
       dot.setPosition(glm::mix(now, before, step / distance));
-      dot.visit(renderer, {});
+      dot.visit(renderer, canvas->toParent().inverse());
     }
   });
 }

@@ -23,12 +23,13 @@ std::unique_ptr<Sprite> maskedXray(const Rect& cut) {
   mask.setFrame({mask.frame().picture, Rect::at(corner, drawn.size())});
   mask.setPosition(corner + mask.middle());
   mask.setBlend({Blend::one, Blend::zero});
-  view->stamp(mask);
 
   body.setFrame(part);
   body.setPosition(body.middle());
   body.setBlend({Blend::destinationAlpha, Blend::zero});
-  view->stamp(body);
+  view->drawInto([&](Renderer& renderer) {
+    for (Sprite* layer : {&mask, &body}) layer->visit(renderer, {});
+  });
   return view;
 }
 
