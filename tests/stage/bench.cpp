@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -136,23 +137,24 @@ void printScreens(const std::string& onlyScreen, double unit) {
   printRow("worst", worst);
 }
 
-// The peak after each of two laps of every route. A frame is drawn every second, so that the pictures are uploaded.
-std::pair<long, long> peakMegabytes() {
+// After each of two laps of every route. A frame is drawn every second, so that the pictures are uploaded.
+void printMemory() {
   Stage stage({}, kQuiet);
   stage.afterStep = [&stage] {
     if (std::lround(stage.time() * 60) % 60 == 0) stage.draw();
     glFinish();  // as showing the frame would; the driver holds on to the pictures of work that piles up
   };
-  const auto lap = [&stage] {
+  for (const int lap : {1, 2}) {
     for (const Route& route : routes()) {
       if (!playRoute(stage, route)) throw std::runtime_error("the route by " + route.screens[1] + " cannot be played");
       stage.forgetEvents();
     }
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-  };
-  return {lap(), lap()};
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print("Lap {} of {} routes: peak memory {} MB, and {} MB of heap in use at its end.\n", lap, routes().size(),
+               usage.ru_maxrss >> 10, (heap.uordblks + heap.hblkhd) >> 20);
+  }
 }
 
 }  // namespace
@@ -165,11 +167,7 @@ void printBenchmark(const std::string& onlyScreen) {
   fmt::print("{} at 768 x 1280. One unit is {:.2f} ms.\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
              unit * 1000);
   fmt::print("Launch to the first frame: {:.0f} units.\n", launch / unit);
-  if (onlyScreen.empty()) {
-    const auto [firstLap, secondLap] = peakMegabytes();
-    fmt::print("Peak memory over {} routes: {} MB, and {} MB after a second lap.\n", routes().size(), firstLap,
-               secondLap);
-  }
+  if (onlyScreen.empty()) printMemory();
   printScreens(onlyScreen, unit);
 }
 
