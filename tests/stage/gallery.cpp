@@ -4,13 +4,15 @@
 
 #include <filesystem>
 
+#include "game/app/state.h"
 #include "stage/player.h"
 
 namespace stage {
 namespace {
 
-constexpr double kSettled = 2.5;     // by then a screen has laid itself out
-constexpr double kWhileAimless = 8;  // for a screen that has no end
+constexpr double kSettled = 2.5;        // by then a screen has laid itself out
+constexpr double kWhileAimless = 8;     // for a screen that has no end
+constexpr double kChecklistGone = 0.7;  // after its close, the checklist swings away for 0.6 s
 
 void play(Stage& stage) {
   const Player* player = Player::of(stage.screen());
@@ -39,8 +41,12 @@ void photograph(const Options& options, const Audience& audience, const std::str
   const double end = timeOfEnd(options);
   Stage stage(options, audience);
   int taken = 0;
+  double checklistSeen = -kChecklistGone;
   stage.afterStep = [&] {
+    if (game::isTaskListOpen) checklistSeen = stage.time();
     if (taken == pictures || stage.time() < std::lerp(kSettled, end, taken / (pictures - 1.0))) return;
+    // The screen is wanted, not the checklist over it.
+    if (stage.time() < std::min(checklistSeen + kChecklistGone, end)) return;
     const std::string file = fmt::format("{}/{}-{}.png", folder, options.screen, ++taken);
     if (!stage.picture().savePng(file)) stage.reportError("cannot write " + file);
   };
