@@ -58,6 +58,7 @@ void EntryRoomView::createPopupLayer() {
   popupLock_ = popup_->addSprite("ER_LockClose.png", kCentre);
   cancel_ = addButton(popup_, "ER_Cancel.png", {303.1, 432.94}, [this] { cancleAction(); });
   done_ = addButton(popup_, "ER_Done.png", {472.06, 432.94}, [this] { DoneAction(); });
+  popup_->run(scaleTo(0.2f, 0));
 }
 
 void EntryRoomView::addStarPanel() {
@@ -82,6 +83,9 @@ void EntryRoomView::setCharAsLevel() {
       break;
     case kBone: char_EntryRoomView->showBandedHand(whichColorBanded); break;
     case kFace:
+      char_EntryRoomView->setPimpleAlpha(0);
+      char_EntryRoomView->setTreatedMarkAlpha(0);
+      break;
     case kHair:
     case kLaboratory: char_EntryRoomView->hideslots(); break;
   }
