@@ -56,6 +56,18 @@ TEST(VirusNet, SnatchedInTheMiddleOfItsBounceItKeepsItsSize) {
   EXPECT_THAT(netSize(), IsAt(size));
 }
 
+TEST(VirusNet, TheEighthVirusWinsOnceItLiesInTheNet) {
+  Game game({.screen = "FaceSurgeryBloodView1"});
+  game.playUntil([&] { return game.timesPlayed("sfxkillJerms.mp3") == 8; });
+  game.wait(1.9);
+  EXPECT_THAT(game.rows(), IsEmpty());
+  game.wait(0.2);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
+  game.wait(3);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
+  EXPECT_EQ(game.timesPlayed("sfxkillJerms.mp3"), 8);
+}
+
 TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
   Game game({.screen = "FaceSurgeryBloodView2"});
   const auto germOut = [&] {

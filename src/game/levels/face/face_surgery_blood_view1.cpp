@@ -54,7 +54,8 @@ void FaceSurgeryBloodView1::createBloodShell() {
 }
 
 void FaceSurgeryBloodView1::checkIntersect() {
-  if (!holding_) return;
+  // The eighth virus is still sliding into the net.
+  if (caught_ == kCatchesToWin || !holding_) return;
   // Only the newest virus at the net's mouth is looked at, and it must have come from above.
   const auto atMouth = std::find_if(viruses_.rbegin(), viruses_.rend(), [this](const Sprite* virus) {
     return virus->meets(*lowerLine_) || virus->meets(*upperLine_);
@@ -70,14 +71,14 @@ void FaceSurgeryBloodView1::catchVirus(Sprite* virus) {
   playEffect("sfxkillJerms.mp3");
   bar_->raise(100.f / kCatchesToWin, 0.4f);
   net_->addSprite(cellPicture(virus->tag()), kNetMouth, {.z = -1, .scale = 0.6f})
-      ->run(moveTo(1, kRestingPlaces[caught_++]));
+      ->run(moveTo(1, kRestingPlaces[caught_++]), [this] { LevelComplete(); });
   std::erase(viruses_, virus);
   virus->remove();
-  LevelComplete();
 }
 
 void FaceSurgeryBloodView1::LevelComplete() {
-  if (caught_ == kCatchesToWin) {
+  // Two catches less than a second apart end their slides in turn, and both find the net full: it is won once.
+  if (caught_ == kCatchesToWin && net_->tag() != kWon) {
     letGo();
     net_->setTag(kWon);
     net_->run(moveTo(2, offRight(kNetHome)));

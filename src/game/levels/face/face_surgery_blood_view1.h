@@ -13,7 +13,7 @@ class FaceSurgeryBloodView1 : public PlayScreen {
 
   void createBloodShell();
   void checkIntersect();
-  // After every catch.
+  // After every catch, once the virus has slid into its place in the net.
   void LevelComplete() override;
 
  private:

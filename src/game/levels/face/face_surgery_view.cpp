@@ -32,6 +32,7 @@ FaceSurgeryView::FaceSurgeryView() {
   addMeter();
   target_ = addHitBox(this, kMouth);
   follower_ = addHitBox(this, kMouth);
+  addCreamDabs();
   addBottle();
   after(1, &FaceSurgeryView::startToolsEntry);
   applyTallLayout();
@@ -55,6 +56,11 @@ void FaceSurgeryView::addMeter() {
   meter_ = addSprite("FSV_ThmMeterBack.png", offRight(kMeterPlace));
   meterColumn_ = addProgress(meter_, "FSV_ThmProgress.png", meter_->middle(), Fill::fromBottom, 0);
   meter_->addSprite("FSV_ThmProgresUP.png", meter_->middle());
+}
+
+// They wait on the head, out of sight, each for its own pimple.
+void FaceSurgeryView::addCreamDabs() {
+  for (Sprite*& dab : creamDabs_) dab = CharFaceSurgeryView->head()->addSprite("FSV_UseTool2_2.png", kParked);
 }
 
 void FaceSurgeryView::addBottle() {
@@ -161,7 +167,7 @@ void FaceSurgeryView::spreadCream() {
     if (head->slotAlpha(pimple) != 1 || !follower_->holds(CharFaceSurgeryView->boneInWindow(pimple))) continue;
     head->setSlotAlpha(pimple, 0);
     head->setSlotAlpha(fmt::format("Pimple_Done_{}", number), 1);
-    head->addSprite("FSV_UseTool2_2.png", head->bonePosition(pimple));
+    creamDabs_[number - 1]->setPosition(head->bonePosition(pimple));
     playEffect("sfxTubeOut.mp3");
     ++pimplesCreamed_;
   }

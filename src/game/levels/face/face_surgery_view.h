@@ -24,6 +24,7 @@ class FaceSurgeryView : public FirstScreen {
 
   void addTools();
   void addMeter();
+  void addCreamDabs();
   void addBottle();
   const PlateTool& onPlate(int tool) const { return tools_[tool - 1]; }
   Sprite* thumbnail(int tool) const { return onPlate(tool).thumbnail; }
@@ -50,6 +51,7 @@ class FaceSurgeryView : public FirstScreen {
   Sprite *plate_, *target_, *follower_, *meter_;
   std::array<PlateTool, 3> tools_;
   Progress *thermometerBar_, *meterColumn_;
+  std::array<Sprite*, CharacterPatient::kPimples> creamDabs_;
   Sprite *bottle_, *bottleLiquid_, *syringe_, *syringeLiquid_, *plunger_;
 
   Tool held_ = kNone;
