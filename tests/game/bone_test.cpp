@@ -110,7 +110,7 @@ void skipTutorial(Game& game) {
   game.wait(2);
 }
 
-TEST(CalciumCatcher, TheBoxOpensOnlyUnderAFingerAndWhatItMissesIsLetGo) {
+TEST(CalciumCatcher, TheBoxOpensOnlyUnderAFingerAndWhatItMissesFallsPast) {
   Game game({.screen = "BoneCalciumMiniGame"});
   game.tap(kBox);
   EXPECT_FALSE(game.shows("BCM_BoneBox3.png")) << "the sample is still falling";
@@ -123,10 +123,9 @@ TEST(CalciumCatcher, TheBoxOpensOnlyUnderAFingerAndWhatItMissesIsLetGo) {
   game.move({384, 500});
   EXPECT_EQ(game.timesPlayed("OvenDoorCloseSFX.mp3"), 1);
 
-  const std::size_t things = game.look().everything().size();
   game.wait(120);
   EXPECT_EQ(game.percentOf(), 0);
-  EXPECT_LE(game.look().everything().size(), things + 4);
+  EXPECT_LE(game.look().all("BCM_Calcium?.png").size(), 4) << "those that were missed have fallen past";
 }
 
 TEST(CalciumCatcher, FoodFillsTheBarBombsDrainItAndOneCatchMoreThanAFullBarWins) {

@@ -1,5 +1,7 @@
 #include "game/levels/bone/bone_calcium_mini_game.h"
 
+#include <ranges>
+
 namespace game {
 namespace {
 
@@ -110,17 +112,21 @@ void BoneCalciumMiniGame::createCalciumBar() {
 
   const float x = bone_->x() - 100 + 200 * randomUnit();
   const int height = randomInt(600, 900);
-  item->run(jumpTo(2, {x, bone_->y()}, height), moveBy(1, {0, -800}), [this, item] { discard(item); });
+  // One that is not caught falls off the bottom of the screen, and stays there.
+  item->run(jumpTo(2, {x, bone_->y()}, height), moveBy(1, {0, -800}));
 }
 
 void BoneCalciumMiniGame::checkCalciumUpdate() {
-  for (Sprite* item : std::vector(items_.rbegin(), items_.rend())) {
+  for (Sprite* item : std::views::reverse(items_)) {
     if (holding_ && item->meets(*bone_)) catchItem(item);
   }
 }
 
 void BoneCalciumMiniGame::catchItem(Sprite* item) {
   log("Intersect {}", item->tag());
+  // Far off, it never meets the bone again.
+  item->stopActions();
+  park(item);
   if (!bone_->isRunning()) bone_->run(gulp());
   const float percent = bar_->percent();
   if (item->name() == kBad) {
@@ -132,12 +138,6 @@ void BoneCalciumMiniGame::catchItem(Sprite* item) {
     catchSound_.play("sfx_heart.mp3");
     if (percent >= 100) win();
   }
-  discard(item);
-}
-
-void BoneCalciumMiniGame::discard(Sprite* item) {
-  std::erase(items_, item);
-  item->remove();
 }
 
 void BoneCalciumMiniGame::BlastEffect(Node*) {

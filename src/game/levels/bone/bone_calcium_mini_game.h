@@ -29,7 +29,6 @@ class BoneCalciumMiniGame : public PlayScreen {
   void setLidOpen(bool open);
   void hold(bool holding);
   void catchItem(Sprite* item);
-  void discard(Sprite* item);
   void win();
 
   ChecklistView* const chk_BoneCalciumMiniGame = addChecklist(10);
@@ -38,7 +37,7 @@ class BoneCalciumMiniGame : public PlayScreen {
 
   Sprite *dimmer_, *box_, *bone_, *lid_, *smoke_, *sample_;
   ProgressBar* bar_;
-  std::vector<Sprite*> items_;  // those in the air, the oldest first
+  std::vector<Sprite*> items_;  // every one thrown, the oldest first
   SoundChannel catchSound_;
 
   int itemsThrown_ = 0;

@@ -34,6 +34,12 @@ void glide(Node* node, float seconds, Vec2 place) {
 
 }  // namespace
 
+std::unique_ptr<Scene> BoneSurgeryView::createScene() {
+  auto scene = std::make_unique<Scene>();
+  scene->adopt(create());
+  return scene;
+}
+
 BoneSurgeryView::BoneSurgeryView() {
   addXrayPicture();
   addRoom();

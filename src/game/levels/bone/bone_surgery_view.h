@@ -8,7 +8,8 @@ namespace game {
 // The bone ailment's first screen: the lamp, an x-ray of four cracks, the drip and an injection.
 class BoneSurgeryView : public FirstScreen {
  public:
-  static std::unique_ptr<Scene> createScene() { return sceneOf<BoneSurgeryView>(); }
+  static std::unique_ptr<BoneSurgeryView> create() { return std::make_unique<BoneSurgeryView>(); }
+  static std::unique_ptr<Scene> createScene();
   BoneSurgeryView();
 
   void createCharacter() { CharBoneSurgeryView = addWardPatient(room_); }
