@@ -89,6 +89,38 @@ TEST(EyeChart, AKnobStaysInItsRangeAndAMatchCanBeLostAgain) {
   EXPECT_EQ(lampsLit(game), 4) << "the finished chart locks the knobs";
 }
 
+TEST(EyeChart, AnIdleChildIsShownAKnobEveryFiveSecondsAndABusyOneIsNot) {
+  Game game({.screen = "EyeLensView1"});
+  const auto widths = [&game] {
+    std::vector<float> found;
+    for (const Seen& knob : game.look().all("ELV_ScaleMeter?.png")) found.push_back(knob.box.size().x);
+    return found;
+  };
+  const std::vector<float> resting = widths();
+  ASSERT_EQ(resting.size(), 4);
+  const auto swelling = [&] {
+    const std::vector<float> now = widths();
+    for (std::size_t knob = 0; knob < now.size(); ++knob) {
+      if (now[knob] > resting[knob] * 1.02f) return true;
+    }
+    return false;
+  };
+  // The reminder ticks each second from the second second, and pulses a knob for 1.6 s at every fifth idle tick.
+  const std::pair<double, bool> swellingAt[] = {{5.8, false}, {6.3, true}, {7.9, false}, {10.8, false}, {11.3, true}};
+  for (const auto& [time, swells] : swellingAt) {
+    game.wait(time - game.time());
+    EXPECT_EQ(swelling(), swells) << time;
+  }
+
+  game.wait(13 - game.time());
+  game.down({142, 240});
+  for (int move = 0; move < 20; ++move) {
+    game.move({move % 2 ? 150.f : 142.f, 240});
+    game.wait(0.5);
+    ASSERT_FALSE(swelling()) << "while the knob moves, at " << game.time();
+  }
+}
+
 TEST(Watches, EachKnobClearsHalfABlur) {
   Game game({.screen = "EyeLensView2"});
   const auto blurAfter = [&](Vec2 knob, float y) {
