@@ -57,6 +57,32 @@ TEST(EyeFirstScreen, AnEyeTakes43WipesAndThePadFinishesOnce) {
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
 }
 
+// Where the hint hand's glide ends, watched for longer than its wait and one glide.
+float hintEndX(Game& game) {
+  Vec2 highest{0, -1e9f};
+  for (int frame = 0; frame < 60 * 3.5; ++frame) {
+    game.step();
+    if (!game.shows("Hand_Indication.png")) continue;
+    if (const Vec2 hand = game.placeOf("Hand_Indication.png"); hand.y > highest.y) highest = hand;
+  }
+  return highest.x;
+}
+
+TEST(EyeFirstScreen, TheCottonHintPointsAtTheRightEyeFirstAndThenAtAWetOne) {
+  Game game({.screen = "EyeSurgeryView"});
+  game.playUntilShows("ESV_ThumbItem2.png");
+  game.closeChecklist();
+  const float rightEye = hintEndX(game);
+  constexpr float kEyesApart = 460.8f - 324.61f;
+
+  game.drag(kOnTray, {100, 300}, 2);
+  EXPECT_NEAR(hintEndX(game), rightEye - kEyesApart, 1) << "a missed wipe points at the left eye";
+  game.down(kOnTray);
+  for (int move = 0; move < 43; ++move) game.move({324.f + move % 2, 410});
+  game.up();
+  EXPECT_NEAR(hintEndX(game), rightEye, 1) << "the left eye is dry";
+}
+
 TEST(EyeFirstScreen, APadTakenOnItsWayHomeStaysUnderTheFinger) {
   Game game({.screen = "EyeSurgeryView"});
   game.playUntilShows("ESV_ThumbItem2.png");
