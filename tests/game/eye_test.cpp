@@ -179,6 +179,7 @@ TEST(Watches, EachWatchHasOneRightPanelAndAPanelAnswersOnce) {
 
 TEST(LensFitting, OneLensInSixSuitsHoweverFastTheyAreTried) {
   Game game({.screen = "EyeLensView3"});
+  const float leftFrame = hintEndX(game);
   const std::vector<Seen> lenses = game.look().all("ELV3_PanelGlass?.png");
   for (const Seen& lens : lenses) game.drag(lens.centre(), {262, 546}, 1);
   game.wait(3);
@@ -188,6 +189,7 @@ TEST(LensFitting, OneLensInSixSuitsHoweverFastTheyAreTried) {
 
   game.drag(lenses[0].centre(), {262, 546}, 1);
   EXPECT_FALSE(game.shows("ELV3_UseGlass?.png")) << "a finished frame takes no lens";
+  EXPECT_NEAR(hintEndX(game), leftFrame + 524.29f - 262.14f, 1) << "the miss points at the empty frame";
   EXPECT_EQ(game.screen(), "EyeLensView3");
 }
 
