@@ -57,6 +57,32 @@ TEST(EyeFirstScreen, AnEyeTakes43WipesAndThePadFinishesOnce) {
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
 }
 
+// Where the hint hand's glide ends, watched for longer than its wait and one glide.
+float hintEndX(Game& game) {
+  Vec2 highest{0, -1e9f};
+  for (int frame = 0; frame < 60 * 3.5; ++frame) {
+    game.step();
+    if (!game.shows("Hand_Indication.png")) continue;
+    if (const Vec2 hand = game.placeOf("Hand_Indication.png"); hand.y > highest.y) highest = hand;
+  }
+  return highest.x;
+}
+
+TEST(EyeFirstScreen, TheCottonHintPointsAtTheRightEyeFirstAndThenAtAWetOne) {
+  Game game({.screen = "EyeSurgeryView"});
+  game.playUntilShows("ESV_ThumbItem2.png");
+  game.closeChecklist();
+  const float rightEye = hintEndX(game);
+  constexpr float kEyesApart = 460.8f - 324.61f;
+
+  game.drag(kOnTray, {100, 300}, 2);
+  EXPECT_NEAR(hintEndX(game), rightEye - kEyesApart, 1) << "a missed wipe points at the left eye";
+  game.down(kOnTray);
+  for (int move = 0; move < 43; ++move) game.move({324.f + move % 2, 410});
+  game.up();
+  EXPECT_NEAR(hintEndX(game), rightEye, 1) << "the left eye is dry";
+}
+
 TEST(EyeFirstScreen, APadTakenOnItsWayHomeStaysUnderTheFinger) {
   Game game({.screen = "EyeSurgeryView"});
   game.playUntilShows("ESV_ThumbItem2.png");
@@ -87,6 +113,38 @@ TEST(EyeChart, AKnobStaysInItsRangeAndAMatchCanBeLostAgain) {
   game.playUntilShows("ELV_letterBoard3.png");
   game.drag({264, 240}, {100, 240}, 2);
   EXPECT_EQ(lampsLit(game), 4) << "the finished chart locks the knobs";
+}
+
+TEST(EyeChart, AnIdleChildIsShownAKnobEveryFiveSecondsAndABusyOneIsNot) {
+  Game game({.screen = "EyeLensView1"});
+  const auto widths = [&game] {
+    std::vector<float> found;
+    for (const Seen& knob : game.look().all("ELV_ScaleMeter?.png")) found.push_back(knob.box.size().x);
+    return found;
+  };
+  const std::vector<float> resting = widths();
+  ASSERT_EQ(resting.size(), 4);
+  const auto swelling = [&] {
+    const std::vector<float> now = widths();
+    for (std::size_t knob = 0; knob < now.size(); ++knob) {
+      if (now[knob] > resting[knob] * 1.02f) return true;
+    }
+    return false;
+  };
+  // The reminder ticks each second from the second second, and pulses a knob for 1.6 s at every fifth idle tick.
+  const std::pair<double, bool> swellingAt[] = {{5.8, false}, {6.3, true}, {7.9, false}, {10.8, false}, {11.3, true}};
+  for (const auto& [time, swells] : swellingAt) {
+    game.wait(time - game.time());
+    EXPECT_EQ(swelling(), swells) << time;
+  }
+
+  game.wait(13 - game.time());
+  game.down({142, 240});
+  for (int move = 0; move < 20; ++move) {
+    game.move({move % 2 ? 150.f : 142.f, 240});
+    game.wait(0.5);
+    ASSERT_FALSE(swelling()) << "while the knob moves, at " << game.time();
+  }
 }
 
 TEST(Watches, EachKnobClearsHalfABlur) {
@@ -121,6 +179,7 @@ TEST(Watches, EachWatchHasOneRightPanelAndAPanelAnswersOnce) {
 
 TEST(LensFitting, OneLensInSixSuitsHoweverFastTheyAreTried) {
   Game game({.screen = "EyeLensView3"});
+  const float leftFrame = hintEndX(game);
   const std::vector<Seen> lenses = game.look().all("ELV3_PanelGlass?.png");
   for (const Seen& lens : lenses) game.drag(lens.centre(), {262, 546}, 1);
   game.wait(3);
@@ -130,6 +189,7 @@ TEST(LensFitting, OneLensInSixSuitsHoweverFastTheyAreTried) {
 
   game.drag(lenses[0].centre(), {262, 546}, 1);
   EXPECT_FALSE(game.shows("ELV3_UseGlass?.png")) << "a finished frame takes no lens";
+  EXPECT_NEAR(hintEndX(game), leftFrame + 524.29f - 262.14f, 1) << "the miss points at the empty frame";
   EXPECT_EQ(game.screen(), "EyeLensView3");
 }
 
