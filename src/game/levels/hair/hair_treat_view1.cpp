@@ -19,6 +19,7 @@ constexpr Vec2 kTubeHome{384, 1374.31};
 constexpr Vec2 kFarAbove{0, 2 * kWindow.y};
 constexpr float kLowestFinger = 180;
 constexpr float kTubeAboveFinger = 500, kMouthBelowFinger = 230;
+constexpr int kMouthZ = 500;  // over everything, though unseen
 
 // Names of a louse, a nit and the tube, and the first louse's tag once all are beaten.
 constexpr const char *kLive = "Live", *kCleaned = "EggClean", *kReady = "ReadyToUse";
@@ -57,6 +58,7 @@ void HairTreatView1::addVacuum() {
   tube_ = addSprite("HTV1_UseTool1.png", kTubeHome + kFarAbove, {.z = 10});
   suction_ = addParticles(tube_, "partAbsorber.plist", {60, 35}, -1);
   mouth_ = addHitBox(this, {393.22, 577.25}, 0.4f);
+  mouth_->setZ(kMouthZ);
 }
 
 void HairTreatView1::startLevel() {
