@@ -155,6 +155,6 @@ void LungsTreatmentView1::hit(int number, Vec2 point) {
   after(2, &LungsTreatmentView1::LevelComplete);
 }
 
-void LungsTreatmentView1::setKillAnimation(Vec2 point, int number) { addKillPuff(this, germ(number)->tag(), point); }
+void LungsTreatmentView1::setKillAnimation(Vec2 point, int germ) { addKillPuff(this, germs_[germ - 1]->tag(), point); }
 
 }  // namespace game

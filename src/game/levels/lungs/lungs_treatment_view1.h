@@ -13,7 +13,7 @@ class LungsTreatmentView1 : public PlayScreen {
 
   void showJurms();
   // Germs are numbered from 1.
-  void setKillAnimation(Vec2 point, int number);
+  void setKillAnimation(Vec2 point, int germ);
   // The hint hand, from the laser to the first spot that is still dirty.
   void showIndication();
   void LevelComplete() override { chkLungsTreatmentView1->showCheckList(kTreatmentRow); }
