@@ -166,6 +166,24 @@ TEST(DirtAndMatching, OnlyItsOwnOutlineTakesAnItemAndRowsComeInThrees) {
   EXPECT_EQ(game.look().all("STV1_ThumbItem?.png").size(), 3);
 }
 
+TEST(DirtAndMatching, AThumbnailAlreadyOutCanBeTakenAsSoonAsTheLastMatchIsOver) {
+  Game game({.screen = "StomachTreatmentView1"});
+  game.playUntilShows("STV1_Popup.png");
+  game.wait(0.5);
+  const auto match = [&](int item) {
+    game.drag(game.placeOf(fmt::format("STV1_ThumbItem{}.png", item)),
+              game.placeOf(fmt::format("STV1_UseItem{}_1.png", item)));
+  };
+  for (const int item : {1, 2, 3}) {
+    match(item);
+    game.wait(1.3);
+  }
+  match(4);
+  game.wait(1.05);
+  match(6);
+  EXPECT_TRUE(game.shows("STV1_UseItem6.png"));
+}
+
 TEST(PipePuzzle, APipeTurnsAQuarterAtATimeAndNotOnceTheWaterRuns) {
   Game game({.screen = "StomachTreatmentView2"});
   const auto angle = [&] { return game.look().any("STV2_PipePart1.png").rotation; };

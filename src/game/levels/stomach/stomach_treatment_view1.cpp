@@ -225,7 +225,11 @@ void StomachTreatmentView1::changePanelItems(int matches) {
 
 void StomachTreatmentView1::growRow(int row) {
   for (int slot = 0; slot < kItemsARow; ++slot) {
-    items_[row * kItemsARow + slot].thumbnail->run(wait(0.25f * (slot + 1)), scaleTo(0.5f, 1));
+    Sprite* thumbnail = items_[row * kItemsARow + slot].thumbnail;
+    // The row's later matches call again: a thumbnail that is there already is left alone, as a running grow would
+    // keep it from the finger.
+    if (thumbnail->scale() != Scale{0}) continue;
+    thumbnail->run(wait(0.25f * (slot + 1)), scaleTo(0.5f, 1));
   }
 }
 
