@@ -140,9 +140,10 @@ TEST(CalciumCatcher, FoodFillsTheBarBombsDrainItAndOneCatchMoreThanAFullBarWins)
   game.up();
 
   game.playUntil([&] { return game.percentOf() == 100; });
-  const int catches = game.timesPlayed("sfx_heart.mp3");
+  const int catches = game.timesPlayed("sfx_heart.mp3"), blasts = game.timesPlayed("snd_Bomb_Blast.mp3");
   game.playUntil([&] { return !game.rows().empty(); });
-  EXPECT_LE(game.timesPlayed("sfx_heart.mp3") - catches, 1);
+  ASSERT_EQ(game.timesPlayed("snd_Bomb_Blast.mp3"), blasts) << "nothing took the bar below full";
+  EXPECT_EQ(game.timesPlayed("sfx_heart.mp3") - catches, 1) << "the catch that fills the bar does not win";
 }
 
 TEST(BandageCare, TheTrayPagesWithinItsEndsAndItsLock) {

@@ -385,7 +385,9 @@ TEST(GogglesCare, ASecondFingerOnDoneCannotShowTheLastRowTwice) {
   game.tapOn("setting_Next.png");
   game.wait(3);
   game.tapOn("settingClose.png");
-  game.tapOn("setting_Next.png");  // as the checklist swings away
+  const int clicks = game.timesPlayed("UiClick.mp3");
+  game.tapOn("setting_Next.png");  // as the checklist swings away, when its lock is over
+  EXPECT_EQ(game.timesPlayed("UiClick.mp3"), clicks) << "Done, once pressed, takes no tap until a pair is put on";
   game.wait(2);
   EXPECT_THAT(game.rows(), ElementsAre(4));
   EXPECT_EQ(game.screen(), "EntryRoomView");

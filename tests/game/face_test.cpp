@@ -43,6 +43,17 @@ TEST(VirusNet, CatchesNothingUnlessItIsHeldAndCellsDoNotPileUp) {
   EXPECT_EQ(game.percentOf(), 0);
   EXPECT_LE(game.look().all("FSV1_BloodShell*").size(), 10);
   EXPECT_LT(game.look().everything().size(), 60);
+
+  // Held still just below where the cells turn, the net's mouth lies across the way of nearly every virus.
+  constexpr Vec2 kInTheWay{305, 675};
+  const auto catches = [&] { return game.timesPlayed("sfxkillJerms.mp3"); };
+  game.down(game.placeOf("FSV1_NetUp.png"));
+  game.slide(kInTheWay);
+  for (int step = 0; step < 30 * 60 && catches() == 0; ++step) game.step();
+  ASSERT_EQ(catches(), 1) << "the held net catches";
+  game.up();
+  game.wait(60);
+  EXPECT_EQ(catches(), 1) << "let go in the viruses' way, it catches no more";
 }
 
 TEST(VirusNet, SnatchedInTheMiddleOfItsBounceItKeepsItsSize) {
