@@ -168,6 +168,20 @@ TEST_F(PaddleGame, BouncesGoUpAndRightAndNeverPassTheTopSpeed) {
   }
 }
 
+TEST_F(PaddleGame, TheBallIsSeenToTouchTheSidesItBouncesOff) {
+  float left = 768, right = 0;
+  game.afterStep = [&] {
+    const Rect box = game.look().any("LTV3_Ball.png").box;
+    left = std::min(left, box.min.x);
+    right = std::max(right, box.max.x);
+  };
+  game.playUntil([] { return false; }, 15);
+  // The outline may hang over, but no more; and a frame may end before the ball reaches a side.
+  constexpr float kOutline = 2.5, kAFramesFlight = 10;
+  EXPECT_THAT(left, testing::AllOf(testing::Ge(-kOutline), testing::Lt(kAFramesFlight)));
+  EXPECT_THAT(right, testing::AllOf(testing::Le(768 + kOutline), testing::Gt(768 - kAFramesFlight)));
+}
+
 TEST_F(PaddleGame, TwoFingersLeaveNoGripBehind) {
   game.down(kPaddleHome);
   game.down(kPaddleHome + Vec2{50, 0}, 1);
