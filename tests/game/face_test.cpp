@@ -49,7 +49,8 @@ TEST(VirusNet, CatchesNothingUnlessItIsHeldAndCellsDoNotPileUp) {
   const auto catches = [&] { return game.timesPlayed("sfxkillJerms.mp3"); };
   game.down(game.placeOf("FSV1_NetUp.png"));
   game.slide(kInTheWay);
-  for (int step = 0; step < 30 * 60 && catches() == 0; ++step) game.step();
+  const double giveUp = game.time() + 30;
+  while (catches() == 0 && game.time() < giveUp) game.step();
   ASSERT_EQ(catches(), 1) << "the held net catches";
   game.up();
   game.wait(60);

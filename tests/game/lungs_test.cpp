@@ -169,7 +169,8 @@ TEST_F(PaddleGame, BouncesGoUpAndRightAndNeverPassTheTopSpeed) {
 }
 
 TEST_F(PaddleGame, TheBallIsSeenToTouchTheSidesItBouncesOff) {
-  float left = 768, right = 0;
+  const Rect window = game.window();
+  float left = window.max.x, right = window.min.x;
   game.afterStep = [&] {
     const Rect box = game.look().any("LTV3_Ball.png").box;
     left = std::min(left, box.min.x);
@@ -177,9 +178,9 @@ TEST_F(PaddleGame, TheBallIsSeenToTouchTheSidesItBouncesOff) {
   };
   game.playUntil([] { return false; }, 15);
   // The outline may hang over, but no more; and a frame may end before the ball reaches a side.
-  constexpr float kOutline = 2.5, kAFramesFlight = 10;
-  EXPECT_THAT(left, testing::AllOf(testing::Ge(-kOutline), testing::Lt(kAFramesFlight)));
-  EXPECT_THAT(right, testing::AllOf(testing::Le(768 + kOutline), testing::Gt(768 - kAFramesFlight)));
+  constexpr float kOutline = 2.5, kFlightInAFrame = 10;
+  EXPECT_THAT(left, testing::AllOf(testing::Ge(window.min.x - kOutline), testing::Lt(window.min.x + kFlightInAFrame)));
+  EXPECT_THAT(right, testing::AllOf(testing::Le(window.max.x + kOutline), testing::Gt(window.max.x - kFlightInAFrame)));
 }
 
 TEST_F(PaddleGame, TwoFingersLeaveNoGripBehind) {
