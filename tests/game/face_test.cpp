@@ -167,5 +167,14 @@ TEST(TubeCare, TheTubeIsPouredOnceAndTheMarksFade) {
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
 
+const WinningCount kCounts[] = {
+    {"GermHoles",
+     {.screen = "FaceSurgeryBloodView2"},
+     played("kill_germs_*", 1),
+     10,
+     3},  // the first germ only shows how
+};
+INSTANTIATE_WINNING_COUNTS(Face, kCounts);
+
 }  // namespace
 }  // namespace stage

@@ -35,6 +35,30 @@ class Game : public Stage {
   }
 };
 
+// The count that wins a screen: one short of it shows no row and leaves the game running, and the last one shows the
+// row without another touch. The screen's player plays; the count is read off what is seen and heard.
+struct WinningCount {
+  std::string name;  // for the test's name
+  Options options;
+  std::function<int(const Game&)> count;
+  int wins;
+  int row;            // 0: winning opens the next screen instead
+  double settle = 4;  // how long the game is watched, untouched, after each count
+};
+
+inline void PrintTo(const WinningCount& rule, std::ostream* out) { *out << rule.name; }
+
+class WinsOnTheCount : public testing::TestWithParam<WinningCount> {};
+
+// Counts how often a sound has played, less those that do not count.
+inline std::function<int(const Game&)> played(const std::string& pattern, int less = 0) {
+  return [=](const Game& game) { return game.timesPlayed(pattern) - less; };
+}
+
+#define INSTANTIATE_WINNING_COUNTS(group, table)                            \
+  INSTANTIATE_TEST_SUITE_P(group, WinsOnTheCount, testing::ValuesIn(table), \
+                           [](const auto& info) { return info.param.name; })
+
 MATCHER_P(IsAt, place, "") {
   *result_listener << "which is (" << arg.x << ", " << arg.y << ")";
   return glm::distance(arg, Vec2(place)) < 0.05f;
