@@ -266,6 +266,20 @@ TEST(BandageCare, DoneWaitsForABandageAndTheLastOneGoesHomeWithThePatient) {
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
 
+TEST(BandageCare, DoneShowsTheLastRowOnlyOnce) {
+  Game game({.screen = "HandBandageView"});
+  game.drag(game.placeOf("HBV_PanelItem1.png"), {440, 400});
+  game.wait(0.65);
+  const Vec2 done = game.placeOf("setting_Next.png");
+  game.tap(done);
+  game.wait(3);  // past the screen's lock
+  game.tapOn("settingClose.png");
+  game.tap(done);  // as the checklist flies off
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+  EXPECT_EQ(game.screen(), "EntryRoomView");
+}
+
 TEST(DentalScene, EachTouchTakesTheNextToothUntilThereIsNone) {
   Game game({.screen = "DentalSurgeryView"});
   game.drag({300, 300}, {100, 200});
