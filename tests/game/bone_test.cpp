@@ -61,6 +61,20 @@ TEST(BoneFirstScreen, OnlyTheCurrentCrackIsPhotographedAndOnlyAtTwoTicksInARow) 
   EXPECT_THAT(engine::audio().loops(), IsEmpty()) << "it was let go during the flash";
 }
 
+TEST(BoneFirstScreen, TheNextCrackTakesTwoTicksEvenWhenTheWindowGoesStraightOnToIt) {
+  constexpr float kFirstCrack = 500.49, kSecondCrack = 549.61;
+  Game game({.screen = "BoneSurgeryView"});
+  switchMachineOn(game);
+  game.down(kHeadHome);
+  game.move({443, kFirstCrack - 20});
+  while (game.timesPlayed("camera.mp3") == 0 && game.time() < 20) game.step();
+  game.move({443, kSecondCrack - 20});
+  game.wait(0.95);
+  EXPECT_EQ(game.timesPlayed("x_ray_revel.mp3"), 1) << "its first tick only arms it";
+  game.wait(1.1);
+  EXPECT_EQ(game.timesPlayed("x_ray_revel.mp3"), 2);
+}
+
 TEST(BoneFirstScreen, ASyringeSnatchedOnItsWayStillGetsHome) {
   constexpr Vec2 kHome{65.51, 235.66};
   Game game({.screen = "BoneSurgeryView"});
