@@ -61,6 +61,20 @@ TEST(BoneFirstScreen, OnlyTheCurrentCrackIsPhotographedAndOnlyAtTwoTicksInARow) 
   EXPECT_THAT(engine::audio().loops(), IsEmpty()) << "it was let go during the flash";
 }
 
+TEST(BoneFirstScreen, TheNextCrackTakesTwoTicksEvenWhenTheWindowGoesStraightOnToIt) {
+  constexpr float kFirstCrack = 500.49, kSecondCrack = 549.61;
+  Game game({.screen = "BoneSurgeryView"});
+  switchMachineOn(game);
+  game.down(kHeadHome);
+  game.move({443, kFirstCrack - 20});
+  while (game.timesPlayed("camera.mp3") == 0 && game.time() < 20) game.step();
+  game.move({443, kSecondCrack - 20});
+  game.wait(0.95);
+  EXPECT_EQ(game.timesPlayed("x_ray_revel.mp3"), 1) << "its first tick only arms it";
+  game.wait(1.1);
+  EXPECT_EQ(game.timesPlayed("x_ray_revel.mp3"), 2);
+}
+
 TEST(BoneFirstScreen, ASyringeSnatchedOnItsWayStillGetsHome) {
   constexpr Vec2 kHome{65.51, 235.66};
   Game game({.screen = "BoneSurgeryView"});
@@ -72,6 +86,53 @@ TEST(BoneFirstScreen, ASyringeSnatchedOnItsWayStillGetsHome) {
   }
   game.wait(0.4);
   EXPECT_THAT(game.placeOf("BS_Injection.png"), IsAt(kHome));
+}
+
+// Each step takes its touch once: a second touch on what is lit, switched on, gliding, done with, draining or in the
+// arm changes nothing.
+TEST(BoneFirstScreen, EachToolAnswersItsOwnTouchOnce) {
+  Game game({.screen = "BoneSurgeryView"});
+  const auto touchAgain = [&](Vec2 place) {
+    game.down(place);
+    game.up();
+  };
+  game.tap(kLamp);
+  game.wait(0.2);
+  game.tap(kLamp);
+  EXPECT_EQ(game.timesPlayed("sfx_LightOn.mp3"), 1) << "the lamp";
+  game.wait(2.1);
+  game.tap(kSwitch);
+  game.tap(kSwitch);  // it takes the head, which glides back when let go
+  EXPECT_EQ(game.timesPlayed("ScanMachineOn.mp3"), 1) << "the switch";
+  int hums = game.timesPlayed("machineRunning.mp3");
+  touchAgain(kHeadHome);
+  EXPECT_EQ(game.timesPlayed("machineRunning.mp3"), hums) << "the head, while it glides home";
+
+  game.playUntil([&] { return game.timesPlayed("camera.mp3") == 4; }, 60);
+  hums = game.timesPlayed("machineRunning.mp3");
+  touchAgain(game.placeOf("BS_XrayMachine2.png"));
+  EXPECT_EQ(game.timesPlayed("machineRunning.mp3"), hums) << "the head, after the last photograph";
+
+  game.playUntil([&] { return !game.rows().empty(); }, 5);
+  game.closeChecklist();
+  const Vec2 line = game.placeOf("BS_BloodFillEmpty1.png");
+  game.tap(line);
+  game.wait(0.5);
+  game.tap(line);
+  game.wait(4.5);
+  EXPECT_EQ(game.timesPlayed("MeterUp.mp3"), 1) << "the drip";
+  ASSERT_THAT(game.rows(), ElementsAre(1, 2)) << "the drip";
+
+  game.closeChecklist();
+  game.drag(game.placeOf("BS_Injection.png"), {480, 430}, 5);
+  game.wait(0.3);
+  const int clicks = game.timesPlayed("ClickSoft.mp3");
+  touchAgain(game.placeOf("BS_Injection.png"));
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), clicks) << "the syringe, on its way into the arm";
+  game.wait(4.6);
+  EXPECT_EQ(game.timesPlayed("injection.mp3"), 1);
+  EXPECT_NE(game.screen(), "BoneSurgeryView");
+  EXPECT_THAT(game.rows(), ElementsAre(1, 2));
 }
 
 TEST(Jigsaw, APieceSnapsOnlyNearItsOwnOutline) {
@@ -146,6 +207,34 @@ TEST(CalciumCatcher, FoodFillsTheBarBombsDrainItAndOneCatchMoreThanAFullBarWins)
   EXPECT_EQ(game.timesPlayed("sfx_heart.mp3") - catches, 1) << "the catch that fills the bar does not win";
 }
 
+TEST(CalciumCatcher, ABombThatFindsTheBarBelowSixPercentEmptiesItAtOnce) {
+  // On this seed, with the box held open from the start, the first catch is food and the second a bomb.
+  Game game({.seed = 9, .screen = "BoneCalciumMiniGame"});
+  skipTutorial(game);
+  game.down(kBox);
+  float before = 0;
+  while (game.timesPlayed("snd_Bomb_Blast.mp3") == 0 && game.time() < 40) {
+    before = game.percentOf();
+    game.step();
+  }
+  ASSERT_EQ(game.timesPlayed("sfx_heart.mp3"), 1);
+  EXPECT_GT(before, 0);
+  EXPECT_EQ(game.percentOf(), 0);
+}
+
+TEST(CalciumCatcher, TheBoxNoLongerOpensOnceTheGameIsWon) {
+  Game game({.screen = "BoneCalciumMiniGame"});
+  game.playUntil([&] { return game.percentOf() == 100; });
+  const int catches = game.timesPlayed("sfx_heart.mp3");
+  game.playUntil([&] { return game.timesPlayed("sfx_heart.mp3") > catches; });
+  const int opened = game.timesPlayed("OvenDoorOpenSFX.mp3");
+  game.down(kBox);
+  EXPECT_EQ(game.timesPlayed("OvenDoorOpenSFX.mp3"), opened);
+  game.up();
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
+}
+
 TEST(BandageCare, TheTrayPagesWithinItsEndsAndItsLock) {
   constexpr Vec2 kNext{718, -4}, kPrevious{58, -4};
   Game game({.screen = "HandBandageView"});
@@ -191,6 +280,20 @@ TEST(BandageCare, DoneWaitsForABandageAndTheLastOneGoesHomeWithThePatient) {
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
 
+TEST(BandageCare, DoneShowsTheLastRowOnlyOnce) {
+  Game game({.screen = "HandBandageView"});
+  game.drag(game.placeOf("HBV_PanelItem1.png"), {440, 400});
+  game.wait(0.65);
+  const Vec2 done = game.placeOf("setting_Next.png");
+  game.tap(done);
+  game.wait(3);  // past the screen's lock
+  game.tapOn("settingClose.png");
+  game.tap(done);  // as the checklist flies off
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+  EXPECT_EQ(game.screen(), "EntryRoomView");
+}
+
 TEST(DentalScene, EachTouchTakesTheNextToothUntilThereIsNone) {
   Game game({.screen = "DentalSurgeryView"});
   game.drag({300, 300}, {100, 200});
@@ -202,6 +305,15 @@ TEST(DentalScene, EachTouchTakesTheNextToothUntilThereIsNone) {
   EXPECT_THAT(game.placeOf("DSV_Tooth2.png"), IsAt(Vec2{234.5, 481.3}));
   EXPECT_THAT(game.placeOf("DSV_Tooth16.png"), IsAt(Vec2{600, 700}));
 }
+
+const WinningCount kCounts[] = {
+    {"XrayCracks", {.screen = "BoneSurgeryView"}, played("camera.mp3"), 4, 1, 1.5},
+    {"JigsawPieces", {.screen = "BoneJointJigshow"}, played("bone_Put.mp3"), 5, 3, 0.5},
+    // The player keeps the box shut while a bomb comes near. On this seed its catches come a second apart or more, so
+    // that each one finds the last one's step filled, and twenty fill the bar.
+    {"CalciumCatches", {.seed = 4, .screen = "BoneCalciumMiniGame"}, played("sfx_heart.mp3"), 21, 3, 2.5},
+};
+INSTANTIATE_WINNING_COUNTS(Bone, kCounts);
 
 }  // namespace
 }  // namespace stage

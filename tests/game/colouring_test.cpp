@@ -89,6 +89,24 @@ TEST_F(Colouring, ThePencilsPageUpToTheLastThreeAndTheEraserKeepsItsSize) {
   EXPECT_EQ(game.pixel(kHeart), (Pixel{20, 206, 209, 255}));
 }
 
+TEST(ColouringBook, ASecondTapOnTheEraserOrOnDoneChangesNothing) {
+  Game game({.screen = kScreen});
+  game.wait(1.3);
+  game.tap(kEraser);
+  game.wait(0.3);
+  game.tap(kEraser);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "the eraser";
+
+  const Vec2 done = game.placeOf("setting_Next.png");
+  game.tap(done);
+  game.wait(1.5);
+  game.tapOn("settingClose.png");
+  game.tap(done);  // as the checklist flies off
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
+  EXPECT_EQ(game.screen(), "HandBandageView");
+}
+
 TEST(ColouringBook, EveryPartOfEveryPageCanBeReached) {
   std::set<std::string> pages;
   for (std::uint32_t seed = 1; seed < 60 && pages.size() < 6; ++seed) {
