@@ -94,6 +94,30 @@ TEST(LaserCleaning, GermsComeBackAfterTheFirstSixTapsOnly) {
   EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
+TEST(LaserCleaning, TheGermsComeOutWithTheLastSpotAndNotBefore) {
+  Game game({.screen = "LungsTreatmentView1"});
+  ASSERT_TRUE(game.playUntilShows("LTV1_Jurm?.png"));
+  const Sight sight = game.look();
+  EXPECT_EQ(std::ranges::count_if(sight.everything(),
+                                  [](const Seen& spot) { return spot.file == "LTV1_Dirt.png" && spot.tag == 10; }),
+            25);
+  EXPECT_THAT(engine::audio().loops(), IsEmpty());
+}
+
+TEST(LaserCleaning, EachGermTapFillsATenthAndATapDuringTheLockNothing) {
+  Game game({.screen = "LungsTreatmentView1"});
+  game.playUntilShows("LTV1_Jurm?.png");
+  game.wait(1.5);
+  for (const float filled : {10, 20}) {
+    game.tapOn("LTV1_Jurm?.png");
+    game.wait(0.4);
+    game.tapOn("LTV1_Jurm?.png");  // too soon
+    game.wait(0.7);
+    EXPECT_EQ(game.percentOf(), filled);
+  }
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2);
+}
+
 TEST(OxygenBubbles, OneGermGoesASecondAndAnotherWalksIn) {
   Game game({.screen = "LungsTreatmentView2"});
   game.tap({340, 490});  // where two overlap
@@ -106,6 +130,13 @@ TEST(OxygenBubbles, OneGermGoesASecondAndAnotherWalksIn) {
   game.wait(60);
   EXPECT_GT(game.timesPlayed("sfxBubbleBlast.mp3"), 9) << "the nine bubbles come round again";
   EXPECT_FLOAT_EQ(game.percentOf(), 6.6f);
+}
+
+TEST(OxygenBubbles, TheFifteenthKillFillsTheBarToTheBrim) {
+  Game game({.screen = "LungsTreatmentView2"});
+  ASSERT_TRUE(game.playUntil([&] { return !game.rows().empty(); }));
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 15);
+  EXPECT_EQ(game.percentOf(), 100);
 }
 
 class PaddleGame : public testing::Test {
@@ -217,6 +248,15 @@ TEST_F(PaddleGame, DropsDoNotPileUp) {
   EXPECT_LE(game.look().everything().size(), things + 1);
 }
 
+TEST_F(PaddleGame, TheTwentiethKillWinsAndStopsTheGame) {
+  ASSERT_TRUE(game.playUntil([&] { return !game.rows().empty(); }));
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 20);
+  EXPECT_EQ(game.percentOf(), 100);
+  const Vec2 stopped = ball();
+  game.wait(1);
+  EXPECT_THAT(ball(), IsAt(stopped));
+}
+
 TEST(MouthSprayCare, AMissGoesHomeAndTheLastPagesSprayWorksOnce) {
   constexpr Vec2 kNext{718, 0}, kFace{390, 480};
   Game game({.screen = "LungMouthSprayView"});
@@ -240,6 +280,13 @@ TEST(MouthSprayCare, AMissGoesHomeAndTheLastPagesSprayWorksOnce) {
   EXPECT_EQ(game.timesPlayed("sfxMouthSpray.mp3"), 3);
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
+
+// Germ taps are counted by their sound.
+const WinningCount kCounts[] = {
+    {"LaserCleaningGerms", {.screen = "LungsTreatmentView1"}, played("kill_germs_*"), 10, 3, 2.5},
+    {"OxygenBubbleGerms", {.screen = "LungsTreatmentView2"}, played("kill_germs_*"), 15, 3, 2},
+};
+INSTANTIATE_WINNING_COUNTS(Lungs, kCounts);
 
 }  // namespace
 }  // namespace stage

@@ -127,6 +127,76 @@ TEST(StomachFirstScreen, TheViewGoesWithAMissedProbeAndStaysAfterTheFind) {
   EXPECT_THAT(game.screen(), testing::StartsWith("StomachTreatmentView"));
 }
 
+TEST(StomachFirstScreen, TheSyringeInjectsOnceHoweverOftenItIsTapped) {
+  Game game({.screen = "StomachSurgeryView"});
+  game.playUntil([&] { return game.timesPlayed("Panel Entry.mp3") == 1; });
+  game.wait(1.2);
+  const Vec2 syringe = game.placeOf("BS_Injection.png");
+  for (int taps = 0; taps < 3; ++taps) {
+    game.tap(syringe);
+    game.wait(0.3);
+  }
+  game.wait(2.5);
+  EXPECT_EQ(game.timesPlayed("injection.mp3"), 1);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+}
+
+TEST(StomachFirstScreen, TheMachineLeavesItsStandOnlyWithGelInIt) {
+  Game game({.screen = "StomachSurgeryView"});
+  game.playUntil([&] { return game.timesPlayed("sfxPutItem.mp3") == 1; });
+  game.wait(0.6);
+  game.drag({600, 400}, {617, 260});
+  game.wait(0.6);
+  EXPECT_EQ(game.timesPlayed("sfxPutItem.mp3"), 1);
+  EXPECT_FALSE(game.shows("SSV_UseSonoMove.png"));
+}
+
+TEST(StomachFirstScreen, AProbeThatHasFoundTheSpotCannotBeTakenAgain) {
+  Game game({.screen = "StomachSurgeryView"});
+  game.playUntil([&] { return game.timesPlayed("sfxBeep.mp3") == 1; });
+  game.wait(0.6);
+  const Vec2 grip = game.placeOf("SSV_UseSonoMove.png") + Vec2{320, 0};
+  game.down(grip);
+  game.slide(grip + Vec2{-50, 50}, 5);
+  game.up();
+  game.wait(1.5);
+  EXPECT_EQ(game.timesPlayed("x_ray_revel.mp3"), 1);
+  EXPECT_EQ(game.timesPlayed("sfxBeep.mp3"), 3);
+}
+
+TEST(DirtAndMatching, TheSwallowedMedicineCannotBeGivenAgain) {
+  constexpr Vec2 kSunk{568.32, 330.08}, kMouth{596, 630};
+  Game game({.screen = "StomachTreatmentView1"});
+  game.playUntil([&] { return game.timesPlayed("sfxWaterBubble.mp3") == 1; });
+  game.wait(3.6);
+  const int clicks = game.timesPlayed("ClickSoft.mp3");
+  game.drag(kSunk, kMouth);
+  game.wait(0.5);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), clicks);
+  EXPECT_EQ(game.timesPlayed("sfxWaterBubble.mp3"), 1);
+}
+
+TEST(DirtAndMatching, TheTongsCarryOneBitAtATime) {
+  Game game({.screen = "StomachTreatmentView1"});
+  game.playUntilShows("HSV_UseTool1.png");
+  game.wait(1);
+  game.down({83, 338});
+  game.move({305, 280});
+  game.slide({439, 299}, 10);  // its tips over the next bit
+  game.up();
+  game.wait(0.5);
+  EXPECT_EQ(game.timesPlayed("ItemPickSFX.mp3"), 1);
+  EXPECT_THAT(game.look().find("STV1_Dirt2.png").value().centre(), IsAt(Vec2{414.72, 251.78}));
+  EXPECT_THAT(game.look().find("STV1_Dirt5.png").value().centre(), IsAt(Vec2{548.86, 268.67}));
+}
+
+TEST(DirtAndMatching, ThePopupOpensWithTheFifthBitInTheBin) {
+  Game game({.screen = "StomachTreatmentView1"});
+  ASSERT_TRUE(game.playUntilShows("STV1_Popup.png"));
+  EXPECT_EQ(game.timesPlayed("PutItemInOvenSFX.mp3"), 5);
+  EXPECT_FALSE(game.shows("STV1_Dirt?.png"));
+}
+
 TEST(DirtAndMatching, ABitThatIsLetGoReturnsAndTheJawOpensAsWideAsBefore) {
   Game game({.screen = "StomachTreatmentView1"});
   game.playUntilShows("HSV_UseTool1.png");
@@ -210,6 +280,23 @@ TEST(PipePuzzle, APipeTurnsAQuarterAtATimeAndNotOnceTheWaterRuns) {
   EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
+TEST(PipePuzzle, TheWaterRunsOnlyWhenEveryPipeJoins) {
+  // The angle at which each corner fits; a straight fits upright either way round.
+  constexpr int kStraight = -1;
+  constexpr int kFits[] = {kStraight, kStraight, kStraight, 0,         270,       kStraight,
+                           kStraight, 90,        180,       kStraight, kStraight, kStraight};
+  Game game({.screen = "StomachTreatmentView2"});
+  ASSERT_TRUE(game.playUntil([&] { return game.percentOf("STV2_Progress1.png") > 0; }));
+  const Sight sight = game.look();
+  int number = 0;
+  for (const Seen& pipe : sight.everything()) {
+    if (!pipe.file.starts_with("STV2_PipePart")) continue;
+    const int angle = std::lround(pipe.rotation) % 360, fits = kFits[number++];
+    EXPECT_TRUE(fits == kStraight ? angle % 180 == 0 : angle == fits) << "pipe " << number << " at " << angle;
+  }
+  EXPECT_EQ(number, 12);
+}
+
 TEST(CapsuleFight, TheTwelfthTapWinsEvenDuringTheZoomAndTheCameraComesBack) {
   constexpr Vec2 kGlove{108, 0};
   Game game({.screen = "StomachTreatmentView3"});
@@ -260,6 +347,12 @@ TEST(StomachMedicine, ASecondDoseDoesNotShowTheLastRowAgain) {
   while (game.time() < 12) game.drag(bottle, {390, 420}, 2);
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
+
+const WinningCount kCounts[] = {
+    {"Matching", {.screen = "StomachTreatmentView1"}, played("sfxPutItem.mp3"), 9, 3, 2.5},
+    {"CapsuleFight", {.screen = "StomachTreatmentView3"}, played("kill_germs_*"), 7, 3, 5},
+};
+INSTANTIATE_WINNING_COUNTS(Stomach, kCounts);
 
 }  // namespace
 }  // namespace stage
