@@ -46,6 +46,16 @@ TEST(LungsWard, TheMonitorBeepsEightTimesAndTheScannerTicksNoRow) {
   EXPECT_EQ(game::HowManyToolComplete, 2);
 }
 
+TEST(LungsWard, TheMaskIsSqueezedNoMoreOnceTheBarIsFull) {
+  constexpr Vec2 kHeart{429.06, 513.54};  // where the next tool goes
+  Game game({.screen = "LungsSurgeryView"});
+  game.playUntil([&] { return !game.rows().empty(); });
+  game.closeChecklist();
+  game.tap(kHeart);
+  game.wait(1.1);
+  EXPECT_EQ(game.timesPlayed("sfxOxygenInOut.mp3"), 10);
+}
+
 TEST(LaserCleaning, BurnsOneSpotAMoveAndOnlyWhileItIsHeld) {
   constexpr Vec2 kLaserHome{672.77, 442.15}, kOverTheHeap{330, 470};
   Game game({.screen = "LungsTreatmentView1"});
@@ -248,8 +258,22 @@ TEST_F(PaddleGame, DropsDoNotPileUp) {
   EXPECT_LE(game.look().everything().size(), things + 1);
 }
 
-TEST_F(PaddleGame, TheTwentiethKillWinsAndStopsTheGame) {
+TEST_F(PaddleGame, ABallHeldOnThePaddleBouncesOnceASecond) {
+  catchBall();
+  const Rect paddle = game.look().any("LTV3_Paddle.png").box;
+  game.slide({paddle.centre().x, paddle.max.y}, 10);
+  const int bounces = game.timesPlayed("sfxBallBounce.mp3");
+  game.wait(1.5);
+  EXPECT_THAT(game.timesPlayed("sfxBallBounce.mp3") - bounces, testing::AllOf(testing::Ge(1), testing::Le(2)));
+}
+
+TEST_F(PaddleGame, EachKillFillsFivePercentAndTheTwentiethWinsAndStopsTheGame) {
+  float afterTheFirst = 0;
+  game.afterStep = [&] {
+    if (game.timesPlayed("kill_germs_*") == 1) afterTheFirst = std::max(afterTheFirst, game.percentOf());
+  };
   ASSERT_TRUE(game.playUntil([&] { return !game.rows().empty(); }));
+  EXPECT_FLOAT_EQ(afterTheFirst, 5);
   EXPECT_EQ(game.timesPlayed("kill_germs_*"), 20);
   EXPECT_EQ(game.percentOf(), 100);
   const Vec2 stopped = ball();
@@ -274,6 +298,7 @@ TEST(MouthSprayCare, AMissGoesHomeAndTheLastPagesSprayWorksOnce) {
   game.drag(bottle, kFace);
   EXPECT_TRUE(game.shows("LMV_UseItem10.png"));
   game.wait(2);
+  EXPECT_FALSE(game.shows("Hand_Indication.png")) << "the finger that sprayed was lifted again";
   game.drag(bottle, kFace);
   game.wait(6);
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 2);

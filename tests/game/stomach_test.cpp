@@ -280,6 +280,28 @@ TEST(PipePuzzle, APipeTurnsAQuarterAtATimeAndNotOnceTheWaterRuns) {
   EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
+// The pipes in their order, as they are seen.
+std::vector<Seen> pipes(const Game& game) {
+  std::vector<Seen> pipes;
+  std::ranges::copy_if(game.look().everything(), std::back_inserter(pipes),
+                       [](const Seen& seen) { return seen.file.starts_with("STV2_PipePart"); });
+  return pipes;
+}
+
+TEST(PipePuzzle, ATapOnAnotherPipeDuringTheLockTurnsNothing) {
+  Game game({.screen = "StomachTreatmentView2"});
+  game.playUntilShows("STV2_PopupBG.png");
+  game.wait(0.5);
+  const std::vector<Seen> before = pipes(game);
+  game.tap(before[0].centre());
+  game.wait(0.1);
+  game.tap(before[1].centre());
+  game.wait(0.5);
+  EXPECT_EQ(pipes(game)[0].rotation, std::fmod(before[0].rotation + 90, 360));
+  EXPECT_EQ(pipes(game)[1].rotation, before[1].rotation);
+  EXPECT_EQ(game.timesPlayed("sfxFrameMove.mp3"), 1);
+}
+
 TEST(PipePuzzle, TheWaterRunsOnlyWhenEveryPipeJoins) {
   // The angle at which each corner fits; a straight fits upright either way round.
   constexpr int kStraight = -1;
@@ -287,10 +309,8 @@ TEST(PipePuzzle, TheWaterRunsOnlyWhenEveryPipeJoins) {
                            kStraight, 90,        180,       kStraight, kStraight, kStraight};
   Game game({.screen = "StomachTreatmentView2"});
   ASSERT_TRUE(game.playUntil([&] { return game.percentOf("STV2_Progress1.png") > 0; }));
-  const Sight sight = game.look();
   int number = 0;
-  for (const Seen& pipe : sight.everything()) {
-    if (!pipe.file.starts_with("STV2_PipePart")) continue;
+  for (const Seen& pipe : pipes(game)) {
     const int angle = std::lround(pipe.rotation) % 360, fits = kFits[number++];
     EXPECT_TRUE(fits == kStraight ? angle % 180 == 0 : angle == fits) << "pipe " << number << " at " << angle;
   }
@@ -311,6 +331,15 @@ TEST(CapsuleFight, TheTwelfthTapWinsEvenDuringTheZoomAndTheCameraComesBack) {
   game.wait(1.2);
   EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
   EXPECT_THAT(game.placeOf("STV3_Background.png"), IsAt(game::kCentre));
+}
+
+TEST(CapsuleFight, AGloveTappedAfterTheKnockOutThrowsNoPunch) {
+  Game game({.screen = "StomachTreatmentView3"});
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 1; });
+  game.wait(0.5);
+  const int punches = game.timesPlayed("sfxFightPunch*");
+  game.tap({108, 0});
+  EXPECT_EQ(game.timesPlayed("sfxFightPunch*"), punches);
 }
 
 TEST(CapsuleFight, TheZoomNeverShowsThePicturesEdge) {
@@ -339,6 +368,18 @@ TEST(StomachMedicine, AMissPutsTheCapBackAndAnyBottleCures) {
   EXPECT_THAT(game.rows(), IsEmpty());
   game.wait(0.15);
   EXPECT_THAT(game.rows(), ElementsAre(4));
+}
+
+TEST(StomachMedicine, ABottleCannotBeTakenJustAfterAMiss) {
+  Game game({.screen = "StomachMedicineView"});
+  const Vec2 bottle = game.placeOf("SMV_PnlBottle1.png");
+  game.drag(bottle, {100, 700}, 3);
+  game.wait(0.45);
+  game.tap(bottle);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
+  game.wait(0.2);
+  game.tap(bottle);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 2);
 }
 
 TEST(StomachMedicine, ASecondDoseDoesNotShowTheLastRowAgain) {
