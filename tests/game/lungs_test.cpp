@@ -46,6 +46,16 @@ TEST(LungsWard, TheMonitorBeepsEightTimesAndTheScannerTicksNoRow) {
   EXPECT_EQ(game::HowManyToolComplete, 2);
 }
 
+TEST(LungsWard, TheLampLightsTheRoomOnce) {
+  Game game({.screen = "LungsSurgeryView"});
+  game.tap(kLamp);
+  game.wait(0.5);
+  game.tap(kLamp);
+  game.wait(2);
+  EXPECT_EQ(game.timesPlayed("sfx_LightOn.mp3"), 1);
+  EXPECT_EQ(game.timesPlayed("PanelOut.mp3"), 1);
+}
+
 TEST(LungsWard, TheMaskIsSqueezedNoMoreOnceTheBarIsFull) {
   constexpr Vec2 kHeart{429.06, 513.54};  // where the next tool goes
   Game game({.screen = "LungsSurgeryView"});
@@ -279,6 +289,25 @@ TEST_F(PaddleGame, EachKillFillsFivePercentAndTheTwentiethWinsAndStopsTheGame) {
   const Vec2 stopped = ball();
   game.wait(1);
   EXPECT_THAT(ball(), IsAt(stopped));
+}
+
+TEST(MouthSprayCare, TheTrayRestsAfterAPageTurnAndAfterAMiss) {
+  constexpr Vec2 kNext{718, 0};
+  Game game({.screen = "LungMouthSprayView"});
+  game.wait(1.5);
+  game.tap(kNext);
+  game.wait(0.3);
+  game.tap(kNext);
+  EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 1);
+  game.wait(0.5);
+  const Vec2 spray = game.placeOf("LMV_PnlItem4.png");
+  game.drag(spray, {700, 300}, 3);
+  game.wait(0.4);
+  game.tap(spray);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
+  game.wait(0.3);
+  game.tap(spray);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 2);
 }
 
 TEST(MouthSprayCare, AMissGoesHomeAndTheLastPagesSprayWorksOnce) {
