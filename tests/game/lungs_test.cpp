@@ -46,6 +46,26 @@ TEST(LungsWard, TheMonitorBeepsEightTimesAndTheScannerTicksNoRow) {
   EXPECT_EQ(game::HowManyToolComplete, 2);
 }
 
+TEST(LungsWard, TheLampLightsTheRoomOnce) {
+  Game game({.screen = "LungsSurgeryView"});
+  game.tap(kLamp);
+  game.wait(0.5);
+  game.tap(kLamp);
+  game.wait(2);
+  EXPECT_EQ(game.timesPlayed("sfx_LightOn.mp3"), 1);
+  EXPECT_EQ(game.timesPlayed("PanelOut.mp3"), 1);
+}
+
+TEST(LungsWard, TheMaskIsSqueezedNoMoreOnceTheBarIsFull) {
+  constexpr Vec2 kHeart{429.06, 513.54};  // where the next tool goes
+  Game game({.screen = "LungsSurgeryView"});
+  game.playUntil([&] { return !game.rows().empty(); });
+  game.closeChecklist();
+  game.tap(kHeart);
+  game.wait(1.1);
+  EXPECT_EQ(game.timesPlayed("sfxOxygenInOut.mp3"), 10);
+}
+
 TEST(LaserCleaning, BurnsOneSpotAMoveAndOnlyWhileItIsHeld) {
   constexpr Vec2 kLaserHome{672.77, 442.15}, kOverTheHeap{330, 470};
   Game game({.screen = "LungsTreatmentView1"});
@@ -94,6 +114,30 @@ TEST(LaserCleaning, GermsComeBackAfterTheFirstSixTapsOnly) {
   EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
+TEST(LaserCleaning, TheGermsComeOutWithTheLastSpotAndNotBefore) {
+  Game game({.screen = "LungsTreatmentView1"});
+  ASSERT_TRUE(game.playUntilShows("LTV1_Jurm?.png"));
+  const Sight sight = game.look();
+  EXPECT_EQ(std::ranges::count_if(sight.everything(),
+                                  [](const Seen& spot) { return spot.file == "LTV1_Dirt.png" && spot.tag == 10; }),
+            25);
+  EXPECT_THAT(engine::audio().loops(), IsEmpty());
+}
+
+TEST(LaserCleaning, EachGermTapFillsATenthAndATapDuringTheLockNothing) {
+  Game game({.screen = "LungsTreatmentView1"});
+  game.playUntilShows("LTV1_Jurm?.png");
+  game.wait(1.5);
+  for (const float filled : {10, 20}) {
+    game.tapOn("LTV1_Jurm?.png");
+    game.wait(0.4);
+    game.tapOn("LTV1_Jurm?.png");  // too soon
+    game.wait(0.7);
+    EXPECT_EQ(game.percentOf(), filled);
+  }
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2);
+}
+
 TEST(OxygenBubbles, OneGermGoesASecondAndAnotherWalksIn) {
   Game game({.screen = "LungsTreatmentView2"});
   game.tap({340, 490});  // where two overlap
@@ -106,6 +150,13 @@ TEST(OxygenBubbles, OneGermGoesASecondAndAnotherWalksIn) {
   game.wait(60);
   EXPECT_GT(game.timesPlayed("sfxBubbleBlast.mp3"), 9) << "the nine bubbles come round again";
   EXPECT_FLOAT_EQ(game.percentOf(), 6.6f);
+}
+
+TEST(OxygenBubbles, TheFifteenthKillFillsTheBarToTheBrim) {
+  Game game({.screen = "LungsTreatmentView2"});
+  ASSERT_TRUE(game.playUntil([&] { return !game.rows().empty(); }));
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 15);
+  EXPECT_EQ(game.percentOf(), 100);
 }
 
 class PaddleGame : public testing::Test {
@@ -217,6 +268,48 @@ TEST_F(PaddleGame, DropsDoNotPileUp) {
   EXPECT_LE(game.look().everything().size(), things + 1);
 }
 
+TEST_F(PaddleGame, ABallHeldOnThePaddleBouncesOnceASecond) {
+  catchBall();
+  const Rect paddle = game.look().any("LTV3_Paddle.png").box;
+  game.slide({paddle.centre().x, paddle.max.y}, 10);
+  const int bounces = game.timesPlayed("sfxBallBounce.mp3");
+  game.wait(1.5);
+  EXPECT_THAT(game.timesPlayed("sfxBallBounce.mp3") - bounces, testing::AllOf(testing::Ge(1), testing::Le(2)));
+}
+
+TEST_F(PaddleGame, EachKillFillsFivePercentAndTheTwentiethWinsAndStopsTheGame) {
+  float afterTheFirst = 0;
+  game.afterStep = [&] {
+    if (game.timesPlayed("kill_germs_*") == 1) afterTheFirst = std::max(afterTheFirst, game.percentOf());
+  };
+  ASSERT_TRUE(game.playUntil([&] { return !game.rows().empty(); }));
+  EXPECT_FLOAT_EQ(afterTheFirst, 5);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 20);
+  EXPECT_EQ(game.percentOf(), 100);
+  const Vec2 stopped = ball();
+  game.wait(1);
+  EXPECT_THAT(ball(), IsAt(stopped));
+}
+
+TEST(MouthSprayCare, TheTrayRestsAfterAPageTurnAndAfterAMiss) {
+  constexpr Vec2 kNext{718, 0};
+  Game game({.screen = "LungMouthSprayView"});
+  game.wait(1.5);
+  game.tap(kNext);
+  game.wait(0.3);
+  game.tap(kNext);
+  EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 1);
+  game.wait(0.5);
+  const Vec2 spray = game.placeOf("LMV_PnlItem4.png");
+  game.drag(spray, {700, 300}, 3);
+  game.wait(0.4);
+  game.tap(spray);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
+  game.wait(0.3);
+  game.tap(spray);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 2);
+}
+
 TEST(MouthSprayCare, AMissGoesHomeAndTheLastPagesSprayWorksOnce) {
   constexpr Vec2 kNext{718, 0}, kFace{390, 480};
   Game game({.screen = "LungMouthSprayView"});
@@ -234,12 +327,20 @@ TEST(MouthSprayCare, AMissGoesHomeAndTheLastPagesSprayWorksOnce) {
   game.drag(bottle, kFace);
   EXPECT_TRUE(game.shows("LMV_UseItem10.png"));
   game.wait(2);
+  EXPECT_FALSE(game.shows("Hand_Indication.png")) << "the finger that sprayed was lifted again";
   game.drag(bottle, kFace);
   game.wait(6);
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 2);
   EXPECT_EQ(game.timesPlayed("sfxMouthSpray.mp3"), 3);
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
+
+// Germ taps are counted by their sound.
+const WinningCount kCounts[] = {
+    {"LaserCleaningGerms", {.screen = "LungsTreatmentView1"}, played("kill_germs_*"), 10, 3, 2.5},
+    {"OxygenBubbleGerms", {.screen = "LungsTreatmentView2"}, played("kill_germs_*"), 15, 3, 2},
+};
+INSTANTIATE_WINNING_COUNTS(Lungs, kCounts);
 
 }  // namespace
 }  // namespace stage

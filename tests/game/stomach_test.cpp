@@ -127,6 +127,76 @@ TEST(StomachFirstScreen, TheViewGoesWithAMissedProbeAndStaysAfterTheFind) {
   EXPECT_THAT(game.screen(), testing::StartsWith("StomachTreatmentView"));
 }
 
+TEST(StomachFirstScreen, TheSyringeInjectsOnceHoweverOftenItIsTapped) {
+  Game game({.screen = "StomachSurgeryView"});
+  game.playUntil([&] { return game.timesPlayed("Panel Entry.mp3") == 1; });
+  game.wait(1.2);
+  const Vec2 syringe = game.placeOf("BS_Injection.png");
+  for (int taps = 0; taps < 3; ++taps) {
+    game.tap(syringe);
+    game.wait(0.3);
+  }
+  game.wait(2.5);
+  EXPECT_EQ(game.timesPlayed("injection.mp3"), 1);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+}
+
+TEST(StomachFirstScreen, TheMachineLeavesItsStandOnlyWithGelInIt) {
+  Game game({.screen = "StomachSurgeryView"});
+  game.playUntil([&] { return game.timesPlayed("sfxPutItem.mp3") == 1; });
+  game.wait(0.6);
+  game.drag({600, 400}, {617, 260});
+  game.wait(0.6);
+  EXPECT_EQ(game.timesPlayed("sfxPutItem.mp3"), 1);
+  EXPECT_FALSE(game.shows("SSV_UseSonoMove.png"));
+}
+
+TEST(StomachFirstScreen, AProbeThatHasFoundTheSpotCannotBeTakenAgain) {
+  Game game({.screen = "StomachSurgeryView"});
+  game.playUntil([&] { return game.timesPlayed("sfxBeep.mp3") == 1; });
+  game.wait(0.6);
+  const Vec2 grip = game.placeOf("SSV_UseSonoMove.png") + Vec2{320, 0};
+  game.down(grip);
+  game.slide(grip + Vec2{-50, 50}, 5);
+  game.up();
+  game.wait(1.5);
+  EXPECT_EQ(game.timesPlayed("x_ray_revel.mp3"), 1);
+  EXPECT_EQ(game.timesPlayed("sfxBeep.mp3"), 3);
+}
+
+TEST(DirtAndMatching, TheSwallowedMedicineCannotBeGivenAgain) {
+  constexpr Vec2 kSunk{568.32, 330.08}, kMouth{596, 630};
+  Game game({.screen = "StomachTreatmentView1"});
+  game.playUntil([&] { return game.timesPlayed("sfxWaterBubble.mp3") == 1; });
+  game.wait(3.6);
+  const int clicks = game.timesPlayed("ClickSoft.mp3");
+  game.drag(kSunk, kMouth);
+  game.wait(0.5);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), clicks);
+  EXPECT_EQ(game.timesPlayed("sfxWaterBubble.mp3"), 1);
+}
+
+TEST(DirtAndMatching, TheTongsCarryOneBitAtATime) {
+  Game game({.screen = "StomachTreatmentView1"});
+  game.playUntilShows("HSV_UseTool1.png");
+  game.wait(1);
+  game.down({83, 338});
+  game.move({305, 280});
+  game.slide({439, 299}, 10);  // its tips over the next bit
+  game.up();
+  game.wait(0.5);
+  EXPECT_EQ(game.timesPlayed("ItemPickSFX.mp3"), 1);
+  EXPECT_THAT(game.look().find("STV1_Dirt2.png").value().centre(), IsAt(Vec2{414.72, 251.78}));
+  EXPECT_THAT(game.look().find("STV1_Dirt5.png").value().centre(), IsAt(Vec2{548.86, 268.67}));
+}
+
+TEST(DirtAndMatching, ThePopupOpensWithTheFifthBitInTheBin) {
+  Game game({.screen = "StomachTreatmentView1"});
+  ASSERT_TRUE(game.playUntilShows("STV1_Popup.png"));
+  EXPECT_EQ(game.timesPlayed("PutItemInOvenSFX.mp3"), 5);
+  EXPECT_FALSE(game.shows("STV1_Dirt?.png"));
+}
+
 TEST(DirtAndMatching, ABitThatIsLetGoReturnsAndTheJawOpensAsWideAsBefore) {
   Game game({.screen = "StomachTreatmentView1"});
   game.playUntilShows("HSV_UseTool1.png");
@@ -210,6 +280,43 @@ TEST(PipePuzzle, APipeTurnsAQuarterAtATimeAndNotOnceTheWaterRuns) {
   EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
+// The pipes in their order, as they are seen.
+std::vector<Seen> pipes(const Game& game) {
+  std::vector<Seen> pipes;
+  std::ranges::copy_if(game.look().everything(), std::back_inserter(pipes),
+                       [](const Seen& seen) { return seen.file.starts_with("STV2_PipePart"); });
+  return pipes;
+}
+
+TEST(PipePuzzle, ATapOnAnotherPipeDuringTheLockTurnsNothing) {
+  Game game({.screen = "StomachTreatmentView2"});
+  game.playUntilShows("STV2_PopupBG.png");
+  game.wait(0.5);
+  const std::vector<Seen> before = pipes(game);
+  game.tap(before[0].centre());
+  game.wait(0.1);
+  game.tap(before[1].centre());
+  game.wait(0.5);
+  EXPECT_EQ(pipes(game)[0].rotation, std::fmod(before[0].rotation + 90, 360));
+  EXPECT_EQ(pipes(game)[1].rotation, before[1].rotation);
+  EXPECT_EQ(game.timesPlayed("sfxFrameMove.mp3"), 1);
+}
+
+TEST(PipePuzzle, TheWaterRunsOnlyWhenEveryPipeJoins) {
+  // The angle at which each corner fits; a straight fits upright either way round.
+  constexpr int kStraight = -1;
+  constexpr int kFits[] = {kStraight, kStraight, kStraight, 0,         270,       kStraight,
+                           kStraight, 90,        180,       kStraight, kStraight, kStraight};
+  Game game({.screen = "StomachTreatmentView2"});
+  ASSERT_TRUE(game.playUntil([&] { return game.percentOf("STV2_Progress1.png") > 0; }));
+  int number = 0;
+  for (const Seen& pipe : pipes(game)) {
+    const int angle = std::lround(pipe.rotation) % 360, fits = kFits[number++];
+    EXPECT_TRUE(fits == kStraight ? angle % 180 == 0 : angle == fits) << "pipe " << number << " at " << angle;
+  }
+  EXPECT_EQ(number, 12);
+}
+
 TEST(CapsuleFight, TheTwelfthTapWinsEvenDuringTheZoomAndTheCameraComesBack) {
   constexpr Vec2 kGlove{108, 0};
   Game game({.screen = "StomachTreatmentView3"});
@@ -224,6 +331,15 @@ TEST(CapsuleFight, TheTwelfthTapWinsEvenDuringTheZoomAndTheCameraComesBack) {
   game.wait(1.2);
   EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
   EXPECT_THAT(game.placeOf("STV3_Background.png"), IsAt(game::kCentre));
+}
+
+TEST(CapsuleFight, AGloveTappedAfterTheKnockOutThrowsNoPunch) {
+  Game game({.screen = "StomachTreatmentView3"});
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 1; });
+  game.wait(0.5);
+  const int punches = game.timesPlayed("sfxFightPunch*");
+  game.tap({108, 0});
+  EXPECT_EQ(game.timesPlayed("sfxFightPunch*"), punches);
 }
 
 TEST(CapsuleFight, TheZoomNeverShowsThePicturesEdge) {
@@ -254,12 +370,30 @@ TEST(StomachMedicine, AMissPutsTheCapBackAndAnyBottleCures) {
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
 
+TEST(StomachMedicine, ABottleCannotBeTakenJustAfterAMiss) {
+  Game game({.screen = "StomachMedicineView"});
+  const Vec2 bottle = game.placeOf("SMV_PnlBottle1.png");
+  game.drag(bottle, {100, 700}, 3);
+  game.wait(0.45);
+  game.tap(bottle);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
+  game.wait(0.2);
+  game.tap(bottle);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 2);
+}
+
 TEST(StomachMedicine, ASecondDoseDoesNotShowTheLastRowAgain) {
   Game game({.screen = "StomachMedicineView"});
   const Vec2 bottle = game.placeOf("SMV_PnlBottle1.png");
   while (game.time() < 12) game.drag(bottle, {390, 420}, 2);
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
+
+const WinningCount kCounts[] = {
+    {"Matching", {.screen = "StomachTreatmentView1"}, played("sfxPutItem.mp3"), 9, 3, 2.5},
+    {"CapsuleFight", {.screen = "StomachTreatmentView3"}, played("kill_germs_*"), 7, 3, 5},
+};
+INSTANTIATE_WINNING_COUNTS(Stomach, kCounts);
 
 }  // namespace
 }  // namespace stage
