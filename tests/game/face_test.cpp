@@ -1,3 +1,5 @@
+#include <map>
+
 #include "stage/testing.h"
 
 namespace stage {
@@ -91,6 +93,7 @@ TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
   game.wait(10);
   EXPECT_THAT(germOut(), IsAt(Vec2{247.81, 539.63}));
   game.tap(germOut());
+  game.tap({247.81, 539.63});  // as it fades
   game.wait(1.6);
   game.tap(germOut());
   EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
@@ -101,6 +104,56 @@ TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
   game.tap(germ);
   game.wait(0.3);
   EXPECT_EQ(game.percentOf(), 10);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2);
+}
+
+TEST(GermHoles, AGermGoingBackInCannotBeHitNorAnyOnceTheGameIsWon) {
+  Game game({.screen = "FaceSurgeryBloodView2"});
+  const auto kills = [&] { return game.timesPlayed("kill_germs_*"); };
+  const auto germOut = [&]() -> std::optional<Seen> {
+    for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+      if (germ.centre().x > 200 && germ.centre().x < 600) return germ;
+    }
+    return {};
+  };
+  game.wait(1);
+  game.tap(germOut()->centre());
+  game.wait(0.5);
+  while (!germOut()) game.step();
+  game.wait(2.6);
+  ASSERT_TRUE(germOut());
+  game.tap(germOut()->centre());
+  EXPECT_EQ(kills(), 1) << "on its way back in";
+  game.wait(0.3);
+  for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+    if (germ.centre().x < 200) game.tap(germ.centre());
+  }
+  EXPECT_EQ(kills(), 1) << "back in its hole";
+
+  // Nine that count, and then two germs out at once: the first tap wins, and the second finds the game over.
+  game.playUntil([&] { return kills() == 10; });
+  std::map<bool, double> outSince;  // by side: whether it is the right
+  const auto bothHittable = [&] {
+    return outSince.size() == 2 && std::ranges::all_of(outSince, [&](const auto& side) {
+             return game.time() - side.second > 0.6 && game.time() - side.second < 2.3;
+           });
+  };
+  while (!bothHittable() && game.time() < 100) {
+    game.step();
+    std::map<bool, double> now;
+    for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+      const bool right = germ.centre().x > 400;
+      if (germ.centre().x > 200 && germ.centre().x < 600)
+        now[right] = outSince.contains(right) ? outSince[right] : game.time();
+    }
+    outSince = now;
+  }
+  const std::vector<Seen> germs = game.look().all("FSB2_Jurms?.png");
+  ASSERT_EQ(germs.size(), 2);
+  game.tap(germs[0].centre());
+  ASSERT_EQ(kills(), 11);
+  game.tap(germs[1].centre());
+  EXPECT_EQ(kills(), 11) << "after the tenth";
 }
 
 TEST(Slicing, TouchesStayOffThroughTheFadeUntilTheDemonstrationIsOver) {
