@@ -192,15 +192,46 @@ TEST(DropCatching, AWantedDropFillsTheTubeAndAnyOtherTakesItBack) {
     game.up();
     game.wait(1);
   };
-  catchOne("DBM_ColorDrop?.png", "sfxDropDip.mp3");
-  EXPECT_EQ(game.percentOf("DBM_ProgressItem?.png"), 14);
+  const auto liquid = [&] { return game.percentOf("DBM_ProgressItem?.png"); };
+  const auto right = [&] { catchOne("DBM_ColorDrop?.png", "sfxDropDip.mp3"); };
+  const auto wrong = [&] { catchOne("DBM_ColorDrop?_1.png", "sfxDropWrong.mp3"); };
+  wrong();
+  EXPECT_EQ(liquid(), 0) << "wrong at the bottom";
   game.forgetEvents();
-  catchOne("DBM_ColorDrop?_1.png", "sfxDropWrong.mp3");
-  EXPECT_EQ(game.percentOf("DBM_ProgressItem?.png"), 0);
+  right();
+  EXPECT_EQ(liquid(), 14) << "wrong at the bottom, right";
+  game.forgetEvents();
+  right();
+  EXPECT_EQ(liquid(), 28) << "wrong at the bottom, right, right";
+  game.forgetEvents();
+  wrong();
+  EXPECT_EQ(liquid(), 14) << "wrong at the bottom, right, right, wrong";
 
-  const std::string liquid = game.look().any("DBM_ProgressItem?.png").file;
+  // Once it is full, the tube cannot be taken again.
+  game.playUntil([&] { return liquid() == 100; });
+  const Vec2 tube = game.placeOf("DBM_Tube.png");
+  game.down(tube);
+  game.slide(tube + Vec2{200, 0});
+  EXPECT_THAT(game.placeOf("DBM_Tube.png"), IsAt(tube));
+  game.up();
+  const std::string colour = game.look().any("DBM_ProgressItem?.png").file;
   game.solve();
-  EXPECT_TRUE(game.shows(liquid));
+  EXPECT_TRUE(game.shows(colour));
+}
+
+TEST(DropCatching, NothingIsCaughtBeforeTheTubeIsDraggedOrOnceItIsLetGo) {
+  Game game({.screen = "DropBloodMinigame"});
+  const auto caught = [&] { return game.timesPlayed("sfxDrop*"); };
+  const Vec2 tube = game.placeOf("DBM_Tube.png");
+  game.down(tube);
+  game.wait(40);
+  EXPECT_EQ(caught(), 0) << "held, but not dragged";
+  game.slide(tube - Vec2{60, 0});
+  game.up();
+  game.wait(1.1);  // for a drop that was caught on the way
+  const int before = caught();
+  game.wait(40);
+  EXPECT_EQ(caught(), before) << "let go";
 }
 
 TEST(TubeCare, TheTubeIsPouredOnceAndTheMarksFade) {
@@ -226,6 +257,11 @@ const WinningCount kCounts[] = {
      played("kill_germs_*", 1),
      10,
      3},  // the first germ only shows how
+    {"DropCatching",
+     {.screen = "DropBloodMinigame"},
+     [](const Game& game) { return int(std::lround(game.percentOf("DBM_ProgressItem?.png") / 14)); },
+     7,
+     0},
 };
 INSTANTIATE_WINNING_COUNTS(Face, kCounts);
 
