@@ -174,7 +174,67 @@ TEST(Slicing, AFullJugNeedsOneMoreGoodCut) {
   game.playUntil([&] { return game.percentOf("FruitNinjaJugFill1.png") == 100; });
   game.wait(5);
   EXPECT_THAT(game.rows(), IsEmpty());
+  // The player goes on cutting until the checklist swings in, a second after the cut that wins: that cut is the last.
+  const auto halves = [&] { return game.look().all("MiniGameSlice_Head_use_*_?.png").size(); };
+  std::size_t halvesBefore = halves();
+  int cuts = 0;
+  game.playUntil([&] {
+    cuts += halves() > halvesBefore;
+    halvesBefore = halves();
+    return !game.rows().empty();
+  });
+  EXPECT_EQ(cuts, 1);
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
+  EXPECT_EQ(game.percentOf("FruitNinjaJugFill1.png"), 100);
   EXPECT_TRUE(game.solve());
+}
+
+// Cuts one item of these kinds that flies clear of every other, with a short stroke across it.
+void cutOne(Game& game, const std::vector<std::string>& kinds) {
+  const auto whole = [&] {
+    std::vector<Seen> items;
+    for (const char* pattern : {"MiniGameSlice_Head_use_?.png", "MiniGameSlice_Head_use_??.png"}) {
+      for (const Seen& item : game.look().all(pattern)) items.push_back(item);
+    }
+    return items;
+  };
+  for (const double giveUp = game.time() + 60; game.time() < giveUp; game.step()) {
+    for (const std::string& kind : kinds) {
+      for (const Seen& item : game.look().all(kind)) {
+        const Vec2 at = item.centre();
+        const Rect stroke = Rect::around(at, {320, 320});
+        if (at.y < 300 || at.y > 800 ||
+            std::ranges::count_if(whole(), [&](const Seen& other) { return other.box.meets(stroke); }) > 1)
+          continue;
+        game.down(at - Vec2{20, 0});
+        game.slide(at + Vec2{20, 0}, 2);
+        game.up();
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "nothing to cut";
+}
+
+TEST(Slicing, ABadCutTakesATwentiethOfTheJugAndNeverBelowEmpty) {
+  Game game({.screen = "fruit_ninja"});
+  const auto jug = [&] { return game.percentOf("FruitNinjaJugFill1.png"); };
+  const std::vector<std::string> bad{"MiniGameSlice_Head_use_[89].png", "MiniGameSlice_Head_use_1[01].png"};
+  game.wait(4.3);
+  EXPECT_EQ(jug(), 0) << "after the demonstration";
+  cutOne(game, bad);
+  game.wait(0.5);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+  EXPECT_EQ(jug(), 0) << "a bad cut when empty";
+
+  game.playUntil([&] { return jug() >= 15; });
+  game.wait(0.5);
+  const float before = jug();
+  cutOne(game, bad);
+  game.wait(0.5);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2);
+  EXPECT_EQ(jug(), before - 5);
 }
 
 TEST(DropCatching, AWantedDropFillsTheTubeAndAnyOtherTakesItBack) {
