@@ -33,10 +33,39 @@ TEST(FaceFirstScreen, CreamStaysOnWhenTheTubeIsLetGoAndEachPimpleCountsOnce) {
 
   game.playUntilShows("ESV_Clock.png");
   EXPECT_EQ(game.timesPlayed("sfxTubeOut.mp3"), 12);
+  EXPECT_FALSE(game.shows("Pimple_[0-9]*"));
   EXPECT_THAT(engine::audio().loops(), ElementsAre("Clock_Timer.mp3"));
   game.wait(4);
   EXPECT_THAT(engine::audio().loops(), IsEmpty());
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+}
+
+TEST(FaceFirstScreen, AToolInUseCannotBeTakenFromThePlateAgain) {
+  Game game({.screen = "FaceSurgeryView"});
+  const auto clicks = [&] { return game.timesPlayed("ClickSoft.mp3"); };
+  game.playUntil([&] { return game.timesPlayed("MeterUp.mp3") > 0; });
+  game.wait(1.1);  // the screen is no longer busy, but the thermometer is still in the mouth
+  game.drag(kToolHome, {473, 617});
+  EXPECT_EQ(clicks(), 1);
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+}
+
+TEST(FaceFirstScreen, TheSyringeIsTakenOnlyOnceItIsFilledAndNotOnceItIsIn) {
+  Game game({.screen = "FaceSurgeryView"});
+  const auto clicks = [&] { return game.timesPlayed("ClickSoft.mp3"); };
+  game.playUntil([&] { return game.timesPlayed("InjectionIn.mp3") > 0; });
+  int before = clicks();
+  game.tapOn("FSV_UseTool3.png");
+  game.tap({75, 25});  // where it sits in the bottle's own space
+  EXPECT_EQ(clicks(), before) << "filling";
+
+  game.playUntil([&] { return game.timesPlayed("injection.mp3") > 0; });
+  before = clicks();
+  game.tapOn("FSV_UseTool3.png");
+  EXPECT_EQ(clicks(), before) << "injected";
+  game.wait(2.5);
+  EXPECT_NE(game.screen(), "FaceSurgeryView");
 }
 
 TEST(VirusNet, CatchesNothingUnlessItIsHeldAndCellsDoNotPileUp) {
