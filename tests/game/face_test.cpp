@@ -86,6 +86,7 @@ TEST(VirusNet, CatchesNothingUnlessItIsHeldAndCellsDoNotPileUp) {
   game.up();
   game.wait(60);
   EXPECT_EQ(catches(), 1) << "let go in the viruses' way, it catches no more";
+  EXPECT_EQ(game.percentOf(), 12.5);
 }
 
 TEST(VirusNet, SnatchedInTheMiddleOfItsBounceItKeepsItsSize) {
@@ -104,11 +105,29 @@ TEST(VirusNet, TheEighthVirusWinsOnceItLiesInTheNet) {
   game.playUntil([&] { return game.timesPlayed("sfxkillJerms.mp3") == 8; });
   game.wait(1.9);
   EXPECT_THAT(game.rows(), IsEmpty());
+  const Rect net = game.look().any("FSV1_NetUp.png").box;
+  for (const Seen& cell : game.look().all("FSV1_BloodShell*.png")) {
+    if (cell.box.size().x < 90 && net.contains(cell.centre())) {
+      EXPECT_THAT(cell.file, testing::MatchesRegex(".*[89].png"));
+    }
+  }
   game.wait(0.2);
   EXPECT_THAT(game.rows(), ElementsAre(3));
   game.wait(3);
   EXPECT_THAT(game.rows(), ElementsAre(3));
   EXPECT_EQ(game.timesPlayed("sfxkillJerms.mp3"), 8);
+}
+
+TEST(VirusNet, ALetGoNetCannotBeTakenAgainForHalfASecond) {
+  Game game({.screen = "FaceSurgeryBloodView1"});
+  const auto clicks = [&] { return game.timesPlayed("ClickSoft.mp3"); };
+  game.drag(game.placeOf("FSV1_NetUp.png"), {300, 300}, 5);
+  game.wait(0.2);
+  game.tapOn("FSV1_NetUp.png");
+  EXPECT_EQ(clicks(), 1);
+  game.wait(0.4);
+  game.tapOn("FSV1_NetUp.png");
+  EXPECT_EQ(clicks(), 2);
 }
 
 TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
