@@ -345,6 +345,11 @@ TEST(DropCatching, NothingIsCaughtBeforeTheTubeIsDraggedOrOnceItIsLetGo) {
 TEST(TubeCare, TheTubeIsPouredOnceAndTheMarksFade) {
   Game game({.screen = "FaceSurgeryTubeView", .globals = {{"WhichTubeLiquid", 0}}});
   EXPECT_TRUE(game.shows("DBM_ProgressItem1.png"));
+  const Vec2 home = game.placeOf("DBM_Tube.png");
+  game.drag({600, 300}, {393, 510});
+  EXPECT_THAT(game.placeOf("DBM_Tube.png"), IsAt(home));
+  game.wait(9);
+  EXPECT_THAT(game.rows(), IsEmpty()) << "a finger that did not land on the tube";
   game.drag({92, 494}, {92, 200});
   game.tapOn("DBM_Tube.png");
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "it is still on its way home";
