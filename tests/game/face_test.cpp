@@ -342,6 +342,33 @@ TEST(DropCatching, NothingIsCaughtBeforeTheTubeIsDraggedOrOnceItIsLetGo) {
   EXPECT_EQ(caught(), before) << "let go";
 }
 
+TEST(DropCatching, EachCatchIsFollowedByARestOfOnePointTwoSeconds) {
+  Game game({.screen = "DropBloodMinigame"});
+  const Vec2 tube = game.placeOf("DBM_Tube.png");
+  game.down(tube);
+  float x = tube.x;
+  for (const double end = game.time() + 60; game.time() < end;) {
+    // Under the lowest drop that is still above the rim, but for the one that slides into the tube.
+    float lowest = 2000;
+    for (const Seen& drop : game.look().all("DBM_ColorDrop*")) {
+      const Vec2 at = drop.centre();
+      if (at.y > 165 && at.y < lowest && !(std::abs(at.x - x) < 1 && at.y < 400))
+        std::tie(x, lowest) = std::pair(at.x, at.y);
+    }
+    x = std::clamp(x, 41.f, 729.f);
+    game.move({x, tube.y});
+  }
+  // A caught drop takes a second to slide into the tube when it is wanted, and 0.6 s when it is not.
+  std::vector<double> caught;
+  for (const Event& event : game.events()) {
+    if (event.text == "sfxDropDip.mp3") caught.push_back(event.time - 1);
+    if (event.text == "sfxDropWrong.mp3") caught.push_back(event.time - 0.6);
+  }
+  std::ranges::sort(caught);
+  ASSERT_GT(caught.size(), 10);
+  for (std::size_t next = 1; next < caught.size(); ++next) EXPECT_GT(caught[next] - caught[next - 1], 1.18);
+}
+
 TEST(TubeCare, TheTubeIsPouredOnceAndTheMarksFade) {
   Game game({.screen = "FaceSurgeryTubeView", .globals = {{"WhichTubeLiquid", 0}}});
   EXPECT_TRUE(game.shows("DBM_ProgressItem1.png"));
