@@ -235,6 +235,12 @@ TEST(Slicing, AFullJugNeedsOneMoreGoodCut) {
   game.wait(2);
   EXPECT_THAT(game.rows(), ElementsAre(3));
   EXPECT_EQ(game.percentOf("FruitNinjaJugFill1.png"), 100);
+  std::vector<double> pours;
+  for (const Event& event : game.events()) {
+    if (event.text == "Plant_Fruit.mp3") pours.push_back(event.time);
+  }
+  ASSERT_GT(pours.size(), 10);
+  for (std::size_t next = 1; next < pours.size(); ++next) EXPECT_GT(pours[next] - pours[next - 1], 0.75);
   EXPECT_TRUE(game.solve());
 }
 
