@@ -57,7 +57,7 @@ TEST(FaceFirstScreen, TheSyringeIsTakenOnlyOnceItIsFilledAndNotOnceItIsIn) {
   game.playUntil([&] { return game.timesPlayed("InjectionIn.mp3") > 0; });
   int before = clicks();
   game.tapOn("FSV_UseTool3.png");
-  game.tap({75, 25});  // where it sits in the bottle's own space
+  game.tap({75, 25});  // where it sits in the bottle's own space, should its box be read as the screen's
   EXPECT_EQ(clicks(), before) << "filling";
 
   game.playUntil([&] { return game.timesPlayed("injection.mp3") > 0; });
