@@ -1,3 +1,5 @@
+#include <map>
+
 #include "stage/testing.h"
 
 namespace stage {
@@ -31,10 +33,39 @@ TEST(FaceFirstScreen, CreamStaysOnWhenTheTubeIsLetGoAndEachPimpleCountsOnce) {
 
   game.playUntilShows("ESV_Clock.png");
   EXPECT_EQ(game.timesPlayed("sfxTubeOut.mp3"), 12);
+  EXPECT_FALSE(game.shows("Pimple_[0-9]*"));
   EXPECT_THAT(engine::audio().loops(), ElementsAre("Clock_Timer.mp3"));
   game.wait(4);
   EXPECT_THAT(engine::audio().loops(), IsEmpty());
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+}
+
+TEST(FaceFirstScreen, AToolInUseCannotBeTakenFromThePlateAgain) {
+  Game game({.screen = "FaceSurgeryView"});
+  const auto clicks = [&] { return game.timesPlayed("ClickSoft.mp3"); };
+  game.playUntil([&] { return game.timesPlayed("MeterUp.mp3") > 0; });
+  game.wait(1.1);  // the screen is no longer busy, but the thermometer is still in the mouth
+  game.drag(kToolHome, {473, 617});
+  EXPECT_EQ(clicks(), 1);
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+}
+
+TEST(FaceFirstScreen, TheSyringeIsTakenOnlyOnceItIsFilledAndNotOnceItIsIn) {
+  Game game({.screen = "FaceSurgeryView"});
+  const auto clicks = [&] { return game.timesPlayed("ClickSoft.mp3"); };
+  game.playUntil([&] { return game.timesPlayed("InjectionIn.mp3") > 0; });
+  int before = clicks();
+  game.tapOn("FSV_UseTool3.png");
+  game.tap({75, 25});  // where it sits in the bottle's own space, should its box be read as the screen's
+  EXPECT_EQ(clicks(), before) << "filling";
+
+  game.playUntil([&] { return game.timesPlayed("injection.mp3") > 0; });
+  before = clicks();
+  game.tapOn("FSV_UseTool3.png");
+  EXPECT_EQ(clicks(), before) << "injected";
+  game.wait(2.5);
+  EXPECT_NE(game.screen(), "FaceSurgeryView");
 }
 
 TEST(VirusNet, CatchesNothingUnlessItIsHeldAndCellsDoNotPileUp) {
@@ -55,6 +86,7 @@ TEST(VirusNet, CatchesNothingUnlessItIsHeldAndCellsDoNotPileUp) {
   game.up();
   game.wait(60);
   EXPECT_EQ(catches(), 1) << "let go in the viruses' way, it catches no more";
+  EXPECT_EQ(game.percentOf(), 12.5);
 }
 
 TEST(VirusNet, SnatchedInTheMiddleOfItsBounceItKeepsItsSize) {
@@ -73,11 +105,29 @@ TEST(VirusNet, TheEighthVirusWinsOnceItLiesInTheNet) {
   game.playUntil([&] { return game.timesPlayed("sfxkillJerms.mp3") == 8; });
   game.wait(1.9);
   EXPECT_THAT(game.rows(), IsEmpty());
+  const Rect net = game.look().any("FSV1_NetUp.png").box;
+  for (const Seen& cell : game.look().all("FSV1_BloodShell*.png")) {
+    if (cell.box.size().x < 90 && net.contains(cell.centre())) {
+      EXPECT_THAT(cell.file, testing::MatchesRegex(".*[89].png"));
+    }
+  }
   game.wait(0.2);
   EXPECT_THAT(game.rows(), ElementsAre(3));
   game.wait(3);
   EXPECT_THAT(game.rows(), ElementsAre(3));
   EXPECT_EQ(game.timesPlayed("sfxkillJerms.mp3"), 8);
+}
+
+TEST(VirusNet, ALetGoNetCannotBeTakenAgainForHalfASecond) {
+  Game game({.screen = "FaceSurgeryBloodView1"});
+  const auto clicks = [&] { return game.timesPlayed("ClickSoft.mp3"); };
+  game.drag(game.placeOf("FSV1_NetUp.png"), {300, 300}, 5);
+  game.wait(0.2);
+  game.tapOn("FSV1_NetUp.png");
+  EXPECT_EQ(clicks(), 1);
+  game.wait(0.4);
+  game.tapOn("FSV1_NetUp.png");
+  EXPECT_EQ(clicks(), 2);
 }
 
 TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
@@ -91,6 +141,7 @@ TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
   game.wait(10);
   EXPECT_THAT(germOut(), IsAt(Vec2{247.81, 539.63}));
   game.tap(germOut());
+  game.tap({247.81, 539.63});  // as it fades
   game.wait(1.6);
   game.tap(germOut());
   EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
@@ -101,6 +152,56 @@ TEST(GermHoles, GermsWaitForTheFirstTapAndCannotBeHitWhileComingOut) {
   game.tap(germ);
   game.wait(0.3);
   EXPECT_EQ(game.percentOf(), 10);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2);
+}
+
+TEST(GermHoles, AGermGoingBackInCannotBeHitNorAnyOnceTheGameIsWon) {
+  Game game({.screen = "FaceSurgeryBloodView2"});
+  const auto kills = [&] { return game.timesPlayed("kill_germs_*"); };
+  const auto germOut = [&]() -> std::optional<Seen> {
+    for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+      if (germ.centre().x > 200 && germ.centre().x < 600) return germ;
+    }
+    return {};
+  };
+  game.wait(1);
+  game.tap(germOut()->centre());
+  game.wait(0.5);
+  while (!germOut()) game.step();
+  game.wait(2.6);
+  ASSERT_TRUE(germOut());
+  game.tap(germOut()->centre());
+  EXPECT_EQ(kills(), 1) << "on its way back in";
+  game.wait(0.3);
+  for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+    if (germ.centre().x < 200) game.tap(germ.centre());
+  }
+  EXPECT_EQ(kills(), 1) << "back in its hole";
+
+  // Nine that count, and then two germs out at once: the first tap wins, and the second finds the game over.
+  game.playUntil([&] { return kills() == 10; });
+  std::map<bool, double> outSince;  // by side: whether it is the right
+  const auto bothHittable = [&] {
+    return outSince.size() == 2 && std::ranges::all_of(outSince, [&](const auto& side) {
+             return game.time() - side.second > 0.6 && game.time() - side.second < 2.3;
+           });
+  };
+  while (!bothHittable() && game.time() < 100) {
+    game.step();
+    std::map<bool, double> now;
+    for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+      const bool right = germ.centre().x > 400;
+      if (germ.centre().x > 200 && germ.centre().x < 600)
+        now[right] = outSince.contains(right) ? outSince[right] : game.time();
+    }
+    outSince = now;
+  }
+  const std::vector<Seen> germs = game.look().all("FSB2_Jurms?.png");
+  ASSERT_EQ(germs.size(), 2);
+  game.tap(germs[0].centre());
+  ASSERT_EQ(kills(), 11);
+  game.tap(germs[1].centre());
+  EXPECT_EQ(kills(), 11) << "after the tenth";
 }
 
 TEST(Slicing, TouchesStayOffThroughTheFadeUntilTheDemonstrationIsOver) {
@@ -121,7 +222,73 @@ TEST(Slicing, AFullJugNeedsOneMoreGoodCut) {
   game.playUntil([&] { return game.percentOf("FruitNinjaJugFill1.png") == 100; });
   game.wait(5);
   EXPECT_THAT(game.rows(), IsEmpty());
+  // The player goes on cutting until the checklist swings in, a second after the cut that wins: that cut is the last.
+  const auto halves = [&] { return game.look().all("MiniGameSlice_Head_use_*_?.png").size(); };
+  std::size_t halvesBefore = halves();
+  int cuts = 0;
+  game.playUntil([&] {
+    cuts += halves() > halvesBefore;
+    halvesBefore = halves();
+    return !game.rows().empty();
+  });
+  EXPECT_EQ(cuts, 1);
+  game.wait(2);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
+  EXPECT_EQ(game.percentOf("FruitNinjaJugFill1.png"), 100);
+  std::vector<double> pours;
+  for (const Event& event : game.events()) {
+    if (event.text == "Plant_Fruit.mp3") pours.push_back(event.time);
+  }
+  ASSERT_GT(pours.size(), 10);
+  for (std::size_t next = 1; next < pours.size(); ++next) EXPECT_GT(pours[next] - pours[next - 1], 0.75);
   EXPECT_TRUE(game.solve());
+}
+
+// Cuts one item of these kinds that flies clear of every other, with a short stroke across it.
+void cutOne(Game& game, const std::vector<std::string>& kinds) {
+  const auto whole = [&] {
+    std::vector<Seen> items;
+    for (const char* pattern : {"MiniGameSlice_Head_use_?.png", "MiniGameSlice_Head_use_??.png"}) {
+      for (const Seen& item : game.look().all(pattern)) items.push_back(item);
+    }
+    return items;
+  };
+  for (const double giveUp = game.time() + 60; game.time() < giveUp; game.step()) {
+    for (const std::string& kind : kinds) {
+      for (const Seen& item : game.look().all(kind)) {
+        const Vec2 at = item.centre();
+        const Rect stroke = Rect::around(at, {320, 320});
+        if (at.y < 300 || at.y > 800 ||
+            std::ranges::count_if(whole(), [&](const Seen& other) { return other.box.meets(stroke); }) > 1)
+          continue;
+        game.down(at - Vec2{20, 0});
+        game.slide(at + Vec2{20, 0}, 2);
+        game.up();
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "nothing to cut";
+}
+
+TEST(Slicing, ABadCutTakesATwentiethOfTheJugAndNeverBelowEmpty) {
+  Game game({.screen = "fruit_ninja"});
+  const auto jug = [&] { return game.percentOf("FruitNinjaJugFill1.png"); };
+  const std::vector<std::string> bad{"MiniGameSlice_Head_use_[89].png", "MiniGameSlice_Head_use_1[01].png"};
+  game.wait(4.3);
+  EXPECT_EQ(jug(), 0) << "after the demonstration";
+  cutOne(game, bad);
+  game.wait(0.5);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+  EXPECT_EQ(jug(), 0) << "a bad cut when empty";
+
+  game.playUntil([&] { return jug() >= 15; });
+  game.wait(0.5);
+  const float before = jug();
+  cutOne(game, bad);
+  game.wait(0.5);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2);
+  EXPECT_EQ(jug(), before - 5);
 }
 
 TEST(DropCatching, AWantedDropFillsTheTubeAndAnyOtherTakesItBack) {
@@ -139,20 +306,83 @@ TEST(DropCatching, AWantedDropFillsTheTubeAndAnyOtherTakesItBack) {
     game.up();
     game.wait(1);
   };
-  catchOne("DBM_ColorDrop?.png", "sfxDropDip.mp3");
-  EXPECT_EQ(game.percentOf("DBM_ProgressItem?.png"), 14);
+  const auto liquid = [&] { return game.percentOf("DBM_ProgressItem?.png"); };
+  const auto right = [&] { catchOne("DBM_ColorDrop?.png", "sfxDropDip.mp3"); };
+  const auto wrong = [&] { catchOne("DBM_ColorDrop?_1.png", "sfxDropWrong.mp3"); };
+  wrong();
+  EXPECT_EQ(liquid(), 0) << "wrong at the bottom";
   game.forgetEvents();
-  catchOne("DBM_ColorDrop?_1.png", "sfxDropWrong.mp3");
-  EXPECT_EQ(game.percentOf("DBM_ProgressItem?.png"), 0);
+  right();
+  EXPECT_EQ(liquid(), 14) << "wrong at the bottom, right";
+  game.forgetEvents();
+  right();
+  EXPECT_EQ(liquid(), 28) << "wrong at the bottom, right, right";
+  game.forgetEvents();
+  wrong();
+  EXPECT_EQ(liquid(), 14) << "wrong at the bottom, right, right, wrong";
 
-  const std::string liquid = game.look().any("DBM_ProgressItem?.png").file;
+  // Once it is full, the tube cannot be taken again.
+  game.playUntil([&] { return liquid() == 100; });
+  const Vec2 tube = game.placeOf("DBM_Tube.png");
+  game.down(tube);
+  game.slide(tube + Vec2{200, 0});
+  EXPECT_THAT(game.placeOf("DBM_Tube.png"), IsAt(tube));
+  game.up();
+  const std::string colour = game.look().any("DBM_ProgressItem?.png").file;
   game.solve();
-  EXPECT_TRUE(game.shows(liquid));
+  EXPECT_TRUE(game.shows(colour));
+}
+
+TEST(DropCatching, NothingIsCaughtBeforeTheTubeIsDraggedOrOnceItIsLetGo) {
+  Game game({.screen = "DropBloodMinigame"});
+  const auto caught = [&] { return game.timesPlayed("sfxDrop*"); };
+  const Vec2 tube = game.placeOf("DBM_Tube.png");
+  game.down(tube);
+  game.wait(40);
+  EXPECT_EQ(caught(), 0) << "held, but not dragged";
+  game.slide(tube - Vec2{60, 0});
+  game.up();
+  game.wait(1.1);  // for a drop that was caught on the way
+  const int before = caught();
+  game.wait(40);
+  EXPECT_EQ(caught(), before) << "let go";
+}
+
+TEST(DropCatching, EachCatchIsFollowedByARestOfOnePointTwoSeconds) {
+  Game game({.screen = "DropBloodMinigame"});
+  const Vec2 tube = game.placeOf("DBM_Tube.png");
+  game.down(tube);
+  float x = tube.x;
+  for (const double end = game.time() + 60; game.time() < end;) {
+    // Under the lowest drop that is still above the rim, but for the one that slides into the tube.
+    float lowest = 2000;
+    for (const Seen& drop : game.look().all("DBM_ColorDrop*")) {
+      const Vec2 at = drop.centre();
+      if (at.y > 165 && at.y < lowest && !(std::abs(at.x - x) < 1 && at.y < 400))
+        std::tie(x, lowest) = std::pair(at.x, at.y);
+    }
+    x = std::clamp(x, 41.f, 729.f);
+    game.move({x, tube.y});
+  }
+  // A caught drop takes a second to slide into the tube when it is wanted, and 0.6 s when it is not.
+  std::vector<double> caught;
+  for (const Event& event : game.events()) {
+    if (event.text == "sfxDropDip.mp3") caught.push_back(event.time - 1);
+    if (event.text == "sfxDropWrong.mp3") caught.push_back(event.time - 0.6);
+  }
+  std::ranges::sort(caught);
+  ASSERT_GT(caught.size(), 10);
+  for (std::size_t next = 1; next < caught.size(); ++next) EXPECT_GT(caught[next] - caught[next - 1], 1.18);
 }
 
 TEST(TubeCare, TheTubeIsPouredOnceAndTheMarksFade) {
   Game game({.screen = "FaceSurgeryTubeView", .globals = {{"WhichTubeLiquid", 0}}});
   EXPECT_TRUE(game.shows("DBM_ProgressItem1.png"));
+  const Vec2 home = game.placeOf("DBM_Tube.png");
+  game.drag({600, 300}, {393, 510});
+  EXPECT_THAT(game.placeOf("DBM_Tube.png"), IsAt(home));
+  game.wait(9);
+  EXPECT_THAT(game.rows(), IsEmpty()) << "a finger that did not land on the tube";
   game.drag({92, 494}, {92, 200});
   game.tapOn("DBM_Tube.png");
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "it is still on its way home";
@@ -173,6 +403,11 @@ const WinningCount kCounts[] = {
      played("kill_germs_*", 1),
      10,
      3},  // the first germ only shows how
+    {"DropCatching",
+     {.screen = "DropBloodMinigame"},
+     [](const Game& game) { return int(std::lround(game.percentOf("DBM_ProgressItem?.png") / 14)); },
+     7,
+     0},
 };
 INSTANTIATE_WINNING_COUNTS(Face, kCounts);
 
