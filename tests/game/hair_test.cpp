@@ -164,5 +164,12 @@ TEST(HairOilCare, NothingInterruptsThePouringAndTheHairStaysClean) {
   for (const char* mark : {"Hair_Dust_?", "Hair_Smoke_?", "Zoo_?", "Dray_Hair"}) EXPECT_FALSE(game.shows(mark)) << mark;
 }
 
+const WinningCount kCounts[] = {
+    {"Nits", {.screen = "HairTreatView1"}, played("ScanMachineOn.mp3"), 10, 3, 3.5},
+    {"JumpingGerms", {.screen = "HairTreatView2"}, played("kill_germs_*"), 20, 3, 1.5},
+    {"CombedLice", {.screen = "HairTreatView3"}, played("kill_germs_*"), 20, 3, 1.5},
+};
+INSTANTIATE_WINNING_COUNTS(Hair, kCounts);
+
 }  // namespace
 }  // namespace stage

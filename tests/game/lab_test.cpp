@@ -141,6 +141,15 @@ TEST(DarkHunt, AGermThatIsPickedAndLostAgainAndAgainKeepsItsSize) {
   }
 }
 
+TEST(DarkHunt, ALensThatTheFingerHasLeftKillsNothing) {
+  Game game({.screen = "LabJurmKillView1"});
+  game.wait(2.1);
+  game.tap({384, 412});
+  game.wait(60);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1) << "the first germ only shows how";
+  EXPECT_EQ(game.percentOf(), 0);
+}
+
 TEST(GermPicking, AGermThatIsNotWantedOnlyShakes) {
   Game game({.screen = "LabJurmKillView2"});
   game.wait(10);
@@ -213,6 +222,14 @@ TEST(SyrupCare, MissesGoHomeAndOnlyOneSyrupIsPoured) {
   game.wait(0.2);
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
+
+const WinningCount kCounts[] = {
+    // In both, the first kill only shows how.
+    {"DarkHunt", {.screen = "LabJurmKillView1"}, played("kill_germs_*", 1), 5, 3, 3},
+    {"GermPicking", {.screen = "LabJurmKillView2"}, played("kill_germs_*", 1), 20, 3, 2.5},
+    {"GermGun", {.screen = "LabJurmKillView3"}, played("kill_germs_*"), 20, 3, 2.5},
+};
+INSTANTIATE_WINNING_COUNTS(Laboratory, kCounts);
 
 }  // namespace
 }  // namespace stage
