@@ -45,6 +45,56 @@ TEST(HairFirstScreen, APatchTakesFourStrokesAndTheSprayIsSilentOnceLetGo) {
   EXPECT_THAT(engine::audio().loops(), IsEmpty());
 }
 
+TEST(HairFirstScreen, DustOnTheTrayIsNotPickedAgainFromTheHair) {
+  constexpr Vec2 kTips{115, 12}, kTray{660, 435};
+  Game game({.screen = "HairSurgeryView"});
+  game.wait(2.1);
+  game.down(kToolHome);
+  game.wait(0.6);
+  // Where the first piece was, by the second, for the head moves.
+  const Vec2 fromTheSecond = game.placeOf("Hair_Dust_1") - game.placeOf("Hair_Dust_2");
+  const auto overTheFirst = [&] { game.move(game.placeOf("Hair_Dust_2") + fromTheSecond - kTips); };
+  overTheFirst();
+  game.move(kTray - kTips);
+  overTheFirst();
+  overTheFirst();
+  game.move(kTray - kTips);
+  EXPECT_EQ(game.timesPlayed("ItemPickSFX.mp3"), 1);
+  EXPECT_EQ(game.timesPlayed("PutItemInOvenSFX.mp3"), 1);
+}
+
+TEST(HairFirstScreen, TheSprayIsDoneOnlyWithTheFifthPatchAndTheLouseIsCaughtOnce) {
+  constexpr Vec2 kJet{100, 180};
+  Game game({.screen = "HairSurgeryView"});
+  game.wait(2.1);
+  game.tap(kToolHome);
+  game.wait(0.5);
+  game.tap(kToolHome);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "the tool was taken a moment ago";
+
+  game.playUntil([&] { return !game.rows().empty(); });
+  game.closeChecklist();
+  game.down(game.placeOf("HSV_PanelTool2.png"));
+  const auto clear = [&](int patch) {
+    const std::string mark = "Hair_Smoke_" + std::to_string(patch);
+    for (int move = 0; move < 20 && game.shows(mark); ++move) game.move(game.placeOf(mark) - kJet + Vec2{move % 2, 0});
+  };
+  for (const int patch : {1, 2, 3, 4}) clear(patch);
+  game.wait(2.5);
+  EXPECT_TRUE(game.shows("Hair_Smoke_5"));
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+  clear(5);
+  game.wait(2.1);
+  EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+
+  game.up();
+  game.closeChecklist();
+  game.wait(0.6);
+  game.down(game.placeOf("HSV_PanelTool3.png"));
+  for (int move = 0; move < 10; ++move) game.move(Vec2{300, 670} + Vec2{move % 2, 0});
+  EXPECT_EQ(game.timesPlayed("sfxZooCatch.mp3"), 1);
+}
+
 TEST(LiceAndNits, ALouseBeatenBeforeItWalksStaysBeatenAndStillHatchesTheNext) {
   for (const int spot : {0, 1}) {
     SCOPED_TRACE(spot);
@@ -82,6 +132,24 @@ TEST(LiceAndNits, TheVacuumStaysAboveTheFloorAndCannotBeTakenOnItsWayHome) {
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
   game.wait(0.4);
   EXPECT_THAT(game.placeOf(kTube), IsAt(Vec2{384, 1374.31}));
+}
+
+TEST(LiceAndNits, ANitIsSuckedUpOnceHoweverLongTheTubeStaysOnIt) {
+  constexpr Vec2 kHandle{384, 860}, kMouthBelowFinger{0, 230};
+  Game game({.screen = "HairTreatView1"});
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 10; });
+  game.wait(1.1);
+  const std::vector<Seen> nits = game.look().all("HSV_ZooEgg.png");
+  const auto alone = std::ranges::find_if(nits, [&](const Seen& nit) {
+    return std::ranges::count_if(nits, [&](const Seen& other) { return !nit.box.overlap(other.box).empty(); }) == 1;
+  });
+  ASSERT_NE(alone, nits.end());
+
+  game.down(kHandle);
+  for (int moves = 0; moves < 20; ++moves) game.move(alone->centre() + kMouthBelowFinger + Vec2{moves % 2, 0});
+  game.wait(0.6);
+  EXPECT_EQ(game.timesPlayed("ScanMachineOn.mp3"), 1);
+  EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 9);
 }
 
 TEST(JumpingGerms, TheFrontOfTheHairShieldsAGermAndNoneIsBurstTwice) {
