@@ -6,6 +6,29 @@ namespace {
 constexpr Vec2 kToolHome{107.52, 356.17};
 constexpr const char* kLouse = "HSV_ZooMove?.png";
 
+// One that overlaps none of the others.
+std::optional<Seen> apart(const std::vector<Seen>& things) {
+  const auto overlaps = [&](const Seen& thing) {
+    return std::ranges::count_if(things, [&](const Seen& other) { return !thing.box.overlap(other.box).empty(); });
+  };
+  const auto found = std::ranges::find_if(things, [&](const Seen& thing) { return overlaps(thing) == 1; });
+  return found == things.end() ? std::nullopt : std::optional(*found);
+}
+
+// A point in one of them that is in none of the others.
+std::optional<Vec2> placeOfItsOwn(const std::vector<Seen>& things) {
+  constexpr float kInset = 8;
+  for (const Seen& thing : things) {
+    const Rect box{thing.box.min + kInset, thing.box.max - kInset};
+    for (const Vec2 point : {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
+      if (std::ranges::count_if(things, [&](const Seen& other) { return other.box.contains(point); }) == 1) {
+        return point;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 TEST(HairFirstScreen, DustThatIsLetGoReturnsToTheHairButDustOnTheTrayStays) {
   constexpr Vec2 kTips{115, 12};
   Game game({.screen = "HairSurgeryView"});
@@ -139,11 +162,8 @@ TEST(LiceAndNits, ANitIsSuckedUpOnceHoweverLongTheTubeStaysOnIt) {
   Game game({.screen = "HairTreatView1"});
   game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 10; });
   game.wait(1.1);
-  const std::vector<Seen> nits = game.look().all("HSV_ZooEgg.png");
-  const auto alone = std::ranges::find_if(nits, [&](const Seen& nit) {
-    return std::ranges::count_if(nits, [&](const Seen& other) { return !nit.box.overlap(other.box).empty(); }) == 1;
-  });
-  ASSERT_NE(alone, nits.end());
+  const auto alone = apart(game.look().all("HSV_ZooEgg.png"));
+  ASSERT_TRUE(alone);
 
   game.down(kHandle);
   for (int moves = 0; moves < 20; ++moves) game.move(alone->centre() + kMouthBelowFinger + Vec2{moves % 2, 0});
@@ -205,6 +225,17 @@ TEST(CombAndLice, OnlyAWholeStrokeBringsLiceOutAndTheCombRestsUntilTheyAreBack) 
   EXPECT_FALSE(game.shows(kLouse));
   EXPECT_TRUE(game.solve());
   EXPECT_EQ(game.timesPlayed("kill_germs_*"), 20);
+}
+
+TEST(CombAndLice, ALouseTappedTwiceIsKilledOnce) {
+  Game game({.screen = "HairTreatView3"});
+  game.drag({386.05, 757.64}, {384, 280});
+  game.wait(1.2);
+  const auto louse = placeOfItsOwn(game.look().all(kLouse));
+  ASSERT_TRUE(louse);
+  game.tap(*louse);
+  game.tap(*louse);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
 }
 
 TEST(HairOilCare, NothingInterruptsThePouringAndTheHairStaysClean) {
