@@ -78,6 +78,25 @@ TEST(LaboratoryBench, TheStickCannotBeCaughtAsItLeaves) {
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 3 * 4 + 2) << "three droppers, the tube, and the stick once";
 }
 
+TEST(LaboratoryBench, TheMixtureIsDoneOnTheHundredAndTwentySixthStirAndEachDishIsLaidOnce) {
+  Game game({.screen = "LaboratoryView"});
+  playUpToTheStick(game);
+  game.down(kStickHome);
+  for (int moves = 0; moves < 125; ++moves) game.move(kStirring + Vec2{moves % 2, 0});
+  game.wait(1);
+  EXPECT_EQ(blendOf(game), 250);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+  game.move(kStirring + Vec2{1, 0});
+  game.wait(0.6);
+  EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+
+  game.up();
+  game.solve();
+  game.wait(1.5);
+  EXPECT_EQ(game.timesPlayed("sfxPutItem.mp3"), 2);
+  EXPECT_EQ(game.texts(Event::screen).size(), 1) << "one treatment";
+}
+
 TEST(DarkHunt, TheRoomIsDarkButForTheLensUntilTheLastGermIsGone) {
   constexpr Vec2 kLow{600, -40}, kHigh{200, 1020};  // where no germ wanders
   Game game({.screen = "LabJurmKillView1"});
