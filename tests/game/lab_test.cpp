@@ -169,6 +169,19 @@ TEST(DarkHunt, ALensThatTheFingerHasLeftKillsNothing) {
   EXPECT_EQ(game.percentOf(), 0);
 }
 
+// With no other germ under the lens at the kill, the dead one stays picked, and the lens then leaves it.
+TEST(DarkHunt, AKilledGermStaysDeadThoughTheLensLeavesIt) {
+  constexpr const char* kGerm = "LJV1_Jurms2.png";
+  Game game({.screen = "LabJurmKillView1"});
+  game.wait(4.5);
+  game.down({384, 0});
+  while (game.timesPlayed("kill_germs_*") < 2 && game.time() < 30) game.move(game.placeOf(kGerm) - Vec2{0, 100});
+  game.move({600, -120});
+  game.wait(30);
+  EXPECT_GT(game.placeOf(kGerm).x, 1e7) << "it has come back";
+  EXPECT_EQ(game.percentOf(), 20);
+}
+
 TEST(GermPicking, AGermThatIsNotWantedOnlyShakes) {
   Game game({.screen = "LabJurmKillView2"});
   game.wait(10);
