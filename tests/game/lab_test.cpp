@@ -200,6 +200,21 @@ TEST(GermPicking, AGermThatIsNotWantedOnlyShakes) {
   EXPECT_EQ(game.percentOf(), 0);
 }
 
+TEST(GermPicking, NoGermCanBeTappedForTwoSecondsAfterARightOne) {
+  Game game({.screen = "LabJurmKillView2"});
+  game.wait(2.1);
+  game.tap(game::kCentre);
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 2; });
+  game.forgetEvents();
+  const double killed = game.time();
+  while (game.time() < killed + 1.9) {
+    for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) game.tap(germ.centre());
+    game.step();
+  }
+  EXPECT_THAT(game.texts(Event::sound), IsEmpty());
+  EXPECT_EQ(game.percentOf(), 5);
+}
+
 TEST(GermGun, AShotTurnsTheGunAndKeepsTouchesOffUntilTheGermHasFaded) {
   Game game({.screen = "LabJurmKillView3"});
   game.wait(6);
@@ -213,6 +228,23 @@ TEST(GermGun, AShotTurnsTheGunAndKeepsTouchesOffUntilTheGermHasFaded) {
   game.wait(0.2);
   game.tapOn("Btn_setting.png");
   EXPECT_EQ(game.timesPlayed("tap button.mp3"), 1);
+}
+
+TEST(GermGun, GermsLeftFallingAfterTheWinCannotBeShot) {
+  Game game({.screen = "LabJurmKillView3"});
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 20; });
+  game.wait(1.05);  // the last germ has faded, and touches are back
+  game.forgetEvents();
+  int taps = 0;
+  for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+    if (germ.centre().y > 800) continue;  // under the bar
+    game.tap(germ.centre());
+    ++taps;
+  }
+  ASSERT_GT(taps, 0);
+  game.wait(1);
+  EXPECT_EQ(game.timesPlayed("sfxShotGun.mp3"), 0);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
 TEST(GermGun, WhatHasFallenDoesNotPileUp) {
