@@ -287,6 +287,24 @@ TEST(SyrupCare, MissesGoHomeAndOnlyOneSyrupIsPoured) {
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
 
+TEST(SyrupCare, TheSpoonIsDrunkFromOnce) {
+  constexpr Vec2 kFace{390, 490}, kSpoonPlace{200.7, 373.83};
+  Game game({.screen = "HairSyrupDrink"});
+  game.wait(1);
+  game.drag(game.placeOf("HSD_PnlItem1.png"), kFace);
+  game.wait(4.1);
+  game.down(kSpoonPlace);
+  for (int move = 0; move < 5; ++move) game.move(kFace + Vec2{move, 0});
+  game.up();
+  game.wait(0.6);
+  game.down(game.placeOf("HSD_SpoonUse.png"));
+  for (int move = 0; move < 5; ++move) game.move(kFace + Vec2{move, 0});
+  game.up();
+  game.wait(4);
+  EXPECT_EQ(game.timesPlayed("snd_drink_syrup.mp3"), 1);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+}
+
 const WinningCount kCounts[] = {
     // In both, the first kill only shows how.
     {"DarkHunt", {.screen = "LabJurmKillView1"}, played("kill_germs_*", 1), 5, 3, 3},
