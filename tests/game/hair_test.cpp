@@ -74,7 +74,7 @@ TEST(HairFirstScreen, DustOnTheTrayIsNotPickedAgainFromTheHair) {
   game.wait(2.1);
   game.down(kToolHome);
   game.wait(0.6);
-  // Where the first piece was, by the second, for the head moves.
+  // The first piece's place, kept from the second's, for the head sways; once plucked, it is not seen.
   const Vec2 fromTheSecond = game.placeOf("Hair_Dust_1") - game.placeOf("Hair_Dust_2");
   const auto overTheFirst = [&] { game.move(game.placeOf("Hair_Dust_2") + fromTheSecond - kTips); };
   overTheFirst();
@@ -87,7 +87,7 @@ TEST(HairFirstScreen, DustOnTheTrayIsNotPickedAgainFromTheHair) {
 }
 
 TEST(HairFirstScreen, TheSprayIsDoneOnlyWithTheFifthPatchAndTheLouseIsCaughtOnce) {
-  constexpr Vec2 kJet{100, 180};
+  constexpr Vec2 kJet{100, 180}, kOverTheLouse{300, 670};
   Game game({.screen = "HairSurgeryView"});
   game.wait(2.1);
   game.tap(kToolHome);
@@ -114,7 +114,7 @@ TEST(HairFirstScreen, TheSprayIsDoneOnlyWithTheFifthPatchAndTheLouseIsCaughtOnce
   game.closeChecklist();
   game.wait(0.6);
   game.down(game.placeOf("HSV_PanelTool3.png"));
-  for (int move = 0; move < 10; ++move) game.move(Vec2{300, 670} + Vec2{move % 2, 0});
+  for (int move = 0; move < 10; ++move) game.move(kOverTheLouse + Vec2{move % 2, 0});
   EXPECT_EQ(game.timesPlayed("sfxZooCatch.mp3"), 1);
 }
 
