@@ -6,6 +6,29 @@ namespace {
 constexpr Vec2 kToolHome{107.52, 356.17};
 constexpr const char* kLouse = "HSV_ZooMove?.png";
 
+// One that overlaps none of the others.
+std::optional<Seen> apart(const std::vector<Seen>& things) {
+  const auto overlaps = [&](const Seen& thing) {
+    return std::ranges::count_if(things, [&](const Seen& other) { return !thing.box.overlap(other.box).empty(); });
+  };
+  const auto found = std::ranges::find_if(things, [&](const Seen& thing) { return overlaps(thing) == 1; });
+  return found == things.end() ? std::nullopt : std::optional(*found);
+}
+
+// A point in one of them that is in none of the others.
+std::optional<Vec2> placeOfItsOwn(const std::vector<Seen>& things) {
+  constexpr float kInset = 8;
+  for (const Seen& thing : things) {
+    const Rect box{thing.box.min + kInset, thing.box.max - kInset};
+    for (const Vec2 point : {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
+      if (std::ranges::count_if(things, [&](const Seen& other) { return other.box.contains(point); }) == 1) {
+        return point;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 TEST(HairFirstScreen, DustThatIsLetGoReturnsToTheHairButDustOnTheTrayStays) {
   constexpr Vec2 kTips{115, 12};
   Game game({.screen = "HairSurgeryView"});
@@ -45,6 +68,56 @@ TEST(HairFirstScreen, APatchTakesFourStrokesAndTheSprayIsSilentOnceLetGo) {
   EXPECT_THAT(engine::audio().loops(), IsEmpty());
 }
 
+TEST(HairFirstScreen, DustOnTheTrayIsNotPickedAgainFromTheHair) {
+  constexpr Vec2 kTips{115, 12}, kTray{660, 435};
+  Game game({.screen = "HairSurgeryView"});
+  game.wait(2.1);
+  game.down(kToolHome);
+  game.wait(0.6);
+  // The first piece's place, kept from the second's, for the head sways; once plucked, it is not seen.
+  const Vec2 fromTheSecond = game.placeOf("Hair_Dust_1") - game.placeOf("Hair_Dust_2");
+  const auto overTheFirst = [&] { game.move(game.placeOf("Hair_Dust_2") + fromTheSecond - kTips); };
+  overTheFirst();
+  game.move(kTray - kTips);
+  overTheFirst();
+  overTheFirst();
+  game.move(kTray - kTips);
+  EXPECT_EQ(game.timesPlayed("ItemPickSFX.mp3"), 1);
+  EXPECT_EQ(game.timesPlayed("PutItemInOvenSFX.mp3"), 1);
+}
+
+TEST(HairFirstScreen, TheSprayIsDoneOnlyWithTheFifthPatchAndTheLouseIsCaughtOnce) {
+  constexpr Vec2 kJet{100, 180}, kOverTheLouse{300, 670};
+  Game game({.screen = "HairSurgeryView"});
+  game.wait(2.1);
+  game.tap(kToolHome);
+  game.wait(0.5);
+  game.tap(kToolHome);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "the tool was taken a moment ago";
+
+  game.playUntil([&] { return !game.rows().empty(); });
+  game.closeChecklist();
+  game.down(game.placeOf("HSV_PanelTool2.png"));
+  const auto clear = [&](int patch) {
+    const std::string mark = "Hair_Smoke_" + std::to_string(patch);
+    for (int move = 0; move < 20 && game.shows(mark); ++move) game.move(game.placeOf(mark) - kJet + Vec2{move % 2, 0});
+  };
+  for (const int patch : {1, 2, 3, 4}) clear(patch);
+  game.wait(2.5);
+  EXPECT_TRUE(game.shows("Hair_Smoke_5"));
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+  clear(5);
+  game.wait(2.1);
+  EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+
+  game.up();
+  game.closeChecklist();
+  game.wait(0.6);
+  game.down(game.placeOf("HSV_PanelTool3.png"));
+  for (int move = 0; move < 10; ++move) game.move(kOverTheLouse + Vec2{move % 2, 0});
+  EXPECT_EQ(game.timesPlayed("sfxZooCatch.mp3"), 1);
+}
+
 TEST(LiceAndNits, ALouseBeatenBeforeItWalksStaysBeatenAndStillHatchesTheNext) {
   for (const int spot : {0, 1}) {
     SCOPED_TRACE(spot);
@@ -82,6 +155,21 @@ TEST(LiceAndNits, TheVacuumStaysAboveTheFloorAndCannotBeTakenOnItsWayHome) {
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
   game.wait(0.4);
   EXPECT_THAT(game.placeOf(kTube), IsAt(Vec2{384, 1374.31}));
+}
+
+TEST(LiceAndNits, ANitIsSuckedUpOnceHoweverLongTheTubeStaysOnIt) {
+  constexpr Vec2 kHandle{384, 860}, kMouthBelowFinger{0, 230};
+  Game game({.screen = "HairTreatView1"});
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 10; });
+  game.wait(1.1);
+  const auto alone = apart(game.look().all("HSV_ZooEgg.png"));
+  ASSERT_TRUE(alone);
+
+  game.down(kHandle);
+  for (int moves = 0; moves < 20; ++moves) game.move(alone->centre() + kMouthBelowFinger + Vec2{moves % 2, 0});
+  game.wait(0.6);
+  EXPECT_EQ(game.timesPlayed("ScanMachineOn.mp3"), 1);
+  EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 9);
 }
 
 TEST(JumpingGerms, TheFrontOfTheHairShieldsAGermAndNoneIsBurstTwice) {
@@ -139,6 +227,17 @@ TEST(CombAndLice, OnlyAWholeStrokeBringsLiceOutAndTheCombRestsUntilTheyAreBack) 
   EXPECT_EQ(game.timesPlayed("kill_germs_*"), 20);
 }
 
+TEST(CombAndLice, ALouseTappedTwiceIsKilledOnce) {
+  Game game({.screen = "HairTreatView3"});
+  game.drag({386.05, 757.64}, {384, 280});
+  game.wait(1.2);
+  const auto louse = placeOfItsOwn(game.look().all(kLouse));
+  ASSERT_TRUE(louse);
+  game.tap(*louse);
+  game.tap(*louse);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+}
+
 TEST(HairOilCare, NothingInterruptsThePouringAndTheHairStaysClean) {
   Game game({.screen = "HairOilView"});
   game.wait(1.2);
@@ -163,6 +262,13 @@ TEST(HairOilCare, NothingInterruptsThePouringAndTheHairStaysClean) {
   EXPECT_EQ(game.screen(), "EntryRoomView");
   for (const char* mark : {"Hair_Dust_?", "Hair_Smoke_?", "Zoo_?", "Dray_Hair"}) EXPECT_FALSE(game.shows(mark)) << mark;
 }
+
+const WinningCount kCounts[] = {
+    {"Nits", {.screen = "HairTreatView1"}, played("ScanMachineOn.mp3"), 10, 3, 3.5},
+    {"JumpingGerms", {.screen = "HairTreatView2"}, played("kill_germs_*"), 20, 3, 1.5},
+    {"CombedLice", {.screen = "HairTreatView3"}, played("kill_germs_*"), 20, 3, 1.5},
+};
+INSTANTIATE_WINNING_COUNTS(Hair, kCounts);
 
 }  // namespace
 }  // namespace stage

@@ -78,6 +78,25 @@ TEST(LaboratoryBench, TheStickCannotBeCaughtAsItLeaves) {
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 3 * 4 + 2) << "three droppers, the tube, and the stick once";
 }
 
+TEST(LaboratoryBench, TheMixtureIsDoneOnTheHundredAndTwentySixthStirAndEachDishIsLaidOnce) {
+  Game game({.screen = "LaboratoryView"});
+  playUpToTheStick(game);
+  game.down(kStickHome);
+  for (int moves = 0; moves < 125; ++moves) game.move(kStirring + Vec2{moves % 2, 0});
+  game.wait(1);
+  EXPECT_EQ(blendOf(game), 250);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+  game.move(kStirring + Vec2{1, 0});
+  game.wait(0.6);
+  EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+
+  game.up();
+  game.solve();
+  game.wait(1.5);
+  EXPECT_EQ(game.timesPlayed("sfxPutItem.mp3"), 2);
+  EXPECT_EQ(game.texts(Event::screen).size(), 1) << "one treatment";
+}
+
 TEST(DarkHunt, TheRoomIsDarkButForTheLensUntilTheLastGermIsGone) {
   constexpr Vec2 kLow{600, -40}, kHigh{200, 1020};  // where no germ wanders
   Game game({.screen = "LabJurmKillView1"});
@@ -141,6 +160,28 @@ TEST(DarkHunt, AGermThatIsPickedAndLostAgainAndAgainKeepsItsSize) {
   }
 }
 
+TEST(DarkHunt, ALensThatTheFingerHasLeftKillsNothing) {
+  Game game({.screen = "LabJurmKillView1"});
+  game.wait(2.1);
+  game.tap({384, 412});
+  game.wait(60);
+  EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1) << "the first germ only shows how";
+  EXPECT_EQ(game.percentOf(), 0);
+}
+
+// With no other germ under the lens at the kill, the dead one stays picked, and the lens then leaves it.
+TEST(DarkHunt, AKilledGermStaysDeadThoughTheLensLeavesIt) {
+  constexpr const char* kGerm = "LJV1_Jurms2.png";
+  Game game({.screen = "LabJurmKillView1"});
+  game.wait(4.5);
+  game.down({384, 0});
+  while (game.timesPlayed("kill_germs_*") < 2 && game.time() < 30) game.move(game.placeOf(kGerm) - Vec2{0, 100});
+  game.move({600, -120});
+  game.wait(30);
+  EXPECT_GT(game.placeOf(kGerm).x, 1e7) << "it has come back";
+  EXPECT_EQ(game.percentOf(), 20);
+}
+
 TEST(GermPicking, AGermThatIsNotWantedOnlyShakes) {
   Game game({.screen = "LabJurmKillView2"});
   game.wait(10);
@@ -159,6 +200,21 @@ TEST(GermPicking, AGermThatIsNotWantedOnlyShakes) {
   EXPECT_EQ(game.percentOf(), 0);
 }
 
+TEST(GermPicking, NoGermCanBeTappedForTwoSecondsAfterARightOne) {
+  Game game({.screen = "LabJurmKillView2"});
+  game.wait(2.1);
+  game.tap(game::kCentre);
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 2; });
+  game.forgetEvents();
+  const double killed = game.time();
+  while (game.time() < killed + 1.9) {
+    for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) game.tap(germ.centre());
+    game.step();
+  }
+  EXPECT_THAT(game.texts(Event::sound), IsEmpty());
+  EXPECT_EQ(game.percentOf(), 5);
+}
+
 TEST(GermGun, AShotTurnsTheGunAndKeepsTouchesOffUntilTheGermHasFaded) {
   Game game({.screen = "LabJurmKillView3"});
   game.wait(6);
@@ -172,6 +228,23 @@ TEST(GermGun, AShotTurnsTheGunAndKeepsTouchesOffUntilTheGermHasFaded) {
   game.wait(0.2);
   game.tapOn("Btn_setting.png");
   EXPECT_EQ(game.timesPlayed("tap button.mp3"), 1);
+}
+
+TEST(GermGun, GermsLeftFallingAfterTheWinCannotBeShot) {
+  Game game({.screen = "LabJurmKillView3"});
+  game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 20; });
+  game.wait(1.05);  // the last germ has faded, and touches are back
+  game.forgetEvents();
+  int taps = 0;
+  for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+    if (germ.centre().y > 800) continue;  // under the bar
+    game.tap(germ.centre());
+    ++taps;
+  }
+  ASSERT_GT(taps, 0);
+  game.wait(1);
+  EXPECT_EQ(game.timesPlayed("sfxShotGun.mp3"), 0);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
 TEST(GermGun, WhatHasFallenDoesNotPileUp) {
@@ -213,6 +286,32 @@ TEST(SyrupCare, MissesGoHomeAndOnlyOneSyrupIsPoured) {
   game.wait(0.2);
   EXPECT_THAT(game.rows(), ElementsAre(4));
 }
+
+TEST(SyrupCare, TheSpoonIsDrunkFromOnce) {
+  constexpr Vec2 kFace{390, 490}, kSpoonPlace{200.7, 373.83};
+  Game game({.screen = "HairSyrupDrink"});
+  game.wait(1);
+  game.drag(game.placeOf("HSD_PnlItem1.png"), kFace);
+  game.wait(4.1);
+  game.down(kSpoonPlace);
+  for (int move = 0; move < 5; ++move) game.move(kFace + Vec2{move, 0});
+  game.up();
+  game.wait(0.6);
+  game.down(game.placeOf("HSD_SpoonUse.png"));
+  for (int move = 0; move < 5; ++move) game.move(kFace + Vec2{move, 0});
+  game.up();
+  game.wait(4);
+  EXPECT_EQ(game.timesPlayed("snd_drink_syrup.mp3"), 1);
+  EXPECT_THAT(game.rows(), ElementsAre(4));
+}
+
+const WinningCount kCounts[] = {
+    // In both, the first kill only shows how.
+    {"DarkHunt", {.screen = "LabJurmKillView1"}, played("kill_germs_*", 1), 5, 3, 3},
+    {"GermPicking", {.screen = "LabJurmKillView2"}, played("kill_germs_*", 1), 20, 3, 2.5},
+    {"GermGun", {.screen = "LabJurmKillView3"}, played("kill_germs_*"), 20, 3, 2.5},
+};
+INSTANTIATE_WINNING_COUNTS(Laboratory, kCounts);
 
 }  // namespace
 }  // namespace stage
