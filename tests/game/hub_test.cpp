@@ -107,7 +107,9 @@ TEST(EntryRoom, ALockedDoorCostsThreeStarsAndCancelCostsNothing) {
 TEST(EntryRoom, ACuredPatientEarnsAStarThatOutlivesTheProcess) {
   const Scratch folder;
   {
-    Game game({.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}}, .storeFile = folder / "store"});
+    // The door is drawn locked at this seed, and a cured patient has no door to open.
+    Game game(
+        {.seed = 2, .screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}}, .storeFile = folder / "store"});
     EXPECT_FALSE(game.shows("Pimple_*") || game.shows("ER_DoorLock.png"));
     game.tapOn("Btn_BackButton.png");
     game.back();
