@@ -123,6 +123,35 @@ TEST(Settings, TheBackKeyOpensAndClosesTheExitPopupAndYesLeaves) {
                           "showRectangleBanner", "hideBanner", "moreApps", "bannerAdTop", "rectangleBannerHide"));
 }
 
+TEST(Settings, NoAndTheBackKeyCloseTheExitPopupAndGiveBackTheHomeAndSoundButtons) {
+  Game game({.screen = "FaceSurgeryBloodView2"});
+  game.wait(2);  // for the back key
+  game.tapOn("Btn_setting.png");
+  game.wait(0.65);
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "the back key" : "No");
+    game.tapOn("Btn_Menu.png");
+    game.wait(0.5);
+    const int taps = game.timesPlayed("tap button.mp3");
+    game.down(game.placeOf("UP_ExitYes.png"));
+    game.background();
+    game.foreground();
+    game.up();
+    ASSERT_EQ(game.timesPlayed("tap button.mp3"), taps) << "Yes, held while the game went to the background";
+    byKey ? game.back() : game.tapOn("UP_ExitNo.png");
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("UP_ExitYes.png"));
+    EXPECT_FALSE(isExitPopupVisible);
+    game.tapOn(byKey ? "Btn_sound_off.png" : "Btn_sound_on.png");
+    EXPECT_TRUE(game.shows(byKey ? "Btn_sound_on.png" : "Btn_sound_off.png"));
+  }
+  game.tapOn("Btn_Menu.png");
+  game.wait(0.5);
+  EXPECT_TRUE(game.shows("UP_ExitYes.png"));
+  EXPECT_THAT(game.texts(Event::screen), IsEmpty());
+  EXPECT_THAT(game.texts(Event::host), testing::Not(Contains("interstitialAd"))) << "only a first screen asks";
+}
+
 TEST(Settings, ATimedHandOverTakesTheExitPopupWithIt) {
   Game game({.screen = "FaceSurgeryView"});
   game.playUntil([&] { return game.timesPlayed("injection.mp3") > 0; });
