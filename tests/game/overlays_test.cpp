@@ -75,6 +75,28 @@ TEST(Checklist, TheCountAloneDecidesWhatFollows) {
   }
 }
 
+TEST(Checklist, ARowShowsOnceAndASecondTapOnCloseDecidesNothing) {
+  Game game({.globals = {{"SurgeryNo", kBone}}});
+  ChecklistView* checklist = openAlone<ChecklistView>();
+  checklist->showRowOnce(1);
+  game.closeChecklist();
+  checklist->showRowOnce(1);
+  game.wait(1.5);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+  EXPECT_EQ(HowManyToolComplete, 1);
+  EXPECT_EQ(game.timesPlayed("ItemRady.mp3"), 1);
+
+  HowManyToolComplete = 2;
+  checklist->showCheckList(3);
+  game.wait(0.7);
+  game.forgetEvents();
+  game.tapOn("settingClose.png");
+  game.tapOn("settingClose.png");
+  game.wait(1.5);
+  EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 1);
+  EXPECT_THAT(game.texts(Event::screen), ElementsAre("HandBandageView"));
+}
+
 TEST(Checklist, KeepsTouchesAndTheBackKeyFromTheScreen) {
   Game game({.screen = "FaceSurgeryView"});
   game.playUntil([&] { return !game.rows().empty(); });
