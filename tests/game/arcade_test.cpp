@@ -205,5 +205,11 @@ TEST(HelicopterRescue, ThoseMissedComeRoundAgainAndAllSevenRideInTheTrolley) {
   EXPECT_EQ(game.screen(), "MainRoom");
 }
 
+// The lobby opens two seconds after the seventh.
+const WinningCount kCounts[] = {
+    {"HelicopterRescue", {.screen = kRescue}, played("sfx_kid_jump.mp3"), 7, 0, 2.6},
+};
+INSTANTIATE_WINNING_COUNTS(Arcade, kCounts);
+
 }  // namespace
 }  // namespace stage
