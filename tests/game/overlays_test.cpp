@@ -110,12 +110,16 @@ TEST(Checklist, KeepsTouchesAndTheBackKeyFromTheScreen) {
 
 TEST(Settings, TheSoundSwitchOutlastsItsScreenAndTheBackground) {
   Game game({.screen = "FaceSurgeryBloodView2"});
-  game.tapOn("Btn_setting.png");
+  const Vec2 settings = game.placeOf("Btn_setting.png");
+  game.tap(settings);
+  game.tap(settings);  // off while the buttons slide out, and so are they
   game.wait(0.65);
   EXPECT_THAT(game.placeOf("Btn_sound_on.png"), IsAt(Vec2{60, 620}));
   game.tapOn("Btn_sound_on.png");
   game.tapOn("Btn_setting.png");
-  game.wait(0.62);
+  game.wait(0.52);
+  game.tap(settings);  // off, with the home button folded under it and off too
+  game.wait(0.05);
   game.tapOn("Btn_setting.png");  // too soon after closing
   EXPECT_EQ(game.timesPlayed("tap button.mp3"), 3);
 
