@@ -109,6 +109,9 @@ TEST(AmbulanceRace, OneFingerSteersByTouchingOrSlidingIntoALane) {
     game.tap({touchX, 500});
     EXPECT_THAT(settled(), IsAt(Vec2(laneX, 153))) << touchX;
   }
+  game.tap({400, 500});
+  game.wait(0.1);
+  EXPECT_EQ(game.look().any(kAmbulance).rotation, 0) << "its own lane";
 
   game.down({60, 500});
   game.down({560, 500}, 1);
