@@ -210,7 +210,7 @@ TEST(Hints, TheHandGlidesAfterItsDelayAndParksUnlessItIsHiddenFirst) {
   hints->HideHand();
   hints->hide_hint();
   hints->HideRound1();
-  game.wait(1.5);
+  game.wait(2.5);  // when the hand would be on its way back
   EXPECT_FALSE(game.shows("*"));
 }
 
