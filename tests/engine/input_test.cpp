@@ -83,6 +83,39 @@ TEST_F(Touches, AButtonFiresOnReleaseInsideWhileItIsEnabledAndVisible) {
   EXPECT_EQ(game.logLines().size(), 3);
 }
 
+TEST_F(Touches, EachFingerKeepsItsOwnMovesWithinAStep) {
+  scene().add<Listener>("it", Claim::share);
+  game.down({1, 1}, 0);
+  game.down({1, 1}, 1);
+  input().fingerMoved(0, {2, 1});
+  input().fingerMoved(1, {3, 1});
+  input().fingerMoved(0, {4, 1});
+  game.step();
+  EXPECT_THAT(game.logLines(), ElementsAre("it began 0", "it began 1", "it moved 4", "it moved 3"));
+}
+
+TEST_F(Touches, ATouchThatIsCancelledPressesNoButton) {
+  int fired = 0;
+  Menu* menu = scene().place(std::make_unique<Menu>(), {100, 100});
+  menu->add<Button>("Btn_Home.png", [&] { ++fired; });
+  // A finger held on the button while the game goes to the background, or while touches are switched off.
+  for (const bool toTheBackground : {true, false}) {
+    game.down({100, 100});
+    if (toTheBackground) {
+      game.background();
+      game.foreground();
+      game.up();
+    } else {
+      input().setEnabled(false);
+      game.up();
+      input().setEnabled(true);
+    }
+    EXPECT_EQ(fired, 0) << (toTheBackground ? "the background" : "the switch");
+  }
+  game.tap({100, 100});
+  EXPECT_EQ(fired, 1);
+}
+
 TEST(Surface, FillsTheWindowBetweenNineToTwentyAndThreeToFour) {
   const std::tuple<Vec2, Vec2, Vec2> cases[] = {
       {{600, 1000}, {0, 0}, {600, 1000}}, {{1920, 1080}, {555, 0}, {810, 1080}}, {{450, 2000}, {0, 500}, {450, 1000}}};

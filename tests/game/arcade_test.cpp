@@ -19,20 +19,27 @@ bool waitUntil(Game& game, const std::function<bool()>& done) {
 }
 
 struct Arcade {
-  const char *screen, *caller, *loop, *tiles;
+  const char *screen, *caller, *call, *other, *loop, *tiles;
 };
+
+void PrintTo(const Arcade& arcade, std::ostream* out) { *out << arcade.screen; }
 
 class EitherArcadeGame : public testing::TestWithParam<Arcade> {};
 
 TEST_P(EitherArcadeGame, OpensFromTheLobbyAndReturnsThereWithTheBanner) {
-  // Only one of the phone and the computer calls on each visit.
+  // Only one of the phone and the computer calls on each visit, and the other leads nowhere.
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     Game game({.seed = seed, .screen = "MainRoom"});
-    game.wait(10);
+    game.wait(4.1);
+    if (game.timesPlayed(GetParam().call) == 0) continue;
+    game.tapOn(GetParam().other);
+    game.wait(1);
+    EXPECT_THAT(game.texts(Event::screen), IsEmpty()) << "the one that does not call";
+    EXPECT_THAT(game.texts(Event::host), IsEmpty());
+
     game.tapOn(GetParam().caller);
     game.wait(1);
-    if (game.screen() != GetParam().screen) continue;
-
+    ASSERT_EQ(game.screen(), GetParam().screen);
     game.forgetEvents();
     ASSERT_TRUE(game.solve());
     EXPECT_EQ(game.screen(), "MainRoom");
@@ -77,9 +84,10 @@ TEST_P(EitherArcadeGame, SceneryGoesRoundWithoutAGap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EitherArcadeGame,
-                         testing::Values(Arcade{kRace, "MR_PhonePart1.png", "ambulance_siren.mp3", "QV_MWCR_BG.png"},
-                                         Arcade{kRescue, "MR_Computer.png", "sfx_helicopter_fly.mp3",
-                                                "QV_MW_HR_BG_?.png"}),
+                         testing::Values(Arcade{kRace, "MR_PhonePart1.png", "sfxPhoneRing.mp3", "MR_Computer.png",
+                                                "ambulance_siren.mp3", "QV_MWCR_BG.png"},
+                                         Arcade{kRescue, "MR_Computer.png", "sfxVoiceTv.mp3", "MR_PhonePart1.png",
+                                                "sfx_helicopter_fly.mp3", "QV_MW_HR_BG_?.png"}),
                          [](const auto& info) { return info.param.screen; });
 
 TEST(AmbulanceRace, ACleanRunTakesTheCountdownTheBarAndTheRunOut) {
@@ -101,6 +109,9 @@ TEST(AmbulanceRace, OneFingerSteersByTouchingOrSlidingIntoALane) {
     game.tap({touchX, 500});
     EXPECT_THAT(settled(), IsAt(Vec2(laneX, 153))) << touchX;
   }
+  game.tap({400, 500});
+  game.wait(0.1);
+  EXPECT_EQ(game.look().any(kAmbulance).rotation, 0) << "its own lane";
 
   game.down({60, 500});
   game.down({560, 500}, 1);
@@ -196,6 +207,12 @@ TEST(HelicopterRescue, ThoseMissedComeRoundAgainAndAllSevenRideInTheTrolley) {
   game.wait(0.8);
   EXPECT_EQ(game.screen(), "MainRoom");
 }
+
+// The lobby opens two seconds after the seventh.
+const WinningCount kCounts[] = {
+    {"HelicopterRescue", {.screen = kRescue}, played("sfx_kid_jump.mp3"), 7, 0, 2.6},
+};
+INSTANTIATE_WINNING_COUNTS(Arcade, kCounts);
 
 }  // namespace
 }  // namespace stage

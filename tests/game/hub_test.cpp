@@ -77,9 +77,21 @@ int visitsUntilLocked(Game& game, int stars) {
   return 0;
 }
 
+// Opens the entry room so many times, and says on how many visits its door was locked.
+int lockedVisits(Game& game, int stars, int visits) {
+  store().set(kStarsKey, stars);
+  int locked = 0;
+  for (int visit = 1; visit <= visits; ++visit) {
+    reopen("EntryRoomView");
+    locked += game.shows("ER_DoorLock.png");
+  }
+  return locked;
+}
+
 TEST(EntryRoom, ALockedDoorCostsThreeStarsAndCancelCostsNothing) {
   Game game({.screen = "EntryRoomView"});
-  EXPECT_EQ(visitsUntilLocked(game, 4), 0);
+  EXPECT_EQ(lockedVisits(game, 4, 20), 0);
+  EXPECT_NEAR(lockedVisits(game, 5, 40), 16, 4) << "two in five";
   ASSERT_GT(visitsUntilLocked(game, 5), 0);
   game.forgetEvents();
 
@@ -107,7 +119,9 @@ TEST(EntryRoom, ALockedDoorCostsThreeStarsAndCancelCostsNothing) {
 TEST(EntryRoom, ACuredPatientEarnsAStarThatOutlivesTheProcess) {
   const Scratch folder;
   {
-    Game game({.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}}, .storeFile = folder / "store"});
+    // The door is drawn locked at this seed, and a cured patient has no door to open.
+    Game game(
+        {.seed = 2, .screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}}, .storeFile = folder / "store"});
     EXPECT_FALSE(game.shows("Pimple_*") || game.shows("ER_DoorLock.png"));
     game.tapOn("Btn_BackButton.png");
     game.back();

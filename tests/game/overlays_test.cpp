@@ -75,6 +75,28 @@ TEST(Checklist, TheCountAloneDecidesWhatFollows) {
   }
 }
 
+TEST(Checklist, ARowShowsOnceAndASecondTapOnCloseDecidesNothing) {
+  Game game({.globals = {{"SurgeryNo", kBone}}});
+  ChecklistView* checklist = openAlone<ChecklistView>();
+  checklist->showRowOnce(1);
+  game.closeChecklist();
+  checklist->showRowOnce(1);
+  game.wait(1.5);
+  EXPECT_THAT(game.rows(), ElementsAre(1));
+  EXPECT_EQ(HowManyToolComplete, 1);
+  EXPECT_EQ(game.timesPlayed("ItemRady.mp3"), 1);
+
+  HowManyToolComplete = 2;
+  checklist->showCheckList(3);
+  game.wait(0.7);
+  game.forgetEvents();
+  game.tapOn("settingClose.png");
+  game.tapOn("settingClose.png");
+  game.wait(1.5);
+  EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 1);
+  EXPECT_THAT(game.texts(Event::screen), ElementsAre("HandBandageView"));
+}
+
 TEST(Checklist, KeepsTouchesAndTheBackKeyFromTheScreen) {
   Game game({.screen = "FaceSurgeryView"});
   game.playUntil([&] { return !game.rows().empty(); });
@@ -88,12 +110,16 @@ TEST(Checklist, KeepsTouchesAndTheBackKeyFromTheScreen) {
 
 TEST(Settings, TheSoundSwitchOutlastsItsScreenAndTheBackground) {
   Game game({.screen = "FaceSurgeryBloodView2"});
-  game.tapOn("Btn_setting.png");
+  const Vec2 settings = game.placeOf("Btn_setting.png");
+  game.tap(settings);
+  game.tap(settings);  // off while the buttons slide out, and so are they
   game.wait(0.65);
   EXPECT_THAT(game.placeOf("Btn_sound_on.png"), IsAt(Vec2{60, 620}));
   game.tapOn("Btn_sound_on.png");
   game.tapOn("Btn_setting.png");
-  game.wait(0.62);
+  game.wait(0.52);
+  game.tap(settings);  // off, with the home button folded under it and off too
+  game.wait(0.05);
   game.tapOn("Btn_setting.png");  // too soon after closing
   EXPECT_EQ(game.timesPlayed("tap button.mp3"), 3);
 
@@ -121,6 +147,35 @@ TEST(Settings, TheBackKeyOpensAndClosesTheExitPopupAndYesLeaves) {
   EXPECT_THAT(game.texts(Event::host),
               ElementsAre("interstitialAd", "showRectangleBanner", "hideBanner", "bannerAdTop", "rectangleBannerHide",
                           "showRectangleBanner", "hideBanner", "moreApps", "bannerAdTop", "rectangleBannerHide"));
+}
+
+TEST(Settings, NoAndTheBackKeyCloseTheExitPopupAndGiveBackTheHomeAndSoundButtons) {
+  Game game({.screen = "FaceSurgeryBloodView2"});
+  game.wait(2);  // for the back key
+  game.tapOn("Btn_setting.png");
+  game.wait(0.65);
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "the back key" : "No");
+    game.tapOn("Btn_Menu.png");
+    game.wait(0.5);
+    const int taps = game.timesPlayed("tap button.mp3");
+    game.down(game.placeOf("UP_ExitYes.png"));
+    game.background();
+    game.foreground();
+    game.up();
+    ASSERT_EQ(game.timesPlayed("tap button.mp3"), taps) << "Yes, held while the game went to the background";
+    byKey ? game.back() : game.tapOn("UP_ExitNo.png");
+    game.wait(0.3);
+    EXPECT_FALSE(game.shows("UP_ExitYes.png"));
+    EXPECT_FALSE(isExitPopupVisible);
+    game.tapOn(byKey ? "Btn_sound_off.png" : "Btn_sound_on.png");
+    EXPECT_TRUE(game.shows(byKey ? "Btn_sound_on.png" : "Btn_sound_off.png"));
+  }
+  game.tapOn("Btn_Menu.png");
+  game.wait(0.5);
+  EXPECT_TRUE(game.shows("UP_ExitYes.png"));
+  EXPECT_THAT(game.texts(Event::screen), IsEmpty());
+  EXPECT_THAT(game.texts(Event::host), testing::Not(Contains("interstitialAd"))) << "only a first screen asks";
 }
 
 TEST(Settings, ATimedHandOverTakesTheExitPopupWithIt) {
@@ -155,7 +210,7 @@ TEST(Hints, TheHandGlidesAfterItsDelayAndParksUnlessItIsHiddenFirst) {
   hints->HideHand();
   hints->hide_hint();
   hints->HideRound1();
-  game.wait(1.5);
+  game.wait(2.5);  // when the hand would be on its way back
   EXPECT_FALSE(game.shows("*"));
 }
 
