@@ -8,7 +8,7 @@
 namespace stage {
 namespace {
 
-constexpr Vec2 kOnTray{384, -20};
+constexpr Vec2 kOnTray{384, -20}, kBetweenEyes{392.19, 592.6};
 
 engine::Bitmap::Pixel pixelAt(const engine::Bitmap& shot, Vec2 point) {
   return shot.at(point.x, point.y - kTallScreen.min.y);
@@ -48,13 +48,40 @@ TEST(EyeFirstScreen, AnEyeTakes43WipesAndThePadFinishesOnce) {
   EXPECT_EQ(game.timesPlayed("CleaningSponge.mp3"), 1);
   wipe(324, 1);
   EXPECT_FALSE(game.shows("Eye_Drop_1"));
+  wipe(324, 5);
+  EXPECT_EQ(game.timesPlayed("tool_particle.mp3"), 1) << "a dry eye stays dry";
+  game.wait(1);
+  EXPECT_THAT(game.rows(), ElementsAre(1)) << "one eye is still wet";
 
-  wipe(460, 43);
-  wipe(460, 5);  // while the pad flies home
+  wipe(460, 48);  // rubbing on after it is dry
+  wipe(460, 5);   // while the pad flies home
   game.wait(0.45);
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
   game.wait(2);
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+}
+
+TEST(EyeFirstScreen, AnEyeWithItsDropTakesNoOtherAndTheTesterIsPutOnOnce) {
+  Game game({.screen = "EyeSurgeryView"});
+  constexpr Vec2 kLeftOfTheEyes{200, 400};  // where the bottle meets the left eye and not the right
+  for (int drag = 1; drag <= 2; ++drag) {
+    game.drag(kOnTray, kLeftOfTheEyes, 1);
+    game.wait(2.6);
+    EXPECT_EQ(game.timesPlayed("Glue_Drop.mp3"), 1) << "drag " << drag;
+  }
+
+  game.playUntilShows("ESV_ThumbItem3.png");
+  game.closeChecklist();
+  game.forgetEvents();
+  game.down(kOnTray);
+  for (int move = 0; move < 20; ++move) game.move({kBetweenEyes.x + move % 2, kBetweenEyes.y - 100});
+  game.up();
+  game.drag(kOnTray, {kBetweenEyes.x, kBetweenEyes.y - 100}, 2);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "the tester is on";
+  EXPECT_EQ(game.timesPlayed("bone_Put.mp3"), 1);
+  const int screens = game.screensOpened();
+  game.wait(3);
+  EXPECT_EQ(game.screensOpened(), screens + 1);
 }
 
 // Where the hint hand's glide ends, watched for longer than its wait and one glide.
@@ -92,6 +119,18 @@ TEST(EyeFirstScreen, APadTakenOnItsWayHomeStaysUnderTheFinger) {
   game.move({600, 200});
   game.wait(0.5);
   EXPECT_TRUE(game.shows("ESV_UseItem2.png"));
+  EXPECT_THAT(game.placeOf("ESV_UseItem2.png"), IsAt(Vec2{600, 250}));
+}
+
+TEST(EyeFirstScreen, ASecondFingerCannotTakeThePadFromTheFirst) {
+  Game game({.screen = "EyeSurgeryView"});
+  game.playUntilShows("ESV_ThumbItem2.png");
+  game.closeChecklist();
+  game.forgetEvents();
+  game.down(kOnTray);
+  game.move({600, 200});
+  game.down(kOnTray, 1);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
   EXPECT_THAT(game.placeOf("ESV_UseItem2.png"), IsAt(Vec2{600, 250}));
 }
 
