@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <cstring>
 #include <set>
 #include <span>
 
@@ -154,6 +155,14 @@ TEST(EyeChart, AKnobStaysInItsRangeAndAMatchCanBeLostAgain) {
   EXPECT_EQ(lampsLit(game), 4) << "the finished chart locks the knobs";
 }
 
+TEST(EyeChart, ASecondFingerCannotTakeAnotherKnob) {
+  Game game({.screen = "EyeLensView1"});
+  game.down({142, 240});
+  game.down({43, 532}, 1);
+  game.move({264, 240});
+  EXPECT_EQ(lampsLit(game), 1) << "the first finger still moves the first knob";
+}
+
 TEST(EyeChart, AnIdleChildIsShownAKnobEveryFiveSecondsAndABusyOneIsNot) {
   Game game({.screen = "EyeLensView1"});
   const auto widths = [&game] {
@@ -253,11 +262,31 @@ TEST(BalloonPopping, AWrongBalloonPopsThemAllAndStartsOverWithANewTarget) {
     const int screens = game.screensOpened();
     game.wait(3.1);
     EXPECT_THAT(balloons(game), IsEmpty());
+    EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 12 * (round + 1)) << "the intro's, the popped one's and ten more";
     game.wait(0.9);
     EXPECT_EQ(game.screensOpened(), screens + 1);
   }
   EXPECT_GT(targets.size(), 1);
   EXPECT_THAT(game.rows(), IsEmpty());
+}
+
+TEST(BalloonPopping, APoppedBalloonIsGoneAndAWonGameTakesNoMoreTaps) {
+  Game game({.screen = "BalloonBlastMinigame"});
+  game.wait(2.6);
+  const std::string wanted = wantedNumber(game);
+  for (int pops = 1; pops <= 5; ++pops) {
+    const std::vector<Seen> shown = balloons(game);
+    const Vec2 place = std::ranges::find(shown, wanted, &Seen::name)->centre();
+    for (int tap = 0; tap < 3; ++tap) game.tap(place);  // then twice on the burst balloon
+    EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 1 + pops) << "the intro's and one a balloon";
+    EXPECT_EQ(game.rows().size(), pops / 5) << pops << " popped";
+  }
+  const int screens = game.screensOpened();
+  for (const Seen& decoy : balloons(game)) game.tap(decoy.centre());
+  game.wait(4.5);
+  EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 6);
+  EXPECT_EQ(game.screensOpened(), screens);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
 TEST(BalloonPopping, BalloonsStayInTheFieldAndApartForTenMinutes) {
@@ -365,6 +394,26 @@ TEST(BalloonColours, OnlyAWaitingBalloonCanBeAnsweredAndAWrongAnswerCostsNothing
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 0) << "the game is won";
 }
 
+TEST(BalloonColours, ABalloonIsAnsweredOnlyOnceItHasGrown) {
+  Game game({.screen = "BalloonColorMinigame"});
+  const auto rightBox = [&] {
+    const std::string balloon = game.look().any("BallonColor[0-9]*").file;
+    return game.placeOf("BallonColorBox" + balloon.substr(std::strlen("BallonColor")));
+  };
+  // The first balloon comes 1 s after the start, and the next 1 s after a right answer; each grows for 0.5 s.
+  for (int answer = 1; answer <= 2; ++answer) {
+    game.wait(1.05);
+    game.forgetEvents();
+    game.tap(rightBox());
+    EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 0) << "growing";
+    game.wait(0.5);
+    game.tap(rightBox());
+    EXPECT_EQ(game.timesPlayed("SpotRightTap.mp3"), 1);
+  }
+  game.wait(0.5);
+  EXPECT_EQ(game.percentOf(), 40);
+}
+
 TEST(BalloonColours, EachBalloonIsExactlyTheColourOfItsBoxAndOfNoOther) {
   Game game({.screen = "BalloonColorMinigame"});
   const std::vector<Seen> boxes = game.look().all("BallonColorBox*");
@@ -406,6 +455,23 @@ TEST(GogglesCare, DoneWaitsForAPairAndThePatientGoesHomeInTheLastOne) {
   game.wait(1.1);
   EXPECT_EQ(game.screen(), "EntryRoomView");
   EXPECT_TRUE(game.shows("Goggles_3"));
+}
+
+TEST(GogglesCare, NothingIsTakenJustAfterADropOrByASecondFinger) {
+  constexpr Vec2 kFace{388, 540};
+  Game game({.screen = "EyeLensGogglesView"});
+  game.drag(game.placeOf("ESV_ThmGoggles1.png"), kFace, 2);
+  game.wait(0.4);
+  game.tapOn("setting_Next.png");
+  EXPECT_THAT(game.rows(), IsEmpty()) << "0.6 s after a pair is put on";
+
+  game.wait(0.3);
+  game.forgetEvents();
+  game.down(game.placeOf("ESV_ThmGoggles2.png"));
+  game.down(game.placeOf("ESV_ThmGoggles1.png"), 1);
+  game.up(1);
+  game.up();
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "a second finger";
 }
 
 TEST(GogglesCare, ASecondFingerOnDoneCannotShowTheLastRowTwice) {
