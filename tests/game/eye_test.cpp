@@ -498,5 +498,19 @@ TEST(GogglesCare, ASecondFingerOnDoneCannotShowTheLastRowTwice) {
   EXPECT_EQ(game.screen(), "EntryRoomView");
 }
 
+// A chart that has handed over had all four lit.
+int chartLampsLit(const Game& game) { return game.screen() == "EyeLensView1" ? lampsLit(game) : 4; }
+
+const WinningCount kCounts[] = {
+    {"EyeDrops", {.screen = "EyeSurgeryView"}, played("Glue_Drop.mp3"), 2, 1, 8},  // the clock runs before the row
+    {"EyeChart", {.screen = "EyeLensView1"}, chartLampsLit, 4, 0, 1.6},
+    {"WatchTimes", {.screen = "EyeLensView2"}, played("ItemRady.mp3"), 2, 0, 1.6},
+    {"LensFrames", {.screen = "EyeLensView3"}, played("SpotRightTap.mp3"), 2, 0, 1.6},
+    {"BalloonPops", {.screen = "BalloonBlastMinigame"}, played("Blast?.mp3", 1), 5, 3, 1},  // the intro pops too
+    {"Differences", {.screen = "SpotTheDifference"}, played("SpotRightTap.mp3"), 5, 3, 1.5},
+    {"BalloonColours", {.screen = "BalloonColorMinigame"}, played("SpotRightTap.mp3"), 5, 3, 1},
+};
+INSTANTIATE_WINNING_COUNTS(Eye, kCounts);
+
 }  // namespace
 }  // namespace stage
