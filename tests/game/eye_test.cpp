@@ -55,7 +55,9 @@ TEST(EyeFirstScreen, AnEyeTakes43WipesAndThePadFinishesOnce) {
   EXPECT_THAT(game.rows(), ElementsAre(1)) << "one eye is still wet";
 
   wipe(460, 48);  // rubbing on after it is dry
-  wipe(460, 5);   // while the pad flies home
+  const int clicks = game.timesPlayed("ClickSoft.mp3");
+  wipe(460, 5);  // while the pad flies home
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), clicks) << "the pad's work is done";
   game.wait(0.45);
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
   game.wait(2);
