@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <cstring>
 #include <set>
 #include <span>
 
@@ -8,7 +9,7 @@
 namespace stage {
 namespace {
 
-constexpr Vec2 kOnTray{384, -20};
+constexpr Vec2 kOnTray{384, -20}, kBetweenEyes{392.19, 592.6};
 
 engine::Bitmap::Pixel pixelAt(const engine::Bitmap& shot, Vec2 point) {
   return shot.at(point.x, point.y - kTallScreen.min.y);
@@ -48,13 +49,42 @@ TEST(EyeFirstScreen, AnEyeTakes43WipesAndThePadFinishesOnce) {
   EXPECT_EQ(game.timesPlayed("CleaningSponge.mp3"), 1);
   wipe(324, 1);
   EXPECT_FALSE(game.shows("Eye_Drop_1"));
+  wipe(324, 5);
+  EXPECT_EQ(game.timesPlayed("tool_particle.mp3"), 1) << "a dry eye stays dry";
+  game.wait(1);
+  EXPECT_THAT(game.rows(), ElementsAre(1)) << "one eye is still wet";
 
-  wipe(460, 43);
+  wipe(460, 48);  // rubbing on after it is dry
+  const int clicks = game.timesPlayed("ClickSoft.mp3");
   wipe(460, 5);  // while the pad flies home
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), clicks) << "the pad's work is done";
   game.wait(0.45);
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
   game.wait(2);
   EXPECT_THAT(game.rows(), ElementsAre(1, 2));
+}
+
+TEST(EyeFirstScreen, AnEyeWithItsDropTakesNoOtherAndTheTesterIsPutOnOnce) {
+  Game game({.screen = "EyeSurgeryView"});
+  constexpr Vec2 kLeftOfTheEyes{200, 400};  // where the bottle meets the left eye and not the right
+  for (int drag = 1; drag <= 2; ++drag) {
+    game.drag(kOnTray, kLeftOfTheEyes, 1);
+    game.wait(2.6);
+    EXPECT_EQ(game.timesPlayed("Glue_Drop.mp3"), 1) << "drag " << drag;
+  }
+
+  game.playUntilShows("ESV_ThumbItem3.png");
+  game.closeChecklist();
+  game.forgetEvents();
+  game.down(kOnTray);
+  for (int move = 0; move < 20; ++move) game.move({kBetweenEyes.x + move % 2, kBetweenEyes.y - 100});
+  game.up();
+  game.drag(kOnTray, {kBetweenEyes.x, kBetweenEyes.y - 100}, 2);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "the tester is on";
+  EXPECT_EQ(game.timesPlayed("bone_Put.mp3"), 1);
+  const int screens = game.screensOpened();
+  game.wait(3);
+  EXPECT_EQ(game.screensOpened(), screens + 1);
 }
 
 // Where the hint hand's glide ends, watched for longer than its wait and one glide.
@@ -95,6 +125,18 @@ TEST(EyeFirstScreen, APadTakenOnItsWayHomeStaysUnderTheFinger) {
   EXPECT_THAT(game.placeOf("ESV_UseItem2.png"), IsAt(Vec2{600, 250}));
 }
 
+TEST(EyeFirstScreen, ASecondFingerCannotTakeThePadFromTheFirst) {
+  Game game({.screen = "EyeSurgeryView"});
+  game.playUntilShows("ESV_ThumbItem2.png");
+  game.closeChecklist();
+  game.forgetEvents();
+  game.down(kOnTray);
+  game.move({600, 200});
+  game.down(kOnTray, 1);
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
+  EXPECT_THAT(game.placeOf("ESV_UseItem2.png"), IsAt(Vec2{600, 250}));
+}
+
 int lampsLit(const Game& game) { return game.look().all("ELV2_Progres.png").size(); }
 
 TEST(EyeChart, AKnobStaysInItsRangeAndAMatchCanBeLostAgain) {
@@ -113,6 +155,14 @@ TEST(EyeChart, AKnobStaysInItsRangeAndAMatchCanBeLostAgain) {
   game.playUntilShows("ELV_letterBoard3.png");
   game.drag({264, 240}, {100, 240}, 2);
   EXPECT_EQ(lampsLit(game), 4) << "the finished chart locks the knobs";
+}
+
+TEST(EyeChart, ASecondFingerCannotTakeAnotherKnob) {
+  Game game({.screen = "EyeLensView1"});
+  game.down({142, 240});
+  game.down({43, 532}, 1);
+  game.move({264, 240});
+  EXPECT_EQ(lampsLit(game), 1) << "the first finger still moves the first knob";
 }
 
 TEST(EyeChart, AnIdleChildIsShownAKnobEveryFiveSecondsAndABusyOneIsNot) {
@@ -214,11 +264,31 @@ TEST(BalloonPopping, AWrongBalloonPopsThemAllAndStartsOverWithANewTarget) {
     const int screens = game.screensOpened();
     game.wait(3.1);
     EXPECT_THAT(balloons(game), IsEmpty());
+    EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 12 * (round + 1)) << "the intro's, the popped one's and ten more";
     game.wait(0.9);
     EXPECT_EQ(game.screensOpened(), screens + 1);
   }
   EXPECT_GT(targets.size(), 1);
   EXPECT_THAT(game.rows(), IsEmpty());
+}
+
+TEST(BalloonPopping, APoppedBalloonIsGoneAndAWonGameTakesNoMoreTaps) {
+  Game game({.screen = "BalloonBlastMinigame"});
+  game.wait(2.6);
+  const std::string wanted = wantedNumber(game);
+  for (int pops = 1; pops <= 5; ++pops) {
+    const std::vector<Seen> shown = balloons(game);
+    const Vec2 place = std::ranges::find(shown, wanted, &Seen::name)->centre();
+    for (int tap = 0; tap < 3; ++tap) game.tap(place);  // then twice on the burst balloon
+    EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 1 + pops) << "the intro's and one a balloon";
+    EXPECT_EQ(game.rows().size(), pops / 5) << pops << " popped";
+  }
+  const int screens = game.screensOpened();
+  for (const Seen& decoy : balloons(game)) game.tap(decoy.centre());
+  game.wait(4.5);
+  EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 6);
+  EXPECT_EQ(game.screensOpened(), screens);
+  EXPECT_THAT(game.rows(), ElementsAre(3));
 }
 
 TEST(BalloonPopping, BalloonsStayInTheFieldAndApartForTenMinutes) {
@@ -326,6 +396,26 @@ TEST(BalloonColours, OnlyAWaitingBalloonCanBeAnsweredAndAWrongAnswerCostsNothing
   EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 0) << "the game is won";
 }
 
+TEST(BalloonColours, ABalloonIsAnsweredOnlyOnceItHasGrown) {
+  Game game({.screen = "BalloonColorMinigame"});
+  const auto rightBox = [&] {
+    const std::string balloon = game.look().any("BallonColor[0-9]*").file;
+    return game.placeOf("BallonColorBox" + balloon.substr(std::strlen("BallonColor")));
+  };
+  // The first balloon comes 1 s after the start, and the next 1 s after a right answer; each grows for 0.5 s.
+  for (int answer = 1; answer <= 2; ++answer) {
+    game.wait(1.05);
+    game.forgetEvents();
+    game.tap(rightBox());
+    EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 0) << "growing";
+    game.wait(0.5);
+    game.tap(rightBox());
+    EXPECT_EQ(game.timesPlayed("SpotRightTap.mp3"), 1);
+  }
+  game.wait(0.5);
+  EXPECT_EQ(game.percentOf(), 40);
+}
+
 TEST(BalloonColours, EachBalloonIsExactlyTheColourOfItsBoxAndOfNoOther) {
   Game game({.screen = "BalloonColorMinigame"});
   const std::vector<Seen> boxes = game.look().all("BallonColorBox*");
@@ -369,6 +459,23 @@ TEST(GogglesCare, DoneWaitsForAPairAndThePatientGoesHomeInTheLastOne) {
   EXPECT_TRUE(game.shows("Goggles_3"));
 }
 
+TEST(GogglesCare, NothingIsTakenJustAfterADropOrByASecondFinger) {
+  constexpr Vec2 kFace{388, 540};
+  Game game({.screen = "EyeLensGogglesView"});
+  game.drag(game.placeOf("ESV_ThmGoggles1.png"), kFace, 2);
+  game.wait(0.4);
+  game.tapOn("setting_Next.png");
+  EXPECT_THAT(game.rows(), IsEmpty()) << "0.6 s after a pair is put on";
+
+  game.wait(0.3);
+  game.forgetEvents();
+  game.down(game.placeOf("ESV_ThmGoggles2.png"));
+  game.down(game.placeOf("ESV_ThmGoggles1.png"), 1);
+  game.up(1);
+  game.up();
+  EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1) << "a second finger";
+}
+
 TEST(GogglesCare, ASecondFingerOnDoneCannotShowTheLastRowTwice) {
   constexpr Vec2 kFace{388, 540};
   Game game({.screen = "EyeLensGogglesView"});
@@ -392,6 +499,20 @@ TEST(GogglesCare, ASecondFingerOnDoneCannotShowTheLastRowTwice) {
   EXPECT_THAT(game.rows(), ElementsAre(4));
   EXPECT_EQ(game.screen(), "EntryRoomView");
 }
+
+// A chart that has handed over had all four lit.
+int chartLampsLit(const Game& game) { return game.screen() == "EyeLensView1" ? lampsLit(game) : 4; }
+
+const WinningCount kCounts[] = {
+    {"EyeDrops", {.screen = "EyeSurgeryView"}, played("Glue_Drop.mp3"), 2, 1, 8},  // the clock runs before the row
+    {"EyeChart", {.screen = "EyeLensView1"}, chartLampsLit, 4, 0, 1.6},
+    {"WatchTimes", {.screen = "EyeLensView2"}, played("ItemRady.mp3"), 2, 0, 1.6},
+    {"LensFrames", {.screen = "EyeLensView3"}, played("SpotRightTap.mp3"), 2, 0, 1.6},
+    {"BalloonPops", {.screen = "BalloonBlastMinigame"}, played("Blast?.mp3", 1), 5, 3, 1},  // the intro pops too
+    {"Differences", {.screen = "SpotTheDifference"}, played("SpotRightTap.mp3"), 5, 3, 1.5},
+    {"BalloonColours", {.screen = "BalloonColorMinigame"}, played("SpotRightTap.mp3"), 5, 3, 1},
+};
+INSTANTIATE_WINNING_COUNTS(Eye, kCounts);
 
 }  // namespace
 }  // namespace stage
