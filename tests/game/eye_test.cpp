@@ -459,6 +459,24 @@ TEST(GogglesCare, DoneWaitsForAPairAndThePatientGoesHomeInTheLastOne) {
   EXPECT_TRUE(game.shows("Goggles_3"));
 }
 
+TEST(GogglesCare, TheTrayPagesThroughAllTenPairsAndNoFurther) {
+  constexpr Vec2 kNext{718, -4}, kPrevious{58, -4};
+  Game game({.screen = "EyeLensGogglesView"});
+  const auto offered = [&] {
+    std::vector<int> pairs;
+    for (const Seen& pair : game.look().all("ESV_ThmGoggles*.png")) pairs.push_back(std::stoi(pair.file.substr(14)));
+    std::ranges::sort(pairs);
+    return pairs;
+  };
+  const std::pair<Vec2, std::vector<int>> presses[] = {{kPrevious, {1, 2}}, {kNext, {3, 4}},  {kNext, {5, 6}},
+                                                       {kNext, {7, 8}},     {kNext, {9, 10}}, {kNext, {9, 10}}};
+  for (const auto& [arrow, pairs] : presses) {
+    game.tap(arrow);
+    game.wait(0.55);
+    EXPECT_EQ(offered(), pairs);
+  }
+}
+
 TEST(GogglesCare, NothingIsTakenJustAfterADropOrByASecondFinger) {
   constexpr Vec2 kFace{388, 540};
   Game game({.screen = "EyeLensGogglesView"});
