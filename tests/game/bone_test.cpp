@@ -175,7 +175,13 @@ TEST(CalciumCatcher, TheBoxOpensOnlyUnderAFingerAndWhatItMissesFallsPast) {
   Game game({.screen = "BoneCalciumMiniGame"});
   game.tap(kBox);
   EXPECT_FALSE(game.shows("BCM_BoneBox3.png")) << "the sample is still falling";
-  skipTutorial(game);
+  game.wait(2.2);
+  game.tap(kBox);
+  EXPECT_TRUE(game.shows("BCM_BoneBox3.png")) << "first the milk goes into the open box";
+  game.wait(2.2);
+  game.tap(kBox);
+  EXPECT_FALSE(game.shows("BCM_BoneBox3.png")) << "then the bomb falls past the shut one";
+  game.wait(2);
 
   game.tap(kBox);
   EXPECT_EQ(game.timesPlayed("OvenDoorCloseSFX.mp3"), 0);
