@@ -176,12 +176,18 @@ TEST(DirtAndMatching, TheSwallowedMedicineCannotBeGivenAgain) {
   EXPECT_EQ(game.timesPlayed("sfxWaterBubble.mp3"), 1);
 }
 
-TEST(DirtAndMatching, TheTongsCarryOneBitAtATime) {
-  Game game({.screen = "StomachTreatmentView1"});
+// Takes the tongs from their tray and closes them on a bit of dirt.
+void gripABit(Game& game) {
+  constexpr Vec2 kTongs{83, 338}, kOverABit{305, 280};
   game.playUntilShows("HSV_UseTool1.png");
   game.wait(1);
-  game.down({83, 338});
-  game.move({305, 280});
+  game.down(kTongs);
+  game.move(kOverABit);
+}
+
+TEST(DirtAndMatching, TheTongsCarryOneBitAtATime) {
+  Game game({.screen = "StomachTreatmentView1"});
+  gripABit(game);
   game.slide({439, 299}, 10);  // its tips over the next bit
   game.up();
   game.wait(0.5);
@@ -199,10 +205,7 @@ TEST(DirtAndMatching, ThePopupOpensWithTheFifthBitInTheBin) {
 
 TEST(DirtAndMatching, ABitThatIsLetGoReturnsAndTheJawOpensAsWideAsBefore) {
   Game game({.screen = "StomachTreatmentView1"});
-  game.playUntilShows("HSV_UseTool1.png");
-  game.wait(1);
-  game.down({83, 338});
-  game.move({305, 280});
+  gripABit(game);
   EXPECT_EQ(game.timesPlayed("ItemPickSFX.mp3"), 1);
   game.up();
   game.wait(0.5);
