@@ -51,6 +51,8 @@ class Engine {
   Vec2 designSize() const { return designSize_; }
   double frameInterval() const { return frameInterval_; }
   Scene* scene() const { return scene_.get(); }
+  // The game's own clock: the steps taken so far, each one frame interval long.
+  double now() const { return static_cast<double>(stepNumber_) * frameInterval_; }
   bool fading() const { return fade_.leaving != nullptr; }
   const PlatformSettings& settings() const { return settings_; }
 

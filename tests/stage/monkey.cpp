@@ -91,40 +91,6 @@ class Monkey {
   Finger fingers_[kFingers];
 };
 
-// Follows a stage's events, and reports what must never happen.
-class Referee {
- public:
-  explicit Referee(Stage& stage) : stage_(stage) {}
-
-  void afterStep() {
-    for (; heard_ < stage_.events().size(); ++heard_) hear(Event(stage_.events()[heard_]));
-    for (const std::string& loop : engine::audio().loops()) {
-      if (ownLoops_.insert(loop).second) blame(loop + " loops on from a screen that has gone");
-    }
-  }
-
- private:
-  void hear(const Event& event) {
-    if (event.kind == Event::screen) {
-      ownLoops_.clear();
-      if (event.text == "MainRoom") lastRow_ = 0;
-    } else if (event.kind == Event::sound) {
-      ownLoops_.insert(event.text);
-    } else if (event.kind == Event::checklist) {
-      const int row = std::get<int>(event.value);
-      if (row != lastRow_ + 1) blame(fmt::format("row {} is shown after row {}", row, lastRow_));
-      lastRow_ = row;
-    }
-  }
-
-  void blame(const std::string& fault) { stage_.reportError(stage_.screen() + ": " + fault); }
-
-  Stage& stage_;
-  std::size_t heard_ = 0;
-  int lastRow_ = game::HowManyToolComplete;
-  std::set<std::string> ownLoops_;
-};
-
 }  // namespace
 
 void monkey(Stage& stage, double seconds, const std::function<bool()>& enough) {
@@ -135,8 +101,6 @@ void monkey(Stage& stage, double seconds, const std::function<bool()>& enough) {
 
 double toddle(const Options& options, const Audience& audience, double seconds) {
   Stage stage(options, audience);
-  Referee referee(stage);
-  stage.afterStep = [&referee] { referee.afterStep(); };
 
   const int opened = stage.screensOpened();
   const auto over = [&] {

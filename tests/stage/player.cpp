@@ -83,7 +83,21 @@ std::vector<Hand::Moving> Hand::watch(const std::string& pattern) {
 }
 
 void Hand::check() const {
-  if (finished_() || stage_.rows().size() != rowsAtTurn_ || stage_.screensOpened() != screensAtTurn_) throw BrokenOff{};
+  const bool stepDone = stage_.rows().size() != rowsAtTurn_;
+  if (stepDone && down_ && stage_.screensOpened() == screensAtTurn_) wanderOn();
+  if (finished_() || stepDone || stage_.screensOpened() != screensAtTurn_) throw BrokenOff{};
+}
+
+// A finger that stays down through a finished step, and wanders on along each axis and back before it lets go.
+void Hand::wanderOn() const {
+  constexpr float kReach = 60;
+  constexpr int kMoves = 10;
+  const Vec2 from = stage_.fingers().at(0);
+  for (const Vec2 way : {Vec2{kReach, 0}, Vec2{0, kReach}}) {
+    for (int move = 1; move <= 2 * kMoves; ++move) {
+      stage_.move(inWindow(from + way * static_cast<float>(move <= kMoves ? move : 2 * kMoves - move) / float{kMoves}));
+    }
+  }
 }
 
 Vec2 Hand::inWindow(Vec2 point) const {

@@ -2,9 +2,11 @@
 
 #include <fnmatch.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/label.h"
 #include "engine/scene/progress.h"
 #include "engine/skeleton/skeleton.h"
@@ -33,12 +35,23 @@ Sight::Sight(Node& screen) {
                                      .rotation = node.rotation(),
                                      .tag = node.tag(),
                                      .name = node.name(),
-                                     .showing = visible && opacity > 0 && !box.overlap(window).empty()});
+                                     .showing = visible && opacity > 0 && !box.overlap(window).empty(),
+                                     .node = &node});
   };
 
-  for (const Node* node : screen.inDrawingOrder()) {
+  const std::vector<Node*> nodes = screen.inDrawingOrder();
+  std::set<const Node*> solid;
+  for (const Node* node : nodes) {
+    if (const auto* world = dynamic_cast<const PhysicsWorld*>(node)) {
+      for (const Body& body : world->bodies()) {
+        if (body.enabled) solid.insert(&body.node);
+      }
+    }
+  }
+  for (const Node* node : nodes) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
       Seen& seen = see(*node, sprite->file(), {}, node->size(), node->opacity());
+      seen.solid = solid.contains(node);
       if (const auto* label = dynamic_cast<const Label*>(node)) seen.text = label->text();
       if (const auto* bar = dynamic_cast<const Progress*>(node)) seen.percent = bar->percent();
     } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(node)) {

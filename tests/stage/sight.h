@@ -34,6 +34,9 @@ struct Seen {
   bool isSlot = false;
   // Visible, not clear, of some size, and at least partly in the window.
   bool showing;
+  // Which node it is, to tell it again from one look to the next, and whether it has a body that others bounce off.
+  const void* node = nullptr;
+  bool solid = false;
 };
 
 class Sight {

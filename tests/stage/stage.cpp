@@ -77,6 +77,7 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
   engine_->launch(*mediwinks_start());
   if (options.screen.empty()) {
     setGlobals(options.globals);
+    referee_.emplace(*this);
     return;
   }
 
@@ -88,6 +89,7 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
                 {"isEnterFromLevel", true}});
   }
   setGlobals(options.globals);
+  referee_.emplace(*this);
   engine_->openScene(entry->name, entry->createScene);
 }
 
@@ -99,6 +101,7 @@ void Stage::step() {
   engine_->step();
   lastStepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (options_.draw && engine_->framesWanted()) draw();
+  referee_->afterStep();
   if (afterStep) afterStep();
 }
 
@@ -240,6 +243,7 @@ void Stage::milestoneReached(const std::string& name, int row) {
 
 void Stage::record(Event::Kind kind, const std::string& text, std::variant<bool, int> value) {
   events_.push_back({kind, time(), text, value});
+  if (referee_) referee_->hear(events_.back());
   if (audience_.onEvent) audience_.onEvent(events_.back());
 }
 

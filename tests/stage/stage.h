@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "stage/referee.h"
 #include "stage/sight.h"
 
 namespace stage {
@@ -68,6 +69,8 @@ class Stage : private engine::Platform {
   // The part of the screen that the window shows.
   Rect window() const;
   std::uint32_t seed() const { return options_.seed; }
+  // The fingers that are down, and where.
+  const std::map<int, Vec2>& fingers() const { return fingers_; }
 
   const std::vector<Event>& events() const { return events_; }
   std::vector<std::string> texts(Event::Kind kind) const;
@@ -113,6 +116,7 @@ class Stage : private engine::Platform {
   double lastStepSeconds_ = 0;
   int screensOpened_ = 0;
   std::unique_ptr<engine::Engine> engine_;
+  std::optional<Referee> referee_;
 };
 
 // The game's shared globals, by name.

@@ -40,6 +40,14 @@ struct Audio::Device {
     return entry->second.get();
   }
 
+  // How long a decoded effect lasts, in the format that the device took.
+  double seconds(const Mix_Chunk& chunk) const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return 0;
+    return static_cast<double>(chunk.alen) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  }
+
   std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
   std::string musicBytes;  // the mixer decodes from these as it plays
   Handle<Mix_Music, Mix_FreeMusic> music;
@@ -74,8 +82,11 @@ int Audio::freeChannel() const {
 EffectId Audio::play(const std::string& file, bool loop) {
   Engine::get().platform().effectPlayed(file, loop);
   const int channel = freeChannel();
-  channels_[channel] = {++lastId_, file, loop};
-  if (Mix_Chunk* chunk = device_ ? device_->effect(file) : nullptr) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  channels_[channel] = {++lastId_, file, loop, Engine::get().now()};
+  if (Mix_Chunk* chunk = device_ ? device_->effect(file) : nullptr) {
+    channels_[channel].seconds = device_->seconds(*chunk);
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  }
   return lastId_;
 }
 
@@ -116,6 +127,16 @@ std::vector<std::string> Audio::loops() const {
     if (playing.loop) files.push_back(playing.file);
   }
   return files;
+}
+
+std::vector<Audio::Sounding> Audio::sounding() const {
+  const double now = Engine::get().now();
+  std::vector<Sounding> sounds;
+  for (const Playing& playing : channels_) {
+    if (playing.id != 0 && (playing.loop || now < playing.started + playing.seconds))
+      sounds.push_back({playing.id, playing.file, playing.loop, playing.started});
+  }
+  return sounds;
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {

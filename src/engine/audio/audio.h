@@ -22,6 +22,14 @@ class Audio {
   // Frees the decoded effects that are not playing.
   void releaseSilentEffects();
   std::vector<std::string> loops() const;
+  // What is still sounding by the game's clock, which the device need not keep up with.
+  struct Sounding {
+    EffectId id;
+    std::string file;
+    bool loop;
+    double started;
+  };
+  std::vector<Sounding> sounding() const;
 
   void playMusic(const std::string& file, bool loop);
 
@@ -40,6 +48,7 @@ class Audio {
     EffectId id = 0;
     std::string file;
     bool loop = false;
+    double started = 0, seconds = 0;  // by the game's clock
   };
 
   int freeChannel() const;

@@ -58,6 +58,7 @@ class PhysicsWorld : public Node {
   void onContactBegin(ContactListener listener) { listener_ = std::move(listener); }
 
   void step(float seconds);
+  const std::deque<Body>& bodies() const { return bodies_; }
 
  private:
   using Contacts = std::map<std::pair<const Body*, const Body*>, bool>;  // whether each was accepted

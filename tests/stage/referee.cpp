@@ -1,0 +1,328 @@
+#include "stage/referee.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "game/app/screens.h"
+#include "game/app/state.h"
+#include "stage/stage.h"
+
+namespace stage {
+namespace {
+
+constexpr float kLeastMove = 2;          // units in a step: a smaller move of a finger tells nothing of who follows it
+constexpr int kStepsToFollow = 4;        // moves in a row kept pace with, in more than one direction: a follower
+constexpr float kReach = 60;             // how far from a thing a finger may go down and still take it
+constexpr float kStill = 0.5f;           // units in a step that count as standing still
+constexpr double kRestSeconds = 3;       // how long a thing let go may take to come to rest
+constexpr double kAtRest = 0.5;          // how long it must stand still to be at rest
+constexpr double kHintSteps = 2.0 / 60;  // how soon a hint goes once its step is done
+constexpr float kHintMoved = 30;         // how far it must go instead, to point at the next step
+constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick is praised
+constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
+constexpr double kPopupPress = 0.35;    // from the press of home or back to the popup's first showing
+constexpr float kMusicVolume = 0.2f;
+
+const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
+                                    "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
+const std::set<std::string> kHintPictures{"Hand_Indication.png", "Round_indication.png", "arrow.png"};
+
+double now() { return engine::Engine::get().now(); }
+
+bool isGameScreen(const std::string& name) {
+  return std::ranges::find(game::allScreens(), name, &game::ScreenEntry::name) != game::allScreens().end();
+}
+
+// A sound that its Part lets run on into the next screen.
+bool runsOn(const std::string& from, const std::string& to, const std::string& file) {
+  // Tapping the computer stops only the ambulance: the television's voice goes on into the game that it announced.
+  return from == "MainRoom" && to == "QV_MW_HelicopterRescue_View" && file == "sfxVoiceTv.mp3";
+}
+
+// The thing moved as far as the finger, the same way.
+bool keptPace(Vec2 finger, Vec2 thing) {
+  return glm::distance(finger, thing) <= std::max(1.f, 0.2f * glm::length(finger));
+}
+
+// Which of the four ways a move mostly goes.
+int directionOf(Vec2 move) {
+  return std::abs(move.x) >= std::abs(move.y) ? (move.x > 0 ? 0 : 1) : (move.y > 0 ? 2 : 3);
+}
+
+// What a screen sends to a finger wherever it goes down, and leaves where it is let go.
+bool goesAnywhere(const Seen& thing) {
+  static const std::set<std::pair<std::string, std::string>> kAnywhere{
+      {"fruit_ninja", "SlicePoint.png"},        // the cutting point
+      {"LabJurmKillView1", "LJV1_Mirror.png"},  // the lens in the dark, which stops where it is let go
+      {"LabJurmKillView1", "LJV1_MirrorUp.png"},
+      {"LabJurmKillView1", "DummyInterSect.png"},  // the finger box under it
+  };
+  const std::string screen = engine::Engine::get().scene()->name();
+  // The unreached dental screen is a tool for laying out its teeth: each move places the next one.
+  return screen == "DentalSurgeryView" || kAnywhere.contains({screen, thing.file});
+}
+
+// Where the screens keep what a finger holds: the centre of the picture stays in the box.
+struct Limit {
+  std::string screen, file;
+  Rect centre;
+};
+constexpr float kFar = 1e6f;
+const Limit kLimits[] = {
+    // The net follows the finger's height only below 800, 10 under the finger.
+    {"FaceSurgeryBloodView1", "FSV1_NetUp.png", {{-kFar, -kFar}, {kFar, 790.5f}}},
+    // The vacuum tube, 500 above the finger, follows its height only above 180.
+    {"HairTreatView1", "HTV1_UseTool1.png", {{-kFar, 679.5f}, {kFar, kFar}}},
+};
+
+const Seen* seenOf(const Sight& sight, const void* node) {
+  for (const Seen& thing : sight.everything()) {
+    if (thing.node == node && !thing.isSlot) return &thing;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Referee::Referee(Stage& stage) : stage_(stage), lastRow_(game::HowManyToolComplete) {}
+
+void Referee::afterStep() {
+  const Sight sight = stage_.look();
+  watchFingers(sight);
+  watchLetGo(sight);
+  watchHints(sight);
+  watchSounds(sight);
+  watchPlaces(sight);
+  checkDue();
+
+  lastPlaces_.clear();
+  lastPercents_.clear();
+  for (const Seen& thing : sight.everything()) {
+    if (thing.isSlot) continue;
+    lastPlaces_[thing.node] = thing.centre();
+    if (thing.percent && thing.visible) lastPercents_[thing.node] = *thing.percent;
+  }
+}
+
+void Referee::hear(const Event& event) {
+  switch (event.kind) {
+    case Event::screen:
+      lastScreen_ = screen_;
+      screen_ = event.text;
+      screenOpened_ = now();
+      letGo_.clear();
+      hintsAtProgress_.clear();
+      progressAt_ = -1;
+      if (screen_ == "MainRoom") lastRow_ = 0;
+      praiseDue_.clear();  // a screen that is left before its tick says nothing more
+      break;
+    case Event::checklist: {
+      const int row = std::get<int>(event.value);
+      if (isGameScreen(screen_) && row != lastRow_ + 1)
+        blame("rows come in order", fmt::format("row {} after {}", row, lastRow_));
+      lastRow_ = row;
+      praiseDue_.push_back({now() + kTickSeconds + kTickSlack, now(), fmt::format("row {}", row)});
+      for (auto& [number, finger] : fingers_) {
+        finger.stepDone = true;
+        finger.streaks.clear();
+      }
+      progressAt_ = now();
+      break;
+    }
+    case Event::sound:
+      if (event.text == "ItemRady.mp3") tickedAt_ = now();
+      if (!kPraise.contains(event.text)) break;
+      praisedAt_ = now();
+      if (tickedAt_ != now()) progressAt_ = now();  // the checklist's own praise, as it ticks, is no new step
+      break;
+    default: break;
+  }
+}
+
+// Who goes with each finger. A thing that keeps pace with a finger for a few moves is carried by it.
+void Referee::watchFingers(const Sight& sight) {
+  const std::map<int, Vec2>& down = stage_.fingers();
+  for (auto finger = fingers_.begin(); finger != fingers_.end();) {
+    if (down.contains(finger->first)) {
+      ++finger;
+      continue;
+    }
+    for (const void* node : finger->second.carried) {
+      if (const Seen* thing = seenOf(sight, node)) letGo_.push_back({node, now(), thing->centre(), now()});
+    }
+    finger = fingers_.erase(finger);
+  }
+
+  for (const auto& [number, at] : down) {
+    auto [entry, isNew] = fingers_.try_emplace(number);
+    Finger& finger = entry->second;
+    if (isNew) {
+      finger.at = finger.downAt = at;
+      finger.downTime = now();
+      for (const Seen& thing : sight.everything()) {
+        const Rect reach{thing.box.min - kReach, thing.box.max + kReach};
+        if (!thing.isSlot && !thing.box.empty() && reach.contains(at)) finger.under.emplace_back(thing.node, thing.box);
+      }
+      continue;
+    }
+    const Vec2 moved = at - finger.at;
+    finger.at = at;
+    if (std::max(std::abs(moved.x), std::abs(moved.y)) < kLeastMove) continue;
+    std::vector<const Seen*> carried;
+    for (const Seen& thing : sight.everything()) {
+      const auto last = lastPlaces_.find(thing.node);
+      if (thing.isSlot || last == lastPlaces_.end() || kHintPictures.contains(thing.file)) continue;
+      if (!keptPace(moved, thing.centre() - last->second)) {
+        finger.streaks.erase(thing.node);
+        continue;
+      }
+      Streak& streak = finger.streaks[thing.node];
+      streak.directions.insert(directionOf(moved));
+      if (++streak.moves >= kStepsToFollow && streak.directions.size() > 1) carried.push_back(&thing);
+    }
+    judgeCarried(finger, carried);
+  }
+}
+
+// All that goes with a finger in a step is judged together, since a tool may carry what it has picked up.
+void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carried) {
+  std::vector<const Seen*> taken;
+  for (const Seen* thing : carried) {
+    if (finger.stepDone) blame("once a step is done, a finger that stays down carries nothing more", thing->file);
+    if (finger.carried.insert(thing->node).second && !goesAnywhere(*thing)) taken.push_back(thing);
+  }
+  const auto wasUnder = [&](const Seen* thing) {
+    return std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing->node; });
+  };
+  Rect held;
+  for (const Seen* thing : carried) {
+    if (!wasUnder(thing) || !thing->visible || thing->opacity == 0) continue;
+    held = held.joined(thing->box);
+    for (const Limit& limit : kLimits) {
+      if (limit.screen == screen_ && limit.file == thing->file && !limit.centre.contains(thing->centre()))
+        blame("what a finger holds stays within its screen's limits", thing->file);
+    }
+  }
+  if (!held.empty() && held.overlap(stage_.window()).empty())
+    blame("what a finger holds stays in the window", carried.front()->file);
+  // With a second finger down, the screens may hand the first one's tool over to it.
+  const bool tookIt =
+      std::ranges::any_of(finger.under, [&](const auto& under) { return finger.carried.contains(under.first); });
+  if (tookIt || stage_.fingers().size() > 1) return;
+  for (const Seen* thing : taken) blame("only what lies under a finger goes with it", thing->file);
+}
+
+// A thing let go comes to rest, or goes away.
+void Referee::watchLetGo(const Sight& sight) {
+  std::erase_if(letGo_, [&](LetGo& thing) {
+    const Seen* seen = seenOf(sight, thing.node);
+    if (!seen || !seen->showing || goesAnywhere(*seen)) return true;
+    const bool takenAgain = std::ranges::any_of(fingers_, [&](const auto& finger) {
+      return finger.second.carried.contains(thing.node) || finger.second.streaks.contains(thing.node);
+    });
+    if (takenAgain) return true;
+    if (glm::distance(seen->centre(), thing.at) > kStill) thing.stillSince = now();
+    thing.at = seen->centre();
+    if (now() - thing.stillSince >= kAtRest) return true;
+    if (now() - thing.time < kRestSeconds) return false;
+    blame("a thing let go comes to rest", seen->file);
+    return true;
+  });
+}
+
+// A hint hides as soon as the step that it points at is done, or moves on to point at the next.
+void Referee::watchHints(const Sight& sight) {
+  // The figure taps on the spot where its ripple spreads.
+  std::map<const void*, Vec2> figures;
+  for (const Seen& thing : sight.everything()) {
+    if (thing.isSlot && thing.file == "Ripple") figures[thing.node] = thing.centre();
+  }
+  std::map<const void*, Vec2> hints;
+  std::map<const void*, std::string> names;
+  for (const Seen& thing : sight.everything()) {
+    const bool figure = thing.isSlot && thing.file == "Hand" && figures.contains(thing.node);
+    if (!thing.showing || !(figure || (!thing.isSlot && kHintPictures.contains(thing.file)))) continue;
+    hints[thing.node] = figure ? figures[thing.node] : thing.centre();
+    names[thing.node] = figure ? "the hint figure" : thing.file;
+  }
+
+  for (const Seen& thing : sight.everything()) {
+    const auto last = lastPercents_.find(thing.node);
+    if (thing.percent && last != lastPercents_.end() && *thing.percent > last->second + 0.01f) progressAt_ = now();
+  }
+  if (progressAt_ == now()) hintsAtProgress_ = hintsBefore_;
+  if (!hintsAtProgress_.empty() && now() >= progressAt_ + kHintSteps - 1e-6) {
+    for (const auto& [node, place] : hintsAtProgress_) {
+      const auto still = hints.find(node);
+      if (still != hints.end() && glm::distance(still->second, place) < kHintMoved)
+        blame("a hint hides when its step is done", names[node]);
+    }
+    hintsAtProgress_.clear();
+  }
+  hintsBefore_ = std::move(hints);
+}
+
+void Referee::watchSounds(const Sight& sight) {
+  const bool fading = engine::Engine::get().fading();
+  if (wasFading_ && !fading) fadeEnded_ = now();
+  wasFading_ = fading;
+  const std::vector<engine::Audio::Sounding> sounding = engine::audio().sounding();
+  for (const auto& sound : sounding) {
+    if (sound.started >= screenOpened_ || fading || runsOn(lastScreen_, screen_, sound.file)) continue;
+    if (sound.loop) blame("a screen's loops stop when it is left", sound.file);
+    if (fadeEnded_ >= 0 && now() >= fadeEnded_ + kSoundsOutlive)
+      blame("a screen's sounds stop when it is left", sound.file);
+  }
+
+  const bool popup = sight.find("UP_ExitYes.png").has_value();
+  if (popup && !popupShowing_) {
+    for (const auto& sound : sounding) {
+      if (sound.started < now() - kPopupPress) blame("the exit popup stops the screen's sounds", sound.file);
+    }
+  }
+  popupShowing_ = popup;
+
+  const float music = game::isMusic ? kMusicVolume : 0, effects = game::isMusic ? 1 : 0;
+  if (std::abs(engine::audio().musicVolume() - music) > 1e-4f ||
+      std::abs(engine::audio().effectsVolume() - effects) > 1e-4f)
+    blame("the music and the effects play at the volumes of the sound switch",
+          fmt::format("music {}, effects {}", engine::audio().musicVolume(), engine::audio().effectsVolume()));
+}
+
+void Referee::watchPlaces(const Sight& sight) {
+  const Rect window = stage_.window();
+  std::optional<Seen> home, sound, settings;
+  for (const Seen& thing : sight.everything()) {
+    if (thing.solid && !thing.visible) blame("what has gone keeps no body that others bounce off", thing.file);
+    const auto last = lastPlaces_.find(thing.node);
+    const bool still = last != lastPlaces_.end() && glm::distance(last->second, thing.centre()) <= kStill;
+    const auto percent = lastPercents_.find(thing.node);
+    if (thing.percent && percent != lastPercents_.end() && *thing.percent != percent->second && still &&
+        !window.contains(thing.centre()))
+      blame("a bar fills where it can be seen", thing.file);
+    if (!thing.showing || !still) continue;
+    if (thing.file == "Btn_Menu.png") home = thing;
+    if (thing.file.starts_with("Btn_sound_")) sound = thing;
+    if (thing.file == "Btn_setting.png") settings = thing;
+  }
+  if (home && sound && settings && glm::distance(home->centre(), sound->centre()) < 20 &&
+      !settings->box.contains(home->centre()))
+    blame("the settings panel's buttons come to rest apart", "Btn_Menu.png");
+}
+
+void Referee::checkDue() {
+  std::erase_if(praiseDue_, [this](const Due& due) {
+    if (now() < due.time) return false;
+    if (tickedAt_ < due.since || praisedAt_ < due.since) blame("every checklist tick is praised", due.rule);
+    return true;
+  });
+}
+
+void Referee::blame(const std::string& rule, const std::string& subject) {
+  if (!blamed_.insert(screen_ + rule + subject).second) return;
+  stage_.reportError(fmt::format("{} at {:.2f} s: {}: {}", screen_, stage_.time(), rule, subject));
+}
+
+}  // namespace stage

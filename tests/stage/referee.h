@@ -1,0 +1,85 @@
+// The rules that every screen keeps, checked after every step of every stage: hints, sounds, what a finger still
+// holds after a step, where held things may go and where they come to rest. It sees what a test sees (the nodes, the
+// sounds, the events and the fingers) and reports a breach as an error that names the screen, the time and the rule.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "stage/sight.h"
+
+namespace stage {
+
+class Stage;
+struct Event;
+
+class Referee {
+ public:
+  explicit Referee(Stage& stage);
+
+  void hear(const Event& event);
+  void afterStep();
+
+ private:
+  // Moves in a row that a thing kept pace with a finger, and which ways they went.
+  struct Streak {
+    int moves = 0;
+    std::set<int> directions;
+  };
+  // A finger that is down, and what it has been seen to carry.
+  struct Finger {
+    Vec2 at{}, downAt{};
+    double downTime = 0;
+    std::vector<std::pair<const void*, Rect>> under;  // what lay under the finger as it went down, and where
+    std::map<const void*, Streak> streaks;
+    std::set<const void*> carried;
+    bool stepDone = false;  // a step was finished while it was down
+  };
+  // A thing that was carried and has been let go.
+  struct LetGo {
+    const void* node;
+    double time;
+    Vec2 at;
+    double stillSince;
+  };
+
+  void watchFingers(const Sight& sight);
+  void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
+  void watchLetGo(const Sight& sight);
+  void watchHints(const Sight& sight);
+  void watchSounds(const Sight& sight);
+  void watchPlaces(const Sight& sight);
+  void checkDue();
+
+  void blame(const std::string& rule, const std::string& subject);
+
+  Stage& stage_;
+  std::string screen_, lastScreen_;
+  double screenOpened_ = 0;
+  int lastRow_ = -1;
+  std::set<std::string> blamed_;
+
+  std::map<const void*, Vec2> lastPlaces_;
+  std::map<const void*, float> lastPercents_;
+  std::map<int, Finger> fingers_;
+  std::vector<LetGo> letGo_;
+
+  std::map<const void*, Vec2> hintsBefore_;  // the hints that showed in the step before, and where
+  double progressAt_ = -1;                   // when the game last counted a step done
+  std::map<const void*, Vec2> hintsAtProgress_;
+
+  struct Due {
+    double time;
+    double since;
+    std::string rule;
+  };
+  std::vector<Due> praiseDue_;
+  double tickedAt_ = -1, praisedAt_ = -1;
+  bool popupShowing_ = false;
+  double fadeEnded_ = -1;
+  bool wasFading_ = false;
+};
+
+}  // namespace stage
