@@ -155,9 +155,11 @@ void Referee::watchFingers(const Sight& sight) {
     finger = fingers_.erase(finger);
   }
 
+  const bool handShows = std::ranges::any_of(hintsBefore_, [](const auto& hint) { return hint.second.isHand; });
   for (const auto& [number, at] : down) {
     auto [entry, isNew] = fingers_.try_emplace(number);
     Finger& finger = entry->second;
+    finger.handShownSince = (isNew || finger.handShownSince) && handShows;
     if (isNew) {
       finger.at = finger.downAt = at;
       finger.downTime = now();
@@ -193,6 +195,8 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
     if (finger.stepDone) blame("once a step is done, a finger that stays down carries nothing more", thing->file);
     if (finger.carried.insert(thing->node).second && !goesAnywhere(*thing)) taken.push_back(thing);
   }
+  // The hand shows the way for a tool, so taking the tool is the hand's step: it hides, if only to show the next.
+  if (!taken.empty() && finger.handShownSince) blame("a hint hides when its step is done", "the hand, once the tool is taken");
   const auto wasUnder = [&](const Seen* thing) {
     return std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing->node; });
   };
@@ -239,13 +243,12 @@ void Referee::watchHints(const Sight& sight) {
   for (const Seen& thing : sight.everything()) {
     if (thing.isSlot && thing.file == "Ripple") figures[thing.node] = thing.centre();
   }
-  std::map<const void*, Vec2> hints;
-  std::map<const void*, std::string> names;
+  std::map<const void*, Hint> hints;
   for (const Seen& thing : sight.everything()) {
     const bool figure = thing.isSlot && thing.file == "Hand" && figures.contains(thing.node);
     if (!thing.showing || !(figure || (!thing.isSlot && kHintPictures.contains(thing.file)))) continue;
-    hints[thing.node] = figure ? figures[thing.node] : thing.centre();
-    names[thing.node] = figure ? "the hint figure" : thing.file;
+    hints[thing.node] = {figure ? figures[thing.node] : thing.centre(), figure ? "the hint figure" : thing.file,
+                         thing.file == "Hand_Indication.png"};
   }
 
   for (const Seen& thing : sight.everything()) {
@@ -254,10 +257,10 @@ void Referee::watchHints(const Sight& sight) {
   }
   if (progressAt_ == now()) hintsAtProgress_ = hintsBefore_;
   if (!hintsAtProgress_.empty() && now() >= progressAt_ + kHintSteps - 1e-6) {
-    for (const auto& [node, place] : hintsAtProgress_) {
+    for (const auto& [node, hint] : hintsAtProgress_) {
       const auto still = hints.find(node);
-      if (still != hints.end() && glm::distance(still->second, place) < kHintMoved)
-        blame("a hint hides when its step is done", names[node]);
+      if (still != hints.end() && glm::distance(still->second.place, hint.place) < kHintMoved)
+        blame("a hint hides when its step is done", hint.name);
     }
     hintsAtProgress_.clear();
   }

@@ -35,7 +35,8 @@ class Referee {
     std::vector<std::pair<const void*, Rect>> under;  // what lay under the finger as it went down, and where
     std::map<const void*, Streak> streaks;
     std::set<const void*> carried;
-    bool stepDone = false;  // a step was finished while it was down
+    bool stepDone = false;        // a step was finished while it was down
+    bool handShownSince = false;  // the hint hand has shown in every step since it went down
   };
   // A thing that was carried and has been let go.
   struct LetGo {
@@ -66,9 +67,14 @@ class Referee {
   std::map<int, Finger> fingers_;
   std::vector<LetGo> letGo_;
 
-  std::map<const void*, Vec2> hintsBefore_;  // the hints that showed in the step before, and where
+  struct Hint {
+    Vec2 place;
+    std::string name;
+    bool isHand;
+  };
+  std::map<const void*, Hint> hintsBefore_;  // the hints that showed in the step before
   double progressAt_ = -1;                   // when the game last counted a step done
-  std::map<const void*, Vec2> hintsAtProgress_;
+  std::map<const void*, Hint> hintsAtProgress_;
 
   struct Due {
     double time;
