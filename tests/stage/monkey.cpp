@@ -11,6 +11,7 @@ namespace stage {
 namespace {
 
 constexpr int kFingers = 3;
+constexpr float kDrag = 50;
 
 class Monkey {
  public:
@@ -36,9 +37,13 @@ class Monkey {
  private:
   struct Finger {
     bool down = false;
-    Vec2 position{}, goal{};
+    Vec2 position{}, goal{}, start{};
     float stride = 0;
   };
+
+  bool alone() const {
+    return std::ranges::none_of(fingers_, [](const Finger& finger) { return finger.down; });
+  }
 
   float share() { return std::uniform_real_distribution<float>()(whim_); }
 
@@ -62,7 +67,8 @@ class Monkey {
     Finger& finger = fingers_[number];
     if (!finger.down) {
       if (share() > (number == 0 ? 0.3f : 0.15f)) return stage_.step();
-      finger = {true, aim(), {}, 5 + 80 * share()};
+      finger = {true, aim(), {}, {}, 5 + 80 * share()};
+      finger.start = finger.position;
       finger.goal = share() < 0.5f ? finger.position : aim();
       return stage_.down(finger.position, number);
     }
@@ -77,6 +83,9 @@ class Monkey {
     } else {
       finger.down = false;
       stage_.up(number);
+      // Now and then a child stops after a drag, and waits to be shown what to do.
+      if (number == 0 && glm::distance(finger.position, finger.start) > kDrag && share() < 0.3f && alone())
+        stage_.wait(5);
     }
   }
 

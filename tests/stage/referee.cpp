@@ -16,7 +16,9 @@ constexpr float kLeastMove = 2;          // units in a step: a smaller move of a
 constexpr int kStepsToFollow = 4;        // moves in a row kept pace with, in more than one direction: a follower
 constexpr float kReach = 60;             // how far from a thing a finger may go down and still take it
 constexpr float kStill = 0.5f;           // units in a step that count as standing still
-constexpr double kRestSeconds = 3;       // how long a thing let go may take to come to rest
+constexpr double kRestSeconds = 6;       // how long a thing let go may take to come to rest: a bottle pours for 5 s
+constexpr float kHome = 20;              // how near its first place a thing let go must come to rest to be back home
+constexpr double kHintAgain = 4.5;       // how soon a hint comes again after a drop that missed
 constexpr double kAtRest = 0.5;          // how long it must stand still to be at rest
 constexpr double kHintSteps = 2.0 / 60;  // how soon a hint goes once its step is done
 constexpr float kHintMoved = 30;         // how far it must go instead, to point at the next step
@@ -35,10 +37,19 @@ bool isGameScreen(const std::string& name) {
   return std::ranges::find(game::allScreens(), name, &game::ScreenEntry::name) != game::allScreens().end();
 }
 
+// The screens that do not give their hint again after a drop that missed.
+bool givesNoHintAfterAMiss(const std::string& screen) {
+  static const std::set<std::string> kScreens{};
+  return kScreens.contains(screen);
+}
+
 // A sound that its Part lets run on into the next screen.
 bool runsOn(const std::string& from, const std::string& to, const std::string& file) {
+  if (from != "MainRoom") return false;
   // Tapping the computer stops only the ambulance: the television's voice goes on into the game that it announced.
-  return from == "MainRoom" && to == "QV_MW_HelicopterRescue_View" && file == "sfxVoiceTv.mp3";
+  if (to == "QV_MW_HelicopterRescue_View") return file == "sfxVoiceTv.mp3";
+  // The home button stops the passing ambulance on the way to the title, but the back key does not.
+  return to == "QV_MW_MainScreen" && file == "sfxAmbulaceSmall.mp3";
 }
 
 // The thing moved as far as the finger, the same way.
@@ -114,7 +125,8 @@ void Referee::hear(const Event& event) {
       screenOpened_ = now();
       letGo_.clear();
       hintsAtProgress_.clear();
-      progressAt_ = -1;
+      progressAt_ = missedAt_ = -1;
+      hintedHere_ = false;
       if (screen_ == "MainRoom") lastRow_ = 0;
       praiseDue_.clear();  // a screen that is left before its tick says nothing more
       break;
@@ -150,7 +162,12 @@ void Referee::watchFingers(const Sight& sight) {
       continue;
     }
     for (const void* node : finger->second.carried) {
-      if (const Seen* thing = seenOf(sight, node)) letGo_.push_back({node, now(), thing->centre(), now()});
+      const Seen* thing = seenOf(sight, node);
+      if (!thing) continue;
+      const auto home = finger->second.placesBefore.find(node);
+      letGo_.push_back({node, now(), thing->centre(), now(),
+                        home == finger->second.placesBefore.end() ? std::nullopt : std::optional(home->second),
+                        finger->second.downTime});
     }
     finger = fingers_.erase(finger);
   }
@@ -163,6 +180,7 @@ void Referee::watchFingers(const Sight& sight) {
     if (isNew) {
       finger.at = finger.downAt = at;
       finger.downTime = now();
+      finger.placesBefore = lastPlaces_;
       for (const Seen& thing : sight.everything()) {
         const Rect reach{thing.box.min - kReach, thing.box.max + kReach};
         if (!thing.isSlot && !thing.box.empty() && reach.contains(at)) finger.under.emplace_back(thing.node, thing.box);
@@ -196,7 +214,8 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
     if (finger.carried.insert(thing->node).second && !goesAnywhere(*thing)) taken.push_back(thing);
   }
   // The hand shows the way for a tool, so taking the tool is the hand's step: it hides, if only to show the next.
-  if (!taken.empty() && finger.handShownSince) blame("a hint hides when its step is done", "the hand, once the tool is taken");
+  if (!taken.empty() && finger.handShownSince)
+    blame("a hint hides when its step is done", "the hand, once the tool is taken");
   const auto wasUnder = [&](const Seen* thing) {
     return std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing->node; });
   };
@@ -229,7 +248,11 @@ void Referee::watchLetGo(const Sight& sight) {
     if (takenAgain) return true;
     if (glm::distance(seen->centre(), thing.at) > kStill) thing.stillSince = now();
     thing.at = seen->centre();
-    if (now() - thing.stillSince >= kAtRest) return true;
+    if (now() - thing.stillSince >= kAtRest) {
+      const bool home = thing.home && glm::distance(*thing.home, thing.at) < kHome;
+      if (home && progressAt_ < thing.takenAt) missedAt_ = now();
+      return true;
+    }
     if (now() - thing.time < kRestSeconds) return false;
     blame("a thing let go comes to rest", seen->file);
     return true;
@@ -264,6 +287,12 @@ void Referee::watchHints(const Sight& sight) {
     }
     hintsAtProgress_.clear();
   }
+  if (!hints.empty() || !fingers_.empty() || givesNoHintAfterAMiss(screen_)) missedAt_ = -1;
+  if (missedAt_ >= 0 && now() >= missedAt_ + kHintAgain) {
+    if (hintedHere_) blame("a hint comes again after a miss", "none showed");
+    missedAt_ = -1;
+  }
+  hintedHere_ |= !hints.empty();
   hintsBefore_ = std::move(hints);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class Referee {
     Vec2 at{}, downAt{};
     double downTime = 0;
     std::vector<std::pair<const void*, Rect>> under;  // what lay under the finger as it went down, and where
+    std::map<const void*, Vec2> placesBefore;         // where everything stood before it went down
     std::map<const void*, Streak> streaks;
     std::set<const void*> carried;
     bool stepDone = false;        // a step was finished while it was down
@@ -44,6 +46,8 @@ class Referee {
     double time;
     Vec2 at;
     double stillSince;
+    std::optional<Vec2> home;  // where it stood before the finger went down
+    double takenAt;
   };
 
   void watchFingers(const Sight& sight);
@@ -74,6 +78,8 @@ class Referee {
   };
   std::map<const void*, Hint> hintsBefore_;  // the hints that showed in the step before
   double progressAt_ = -1;                   // when the game last counted a step done
+  double missedAt_ = -1;                     // when a thing came back home from a drop that did nothing
+  bool hintedHere_ = false;                  // whether this screen has shown a hint
   std::map<const void*, Hint> hintsAtProgress_;
 
   struct Due {
