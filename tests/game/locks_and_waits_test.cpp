@@ -1,0 +1,244 @@
+// Each lock and wait that the Parts state, one row each: a touch just inside a lock does nothing and one just after it
+// works, and what is delayed comes neither early nor late. The lengths are the Parts'.
+#include <iomanip>
+
+#include "stage/testing.h"
+
+namespace stage {
+namespace {
+
+constexpr double kJust = 0.05;  // how far inside the lock, and how far after it
+constexpr const char* kLouse = "HSV_ZooMove?.png";
+
+using Touch = std::function<void(Game&)>;
+// Whether the touch has worked, or the thing waited for has come; `atStart` is what was seen as the lock began.
+using Works = std::function<bool(const Game& game, const Sight& atStart)>;
+
+struct Lock {
+  std::string name;  // for the test's name
+  std::string part;
+  Options options;
+  // Plays to the moment at which the lock or the wait begins, and checks what it can of the situation.
+  std::function<void(Game&)> reach;
+  double seconds;  // as the Part gives it
+  Touch touch;     // the touch that the lock refuses; none for a wait
+  Works works;
+  // For a row that relies on a random draw, whether that draw came, looked at when the row is done.
+  std::function<bool(const Game&)> drawn = nullptr;
+};
+
+void PrintTo(const Lock& lock, std::ostream* out) { *out << lock.name << " (Part " << lock.part << ")"; }
+
+class HoldsItsTime : public testing::TestWithParam<Lock> {};
+
+TEST_P(HoldsItsTime, NothingJustInsideAndItJustAfter) {
+  const Lock& lock = GetParam();
+  Game game(lock.options);
+  lock.reach(game);
+  const double start = game.time();
+  const Sight atStart = game.look();
+  const auto worksAt = [&](double moment) {
+    game.wait(start + moment - game.time());
+    if (lock.touch) lock.touch(game);
+    return lock.works(game, atStart);
+  };
+  EXPECT_FALSE(worksAt(lock.seconds - kJust))
+      << std::setprecision(3) << "just inside, " << lock.seconds - kJust << " s from its start";
+  EXPECT_TRUE(worksAt(lock.seconds + kJust))
+      << std::setprecision(3) << "just after, " << lock.seconds + kJust << " s from its start";
+  if (lock.drawn) {
+    EXPECT_TRUE(lock.drawn(game)) << "the draw that the row relies on did not come";
+  }
+}
+
+// Touches.
+Touch tapAt(Vec2 point) {
+  return [=](Game& game) { game.tap(point); };
+}
+Touch tapOn(const std::string& pattern) {
+  return [=](Game& game) { game.tapOn(pattern); };
+}
+// The one of those with this picture that is furthest left or right, such as one of a tray's arrows.
+Touch tapEnd(const std::string& pattern, bool right) {
+  return [=](Game& game) {
+    const auto things = game.look().all(pattern);
+    const auto end = std::ranges::minmax_element(things, {}, [](const Seen& thing) { return thing.centre().x; });
+    game.tap((right ? *end.max : *end.min).centre());
+  };
+}
+Touch backKey() {
+  return [](Game& game) { game.back(); };
+}
+
+// What working looks or sounds like.
+Works hears(const std::string& pattern, int times) {
+  return [=](const Game& game, const Sight&) { return game.timesPlayed(pattern) >= times; };
+}
+Works opens(const std::string& screen) {
+  return [=](const Game& game, const Sight&) { return game.screen() == screen; };
+}
+Works asksHost(const std::string& method, int times) {
+  return [=](const Game& game, const Sight&) { return std::ranges::count(game.texts(Event::host), method) >= times; };
+}
+Works shows(const std::string& pattern, std::size_t count) {
+  return [=](const Game& game, const Sight&) { return game.look().all(pattern).size() >= count; };
+}
+// Something that showed with this picture as the lock began is no longer where it was.
+Works movesOn(const std::string& pattern) {
+  return [=](const Game& game, const Sight& atStart) {
+    const std::vector<Seen> now = game.look().all(pattern);
+    return std::ranges::any_of(atStart.all(pattern), [&](const Seen& before) {
+      return std::ranges::none_of(
+          now, [&](const Seen& thing) { return glm::distance(thing.centre(), before.centre()) < 0.5f; });
+    });
+  };
+}
+
+std::function<bool(const Game&)> heard(const std::string& pattern) {
+  return [=](const Game& game) { return game.timesPlayed(pattern) > 0; };
+}
+
+// Ways into a situation.
+std::function<void(Game&)> after(double seconds, Touch touch) {
+  return [=](Game& game) {
+    game.wait(seconds);
+    touch(game);
+  };
+}
+// Lets the screen's player play until a checklist is shown.
+void toTheChecklist(Game& game) {
+  game.playUntil([&] { return !game.rows().empty(); });
+  EXPECT_THAT(game.rows(), testing::SizeIs(1));
+}
+
+const Options kCured{.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 5}}};
+// The first checklist of the stomach, which comes soonest, as the third of a run.
+const Options kThirdRow{.screen = "StomachSurgeryView", .globals = {{"HowManyToolComplete", 2}}};
+
+const Lock kLocks[] = {
+    // The hub.
+    {"TitleVoice", "1.107", {}, [](Game&) {}, 1, nullptr, hears("Mediwinks.mp3", 1)},
+    {"TitleVoiceAgain", "1.107", {}, [](Game& game) { game.wait(1); }, 1, tapAt({384, 843}), hears("Mediwinks.mp3", 2)},
+    {"TitlePlay", "1.107", {}, after(0.6, tapOn("Btn_Play.png")), 1, nullptr, opens("MainRoom")},
+    {"TitleMoreGames",
+     "1.107",
+     {},
+     after(0.6, tapOn("Btn_Moregame.png")),
+     2,
+     tapOn("Btn_Moregame.png"),
+     asksHost("moreApps", 2)},
+    {"LobbyPhone",
+     "1.108",
+     {.seed = 1, .screen = "MainRoom"},
+     [](Game&) {},
+     4,
+     tapAt({104.06, 385.97}),
+     opens("QV_MW_CarRacing_View"),
+     heard("sfxPhoneRing.mp3")},
+    {"LobbyTelevision",
+     "1.108",
+     {.seed = 5, .screen = "MainRoom"},
+     [](Game&) {},
+     4,
+     tapAt({619.5, 460.58}),
+     opens("QV_MW_HelicopterRescue_View"),
+     heard("sfxVoiceTv.mp3")},
+    {"EntryRoomDoor",
+     "1.109",
+     {.seed = 2, .screen = "EntryRoomView"},
+     [](Game& game) {
+       game.wait(1.1);
+       EXPECT_TRUE(game.shows("ER_DoorLock.png")) << "the door is locked";
+       game.tap({514, 680});
+     },
+     2,
+     tapOn("ER_Cancel.png"),
+     hears("UiClick.mp3", 1)},
+    {"CuredPatientsStar", "1.109", kCured, [](Game&) {}, 3, nullptr, hears("Coin collect.mp3", 1)},
+    {"CuredPatientLeaves", "1.109", kCured, [](Game&) {}, 5, nullptr, opens("MainRoom")},
+
+    // The checklist and the settings panel.
+    {"ChecklistTick", "1.104", kThirdRow, toTheChecklist, 1, nullptr, shows("ChkRightIcon.png", 1)},
+    {"ChecklistPraise", "1.104", kThirdRow, toTheChecklist, 1, nullptr, hears("ItemRady.mp3", 1)},
+    {"ChecklistHandsOver", "1.104", kThirdRow,
+     [](Game& game) {
+       toTheChecklist(game);
+       game.wait(1.2);
+       game.tapOn("settingClose.png");
+     },
+     0.6, nullptr, opens("StomachMedicineView")},
+    {"BackKeyAfterTwoSeconds",
+     "1.105",
+     {.screen = "HairOilView"},
+     [](Game&) {},
+     2,
+     backKey(),
+     hears("tap button.mp3", 1)},
+    {"SettingsOpening",
+     "1.105",
+     {.screen = "HairOilView"},
+     after(2.1, tapOn("Btn_setting.png")),
+     0.6,
+     tapOn("Btn_setting.png"),
+     hears("tap button.mp3", 2)},
+    {"SettingsClosing",
+     "1.105",
+     {.screen = "HairOilView"},
+     [](Game& game) {
+       game.wait(2.1);
+       game.tapOn("Btn_setting.png");
+       game.wait(0.7);
+       game.tapOn("Btn_setting.png");
+     },
+     0.7,
+     tapOn("Btn_setting.png"),
+     hears("tap button.mp3", 3)},
+
+    // The levels.
+    {"BoneHandOver",
+     "2.108",
+     {.screen = "BoneSurgeryView"},
+     [](Game& game) { game.playUntil([&] { return game.look().any("BS_Injection.png").tag == 10; }); },
+     4,
+     nullptr,
+     [](const Game& game, const Sight&) { return game.screen() != "BoneSurgeryView"; }},
+    {"LouseKill",
+     "3.110",
+     {.screen = "HairTreatView1"},
+     [](Game& game) {
+       game.wait(2.5);
+       game.tapOn(kLouse);
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+     },
+     1,
+     tapOn(kLouse),
+     hears("kill_germs_*", 2)},
+    {"CombedLiceHang",
+     "3.112",
+     {.screen = "HairTreatView3"},
+     [](Game& game) {
+       constexpr Vec2 kComb{386.05, 757.64}, kBelowTheHair{384, 280};
+       game.down(kComb);
+       for (int move = 1; move <= 40 && game.shows("HTV3_CompUse2.png"); ++move) {
+         game.move(glm::mix(kComb, kBelowTheHair, move / 40.0f));
+       }
+       game.wait(1);  // they drop out in 0.2 + 0.8 s, and hang
+       EXPECT_EQ(game.look().all(kLouse).size(), 5);
+     },
+     5,
+     nullptr,
+     movesOn(kLouse)},
+    {"HairOilPageTurn",
+     "3.113",
+     {.screen = "HairOilView"},
+     after(1.2, tapEnd("HBV_NextButton.png", true)),
+     0.5,
+     tapEnd("HBV_NextButton.png", false),
+     hears("UiClick.mp3", 2)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace stage
