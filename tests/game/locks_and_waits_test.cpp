@@ -105,6 +105,12 @@ std::function<void(Game&)> after(double seconds, Touch touch) {
     touch(game);
   };
 }
+// Steps until a sound is heard.
+std::function<void(Game&)> untilHeard(const std::string& pattern) {
+  return [=](Game& game) {
+    while (game.timesPlayed(pattern) == 0 && game.time() < 60) game.step();
+  };
+}
 // Lets the screen's player play until a checklist is shown.
 void toTheChecklist(Game& game) {
   game.playUntil([&] { return !game.rows().empty(); });
@@ -118,7 +124,7 @@ const Options kThirdRow{.screen = "StomachSurgeryView", .globals = {{"HowManyToo
 const Lock kLocks[] = {
     // The hub.
     {"TitleVoice", "1.107", {}, [](Game&) {}, 1, nullptr, hears("Mediwinks.mp3", 1)},
-    {"TitleVoiceAgain", "1.107", {}, [](Game& game) { game.wait(1); }, 1, tapAt({384, 843}), hears("Mediwinks.mp3", 2)},
+    {"TitleVoiceAgain", "1.107", {}, untilHeard("Mediwinks.mp3"), 1, tapAt({384, 843}), hears("Mediwinks.mp3", 2)},
     {"TitlePlay", "1.107", {}, after(0.6, tapOn("Btn_Play.png")), 1, nullptr, opens("MainRoom")},
     {"TitleMoreGames",
      "1.107",
