@@ -66,6 +66,19 @@ Touch tapEnd(const std::string& pattern, bool right) {
     game.tap((right ? *end.max : *end.min).centre());
   };
 }
+// The first with this picture that is in the window.
+Touch tapOneOf(const std::string& pattern) {
+  return [=](Game& game) {
+    for (const Seen& thing : game.look().all(pattern)) {
+      if (game.window().contains(thing.centre())) return game.tap(thing.centre());
+    }
+    ADD_FAILURE() << "nothing to tap of " << pattern;
+  };
+}
+// Takes the front-most of these and lets it go over there.
+Touch dragOn(const std::string& pattern, Vec2 to) {
+  return [=](Game& game) { game.drag(game.placeOf(pattern), to); };
+}
 Touch backKey() {
   return [](Game& game) { game.back(); };
 }
@@ -116,6 +129,11 @@ void toTheChecklist(Game& game) {
   game.playUntil([&] { return !game.rows().empty(); });
   EXPECT_THAT(game.rows(), testing::SizeIs(1));
 }
+
+constexpr const char* kArrow = "HBV_NextButton.png";
+const Touch kNextPage = tapEnd(kArrow, true), kPreviousPage = tapEnd(kArrow, false);
+constexpr Vec2 kToolHome{107.52, 356.17};  // of the first tool of the face and of the hair
+constexpr Vec2 kAside{100, 500};           // where no item is put on
 
 const Options kCured{.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 5}}};
 // The first checklist of the stomach, which comes soonest, as the third of a run.
@@ -208,17 +226,6 @@ const Lock kLocks[] = {
      4,
      nullptr,
      [](const Game& game, const Sight&) { return game.screen() != "BoneSurgeryView"; }},
-    {"LouseKill",
-     "3.110",
-     {.screen = "HairTreatView1"},
-     [](Game& game) {
-       game.wait(2.5);
-       game.tapOn(kLouse);
-       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
-     },
-     1,
-     tapOn(kLouse),
-     hears("kill_germs_*", 2)},
     {"CombedLiceHang",
      "3.112",
      {.screen = "HairTreatView3"},
@@ -234,13 +241,161 @@ const Lock kLocks[] = {
      5,
      nullptr,
      movesOn(kLouse)},
+    {"LouseKill",
+     "3.110",
+     {.screen = "HairTreatView1"},
+     [](Game& game) {
+       game.wait(2.5);
+       game.tapOn(kLouse);
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+     },
+     1,
+     tapOn(kLouse),
+     hears("kill_germs_*", 2)},
+    {"FaceToolTaken",
+     "2.101",
+     {.screen = "FaceSurgeryView"},
+     after(2.5, tapAt(kToolHome)),
+     1,
+     tapAt(kToolHome),
+     hears("ClickSoft.mp3", 2)},
+    {"HairToolTaken",
+     "3.109",
+     {.screen = "HairSurgeryView"},
+     after(2.1, tapAt(kToolHome)),
+     1,
+     tapAt(kToolHome),
+     hears("ClickSoft.mp3", 2)},
+    {"JigsawMiss",
+     "2.109",
+     {.screen = "BoneJointJigshow"},
+     after(0.5, dragOn("BS_PUpItem1.png", kAside)),
+     0.8,
+     tapAt({186.37, 346.19}),
+     hears("ClickSoft.mp3", 2)},
+    {"LungsGermKill",
+     "4.108",
+     {.screen = "LungsTreatmentView2"},
+     [](Game& game) {
+       game.wait(2.5);
+       tapOneOf("LTV1_Jurm?.png")(game);
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+     },
+     1,
+     tapOneOf("LTV1_Jurm?.png"),
+     hears("kill_germs_*", 2)},
+    {"LungsOxygenTap",
+     "4.106",
+     {.screen = "LungsSurgeryView"},
+     [](Game& game) {
+       game.playUntil([&] { return game.shows("LSV_OxygenUse?.png"); });
+       game.wait(0.5);
+       game.tap({575, 355});
+       EXPECT_EQ(game.timesPlayed("sfxOxygenInOut.mp3"), 1);
+     },
+     1,
+     tapAt({575, 355}),
+     hears("sfxOxygenInOut.mp3", 2)},
+
+    // The care trays' pages, and the items let go away from the patient.
+    {"BandagePageTurn",
+     "2.113",
+     {.screen = "HandBandageView"},
+     after(1.2, kNextPage),
+     0.5,
+     kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"ColouringPageTurn",
+     "2.111",
+     {.screen = "ColorThePictureMiniGame"},
+     after(1.5, kNextPage),
+     1,
+     kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"GogglesPageTurn",
+     "3.108",
+     {.screen = "EyeLensGogglesView"},
+     after(1.2, kNextPage),
+     0.5,
+     kPreviousPage,
+     hears("UiClick.mp3", 2)},
     {"HairOilPageTurn",
      "3.113",
      {.screen = "HairOilView"},
-     after(1.2, tapEnd("HBV_NextButton.png", true)),
+     after(1.2, kNextPage),
      0.5,
-     tapEnd("HBV_NextButton.png", false),
+     kPreviousPage,
      hears("UiClick.mp3", 2)},
+    {"SyrupPageTurn",
+     "4.105",
+     {.screen = "HairSyrupDrink"},
+     after(1.2, kNextPage),
+     0.5,
+     kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"MouthSprayPageTurn",
+     "4.110",
+     {.screen = "LungMouthSprayView"},
+     after(1.2, kNextPage),
+     0.5,
+     kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"MedicinePageTurn",
+     "5.105",
+     {.screen = "StomachMedicineView"},
+     after(1.2, kNextPage),
+     0.5,
+     kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"ColouringPencil",
+     "2.111",
+     {.screen = "ColorThePictureMiniGame"},
+     after(1.5, tapOn("Color_Pencil1.png")),
+     0.8,
+     kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"BandageMiss",
+     "2.113",
+     {.screen = "HandBandageView"},
+     after(1.2, dragOn("HBV_PanelItem?.png", kAside)),
+     0.6,
+     kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"GogglesMiss",
+     "3.108",
+     {.screen = "EyeLensGogglesView"},
+     after(1.2, dragOn("ESV_ThmGoggles*", kAside)),
+     0.6,
+     kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"HairOilMiss",
+     "3.113",
+     {.screen = "HairOilView"},
+     after(1.2, dragOn("HOV_PanelOil?.png", kAside)),
+     0.6,
+     kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"SyrupMiss",
+     "4.105",
+     {.screen = "HairSyrupDrink"},
+     after(1.2, dragOn("HSD_PnlItem?.png", kAside)),
+     0.6,
+     kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"MouthSprayMiss",
+     "4.110",
+     {.screen = "LungMouthSprayView"},
+     after(1.2, dragOn("LMV_PnlItem*.png", kAside)),
+     0.6,
+     kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"MedicineMiss",
+     "5.105",
+     {.screen = "StomachMedicineView"},
+     after(1.2, dragOn("SMV_PnlBottle?.png", kAside)),
+     0.6,
+     kNextPage,
+     hears("UiClick.mp3", 1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),
