@@ -55,6 +55,14 @@ TEST_P(HoldsItsTime, NothingJustInsideAndItJustAfter) {
 Touch tapAt(Vec2 point) {
   return [=](Game& game) { game.tap(point); };
 }
+// A finger that rests there for a moment.
+Touch pressAt(Vec2 point) {
+  return [=](Game& game) {
+    game.down(point);
+    game.wait(0.1);
+    game.up();
+  };
+}
 Touch tapOn(const std::string& pattern) {
   return [=](Game& game) { game.tapOn(pattern); };
 }
@@ -96,6 +104,12 @@ Works asksHost(const std::string& method, int times) {
 Works shows(const std::string& pattern, std::size_t count) {
   return [=](const Game& game, const Sight&) { return game.look().all(pattern).size() >= count; };
 }
+Works gone(const std::string& pattern) {
+  return [=](const Game& game, const Sight&) { return !game.shows(pattern); };
+}
+Works leaves(const std::string& screen) {
+  return [=](const Game& game, const Sight&) { return game.screen() != screen; };
+}
 // Something that showed with this picture as the lock began is no longer where it was.
 Works movesOn(const std::string& pattern) {
   return [=](const Game& game, const Sight& atStart) {
@@ -107,6 +121,10 @@ Works movesOn(const std::string& pattern) {
   };
 }
 
+// Lets the screen's player play until it has played a sound.
+std::function<void(Game&)> playUntilHeard(const std::string& pattern) {
+  return [=](Game& game) { game.playUntil([&] { return game.timesPlayed(pattern) > 0; }); };
+}
 std::function<bool(const Game&)> heard(const std::string& pattern) {
   return [=](const Game& game) { return game.timesPlayed(pattern) > 0; };
 }
@@ -266,6 +284,20 @@ const Lock kLocks[] = {
      1,
      tapAt(kToolHome),
      hears("ClickSoft.mp3", 2)},
+    {"EyeClock",
+     "3.101",
+     {.screen = "EyeSurgeryView"},
+     playUntilHeard("Clock_Timer.mp3"),
+     3 + 1,
+     nullptr,
+     [](const Game& game, const Sight&) { return !game.rows().empty(); }},
+    {"EyeHandOver",
+     "3.101",
+     {.screen = "EyeSurgeryView"},
+     playUntilHeard("bone_Put.mp3"),
+     2,
+     nullptr,
+     leaves("EyeSurgeryView")},
     {"JigsawMiss",
      "2.109",
      {.screen = "BoneJointJigshow"},
@@ -284,6 +316,13 @@ const Lock kLocks[] = {
      1,
      tapOneOf("LTV1_Jurm?.png"),
      hears("kill_germs_*", 2)},
+    {"DarkHuntStart",
+     "4.102",
+     {.screen = "LabJurmKillView1"},
+     [](Game&) {},
+     2,
+     pressAt({600, 150}),
+     movesOn("LJV1_MirrorUp.png")},
     {"LungsOxygenTap",
      "4.106",
      {.screen = "LungsSurgeryView"},
@@ -296,6 +335,8 @@ const Lock kLocks[] = {
      1,
      tapAt({575, 355}),
      hears("sfxOxygenInOut.mp3", 2)},
+
+    {"RaceCountdown", "6.101", {.screen = "QV_MW_CarRacing_View"}, [](Game&) {}, 4, nullptr, gone("Tv_PopupBG.png")},
 
     // The care trays' pages, and the items let go away from the patient.
     {"BandagePageTurn",
