@@ -104,6 +104,9 @@ Works asksHost(const std::string& method, int times) {
 Works shows(const std::string& pattern, std::size_t count) {
   return [=](const Game& game, const Sight&) { return game.look().all(pattern).size() >= count; };
 }
+Works showsARow() {
+  return [](const Game& game, const Sight&) { return !game.rows().empty(); };
+}
 Works gone(const std::string& pattern) {
   return [=](const Game& game, const Sight&) { return !game.shows(pattern); };
 }
@@ -124,6 +127,10 @@ Works movesOn(const std::string& pattern) {
 // Lets the screen's player play until it has played a sound.
 std::function<void(Game&)> playUntilHeard(const std::string& pattern) {
   return [=](Game& game) { game.playUntil([&] { return game.timesPlayed(pattern) > 0; }); };
+}
+// ... until the first thing with this picture carries this tag.
+std::function<void(Game&)> playUntilTagged(const std::string& pattern, int tag) {
+  return [=](Game& game) { game.playUntil([&] { return game.look().any(pattern).tag == tag; }); };
 }
 std::function<bool(const Game&)> heard(const std::string& pattern) {
   return [=](const Game& game) { return game.timesPlayed(pattern) > 0; };
@@ -270,6 +277,41 @@ const Lock kLocks[] = {
      1,
      tapOn(kLouse),
      hears("kill_germs_*", 2)},
+    {"NitsRow",
+     "3.110",
+     {.screen = "HairTreatView1"},
+     [](Game& game) { game.playUntil([&] { return game.timesPlayed("ScanMachineOn.mp3") == 10; }); },
+     3,
+     nullptr,
+     showsARow()},
+    {"JumpingGermsRow",
+     "3.111",
+     {.screen = "HairTreatView2"},
+     playUntilTagged("HTV1_Background.png", 100),
+     1,
+     nullptr,
+     showsARow()},
+    {"LungsGermsRow",
+     "4.108",
+     {.screen = "LungsTreatmentView2"},
+     playUntilTagged("LTV1_Background.png", 100),
+     1.5,
+     nullptr,
+     showsARow()},
+    {"SyrupRow",
+     "4.105",
+     {.screen = "HairSyrupDrink"},
+     playUntilTagged("HSD_SpoonUse.png", 101),
+     3.5,
+     nullptr,
+     showsARow()},
+    {"MouthSprayRow",
+     "4.110",
+     {.screen = "LungMouthSprayView"},
+     playUntilTagged("HSV_background.png", 100),
+     4,
+     nullptr,
+     showsARow()},
     {"FaceToolTaken",
      "2.101",
      {.screen = "FaceSurgeryView"},
@@ -284,13 +326,7 @@ const Lock kLocks[] = {
      1,
      tapAt(kToolHome),
      hears("ClickSoft.mp3", 2)},
-    {"EyeClock",
-     "3.101",
-     {.screen = "EyeSurgeryView"},
-     playUntilHeard("Clock_Timer.mp3"),
-     3 + 1,
-     nullptr,
-     [](const Game& game, const Sight&) { return !game.rows().empty(); }},
+    {"EyeClock", "3.101", {.screen = "EyeSurgeryView"}, playUntilHeard("Clock_Timer.mp3"), 3 + 1, nullptr, showsARow()},
     {"EyeHandOver",
      "3.101",
      {.screen = "EyeSurgeryView"},
