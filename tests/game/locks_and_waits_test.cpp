@@ -203,6 +203,19 @@ const Lock kLocks[] = {
      2,
      tapOn("ER_Cancel.png"),
      hears("UiClick.mp3", 1)},
+    {"EntryRoomUnlocked",
+     "1.109",
+     {.seed = 2, .screen = "EntryRoomView"},
+     [](Game& game) {
+       game.wait(1.1);
+       game.tap({514, 680});
+       game.wait(2.1);
+       game.tapOn("ER_Done.png");
+       EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 1) << "the door was locked, and Done was pressed";
+     },
+     1.5,
+     nullptr,
+     leaves("EntryRoomView")},
     {"CuredPatientsStar", "1.109", kCured, [](Game&) {}, 3, nullptr, hears("Coin collect.mp3", 1)},
     {"CuredPatientLeaves", "1.109", kCured, [](Game&) {}, 5, nullptr, opens("MainRoom")},
 
@@ -310,6 +323,17 @@ const Lock kLocks[] = {
      {.screen = "LungMouthSprayView"},
      playUntilTagged("HSV_background.png", 100),
      4,
+     nullptr,
+     showsARow()},
+    {"HairOilRow",
+     "3.113",
+     {.screen = "HairOilView"},
+     [](Game& game) {
+       game.wait(1.2);
+       game.down(game.placeOf("HOV_PanelOil1.png"));
+       game.move({390, 620});  // onto the hair
+     },
+     9.2,
      nullptr,
      showsARow()},
     {"FaceToolTaken",
