@@ -1,0 +1,325 @@
+// Each lock and wait that the Parts state, one row each: a touch just inside a lock does nothing and one just after it
+// works, and what is delayed comes neither early nor late. The lengths are the Parts'.
+#include <iomanip>
+
+#include "stage/testing.h"
+
+namespace stage {
+namespace {
+
+constexpr double kJust = 0.05;  // how far inside the lock, and how far after it
+constexpr const char* kLouse = "HSV_ZooMove?.png";
+
+using Touch = std::function<void(Game&)>;
+// Whether the touch has worked, or the thing waited for has come; `atStart` is what was seen as the lock began.
+using Works = std::function<bool(const Game& game, const Sight& atStart)>;
+
+struct Lock {
+  std::string name;  // for the test's name
+  std::string part;
+  Options options;
+  // Plays to the moment at which the lock or the wait begins, and checks what it can of the situation.
+  std::function<void(Game&)> reach;
+  double seconds;  // as the Part gives it
+  Touch touch;     // the touch that the lock refuses; none for a wait
+  Works works;
+  // For a row that relies on a random draw, whether that draw came, looked at when the row is done.
+  std::function<bool(const Game&)> drawn = nullptr;
+};
+
+void PrintTo(const Lock& lock, std::ostream* out) { *out << lock.name << " (Part " << lock.part << ")"; }
+
+class HoldsItsTime : public testing::TestWithParam<Lock> {};
+
+TEST_P(HoldsItsTime, NothingJustInsideAndItJustAfter) {
+  const Lock& lock = GetParam();
+  Game game(lock.options);
+  lock.reach(game);
+  const double start = game.time();
+  const Sight atStart = game.look();
+  const auto worksAt = [&](double moment) {
+    game.wait(start + moment - game.time());
+    if (lock.touch) lock.touch(game);
+    return lock.works(game, atStart);
+  };
+  EXPECT_FALSE(worksAt(lock.seconds - kJust))
+      << std::setprecision(3) << "just inside, " << lock.seconds - kJust << " s from its start";
+  EXPECT_TRUE(worksAt(lock.seconds + kJust))
+      << std::setprecision(3) << "just after, " << lock.seconds + kJust << " s from its start";
+  if (lock.drawn) {
+    EXPECT_TRUE(lock.drawn(game)) << "the draw that the row relies on did not come";
+  }
+}
+
+// Touches.
+Touch tapAt(Vec2 point) {
+  return [=](Game& game) { game.tap(point); };
+}
+// A finger that rests there for a moment.
+Touch pressAt(Vec2 point) {
+  return [=](Game& game) {
+    game.down(point);
+    game.wait(0.1);
+    game.up();
+  };
+}
+Touch tapOn(const std::string& pattern) {
+  return [=](Game& game) { game.tapOn(pattern); };
+}
+// The one of those with this picture that is furthest left or right, such as one of a tray's arrows.
+Touch tapEnd(const std::string& pattern, bool right) {
+  return [=](Game& game) {
+    const auto things = game.look().all(pattern);
+    const auto end = std::ranges::minmax_element(things, {}, [](const Seen& thing) { return thing.centre().x; });
+    game.tap((right ? *end.max : *end.min).centre());
+  };
+}
+// The first with this picture that is in the window.
+Touch tapOneOf(const std::string& pattern) {
+  return [=](Game& game) {
+    for (const Seen& thing : game.look().all(pattern)) {
+      if (game.window().contains(thing.centre())) return game.tap(thing.centre());
+    }
+    ADD_FAILURE() << "nothing to tap of " << pattern;
+  };
+}
+// Takes the front-most of these and lets it go over there.
+Touch dragOn(const std::string& pattern, Vec2 to) {
+  return [=](Game& game) { game.drag(game.placeOf(pattern), to); };
+}
+Touch backKey() {
+  return [](Game& game) { game.back(); };
+}
+
+// What working looks or sounds like.
+Works hears(const std::string& pattern, int times) {
+  return [=](const Game& game, const Sight&) { return game.timesPlayed(pattern) >= times; };
+}
+Works opens(const std::string& screen) {
+  return [=](const Game& game, const Sight&) { return game.screen() == screen; };
+}
+Works asksHost(const std::string& method, int times) {
+  return [=](const Game& game, const Sight&) { return std::ranges::count(game.texts(Event::host), method) >= times; };
+}
+Works shows(const std::string& pattern, std::size_t count) {
+  return [=](const Game& game, const Sight&) { return game.look().all(pattern).size() >= count; };
+}
+Works showsARow() {
+  return [](const Game& game, const Sight&) { return !game.rows().empty(); };
+}
+Works gone(const std::string& pattern) {
+  return [=](const Game& game, const Sight&) { return !game.shows(pattern); };
+}
+Works leaves(const std::string& screen) {
+  return [=](const Game& game, const Sight&) { return game.screen() != screen; };
+}
+// Something that showed with this picture as the lock began is no longer where it was.
+Works movesOn(const std::string& pattern) {
+  return [=](const Game& game, const Sight& atStart) {
+    const std::vector<Seen> now = game.look().all(pattern);
+    return std::ranges::any_of(atStart.all(pattern), [&](const Seen& before) {
+      return std::ranges::none_of(
+          now, [&](const Seen& thing) { return glm::distance(thing.centre(), before.centre()) < 0.5f; });
+    });
+  };
+}
+
+// Lets the screen's player play until it has played a sound.
+std::function<void(Game&)> playUntilHeard(const std::string& pattern) {
+  return [=](Game& game) { game.playUntil([&] { return game.timesPlayed(pattern) > 0; }); };
+}
+// ... until the first thing with this picture carries this tag.
+std::function<void(Game&)> playUntilTagged(const std::string& pattern, int tag) {
+  return [=](Game& game) { game.playUntil([&] { return game.look().any(pattern).tag == tag; }); };
+}
+std::function<bool(const Game&)> heard(const std::string& pattern) {
+  return [=](const Game& game) { return game.timesPlayed(pattern) > 0; };
+}
+
+// Ways into a situation.
+void fromTheStart(Game&) {}
+std::function<void(Game&)> after(double seconds, Touch touch) {
+  return [=](Game& game) {
+    game.wait(seconds);
+    touch(game);
+  };
+}
+// Steps until a sound is heard.
+std::function<void(Game&)> waitUntilHeard(const std::string& pattern) {
+  return [=](Game& game) {
+    while (game.timesPlayed(pattern) == 0 && game.time() < 60) game.step();
+  };
+}
+// Lets the screen's player play until a checklist is shown.
+void toTheChecklist(Game& game) {
+  game.playUntil([&] { return !game.rows().empty(); });
+  EXPECT_THAT(game.rows(), testing::SizeIs(1));
+}
+
+constexpr const char* kArrow = "HBV_NextButton.png";
+const Touch kNextPage = tapEnd(kArrow, true), kPreviousPage = tapEnd(kArrow, false);
+constexpr Vec2 kToolHome{107.52, 356.17};  // of the first tool of the face and of the hair
+constexpr Vec2 kAside{100, 500};           // where no item is put on
+
+Options on(const std::string& screen, std::uint32_t seed = 1) { return {.seed = seed, .screen = screen}; }
+const Options kCured{.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 5}}};
+// The first checklist of the stomach, which comes soonest, as the third of a run.
+const Options kThirdRow{.screen = "StomachSurgeryView", .globals = {{"HowManyToolComplete", 2}}};
+
+const Lock kLocks[] = {
+    // The hub.
+    {"TitleVoice", "1.107", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
+    {"TitleVoiceAgain", "1.107", Options(), waitUntilHeard("Mediwinks.mp3"), 1, tapAt({384, 843}),
+     hears("Mediwinks.mp3", 2)},
+    {"TitlePlay", "1.107", Options(), after(0.6, tapOn("Btn_Play.png")), 1, nullptr, opens("MainRoom")},
+    {"TitleMoreGames", "1.107", Options(), after(0.6, tapOn("Btn_Moregame.png")), 2, tapOn("Btn_Moregame.png"),
+     asksHost("moreApps", 2)},
+    {"LobbyPhone", "1.108", on("MainRoom", 1), fromTheStart, 4, tapAt({104.06, 385.97}), opens("QV_MW_CarRacing_View"),
+     heard("sfxPhoneRing.mp3")},
+    {"LobbyTelevision", "1.108", on("MainRoom", 5), fromTheStart, 4, tapAt({619.5, 460.58}),
+     opens("QV_MW_HelicopterRescue_View"), heard("sfxVoiceTv.mp3")},
+    {"EntryRoomDoor", "1.109", on("EntryRoomView", 2),
+     [](Game& game) {
+       game.wait(1.1);
+       EXPECT_TRUE(game.shows("ER_DoorLock.png")) << "the door is locked";
+       game.tap({514, 680});
+     },
+     2, tapOn("ER_Cancel.png"), hears("UiClick.mp3", 1)},
+    {"EntryRoomUnlocked", "1.109", on("EntryRoomView", 2),
+     [](Game& game) {
+       game.wait(1.1);
+       game.tap({514, 680});
+       game.wait(2.1);
+       game.tapOn("ER_Done.png");
+       EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 1) << "the door was locked, and Done was pressed";
+     },
+     1.5, nullptr, leaves("EntryRoomView")},
+    {"CuredPatientsStar", "1.109", kCured, fromTheStart, 3, nullptr, hears("Coin collect.mp3", 1)},
+    {"CuredPatientLeaves", "1.109", kCured, fromTheStart, 5, nullptr, opens("MainRoom")},
+
+    // The checklist and the settings panel.
+    {"ChecklistTick", "1.104", kThirdRow, toTheChecklist, 1, nullptr, shows("ChkRightIcon.png", 1)},
+    {"ChecklistPraise", "1.104", kThirdRow, toTheChecklist, 1, nullptr, hears("ItemRady.mp3", 1)},
+    {"ChecklistHandsOver", "1.104", kThirdRow,
+     [](Game& game) {
+       toTheChecklist(game);
+       game.wait(1.2);
+       game.tapOn("settingClose.png");
+     },
+     0.6, nullptr, opens("StomachMedicineView")},
+    {"BackKeyAfterTwoSeconds", "1.105", on("HairOilView"), fromTheStart, 2, backKey(), hears("tap button.mp3", 1)},
+    {"SettingsOpening", "1.105", on("HairOilView"), after(2.1, tapOn("Btn_setting.png")), 0.6, tapOn("Btn_setting.png"),
+     hears("tap button.mp3", 2)},
+    {"SettingsClosing", "1.105", on("HairOilView"),
+     [](Game& game) {
+       game.wait(2.1);
+       game.tapOn("Btn_setting.png");
+       game.wait(0.7);
+       game.tapOn("Btn_setting.png");
+     },
+     0.7, tapOn("Btn_setting.png"), hears("tap button.mp3", 3)},
+
+    // The levels.
+    {"BoneHandOver", "2.108", on("BoneSurgeryView"),
+     [](Game& game) { game.playUntil([&] { return game.look().any("BS_Injection.png").tag == 10; }); }, 4, nullptr,
+     leaves("BoneSurgeryView")},
+    {"CombedLiceHang", "3.112", on("HairTreatView3"),
+     [](Game& game) {
+       constexpr Vec2 kComb{386.05, 757.64}, kBelowTheHair{384, 280};
+       game.down(kComb);
+       for (int move = 1; move <= 40 && game.shows("HTV3_CompUse2.png"); ++move) {
+         game.move(glm::mix(kComb, kBelowTheHair, move / 40.0f));
+       }
+       game.wait(1);  // they drop out in 0.2 + 0.8 s, and hang
+       EXPECT_EQ(game.look().all(kLouse).size(), 5);
+     },
+     5, nullptr, movesOn(kLouse)},
+    {"LouseKill", "3.110", on("HairTreatView1"),
+     [](Game& game) {
+       game.wait(2.5);
+       game.tapOn(kLouse);
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+     },
+     1, tapOn(kLouse), hears("kill_germs_*", 2)},
+    {"NitsRow", "3.110", on("HairTreatView1"),
+     [](Game& game) { game.playUntil([&] { return game.timesPlayed("ScanMachineOn.mp3") == 10; }); }, 3, nullptr,
+     showsARow()},
+    {"JumpingGermsRow", "3.111", on("HairTreatView2"), playUntilTagged("HTV1_Background.png", 100), 1, nullptr,
+     showsARow()},
+    {"LungsGermsRow", "4.108", on("LungsTreatmentView2"), playUntilTagged("LTV1_Background.png", 100), 1.5, nullptr,
+     showsARow()},
+    {"SyrupRow", "4.105", on("HairSyrupDrink"), playUntilTagged("HSD_SpoonUse.png", 101), 3.5, nullptr, showsARow()},
+    {"MouthSprayRow", "4.110", on("LungMouthSprayView"), playUntilTagged("HSV_background.png", 100), 4, nullptr,
+     showsARow()},
+    {"HairOilRow", "3.113", on("HairOilView"),
+     [](Game& game) {
+       game.wait(1.2);
+       game.down(game.placeOf("HOV_PanelOil1.png"));
+       game.move({390, 620});  // onto the hair
+     },
+     9.2, nullptr, showsARow()},
+    {"FaceToolTaken", "2.101", on("FaceSurgeryView"), after(2.5, tapAt(kToolHome)), 1, tapAt(kToolHome),
+     hears("ClickSoft.mp3", 2)},
+    {"HairToolTaken", "3.109", on("HairSurgeryView"), after(2.1, tapAt(kToolHome)), 1, tapAt(kToolHome),
+     hears("ClickSoft.mp3", 2)},
+    {"EyeClock", "3.101", on("EyeSurgeryView"), playUntilHeard("Clock_Timer.mp3"), 3 + 1, nullptr, showsARow()},
+    {"EyeHandOver", "3.101", on("EyeSurgeryView"), playUntilHeard("bone_Put.mp3"), 2, nullptr,
+     leaves("EyeSurgeryView")},
+    {"JigsawMiss", "2.109", on("BoneJointJigshow"), after(0.5, dragOn("BS_PUpItem1.png", kAside)), 0.8,
+     tapAt({186.37, 346.19}), hears("ClickSoft.mp3", 2)},
+    {"LungsGermKill", "4.108", on("LungsTreatmentView2"),
+     [](Game& game) {
+       game.wait(2.5);
+       tapOneOf("LTV1_Jurm?.png")(game);
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+     },
+     1, tapOneOf("LTV1_Jurm?.png"), hears("kill_germs_*", 2)},
+    {"DarkHuntStart", "4.102", on("LabJurmKillView1"), fromTheStart, 2, pressAt({600, 150}),
+     movesOn("LJV1_MirrorUp.png")},
+    {"LungsOxygenTap", "4.106", on("LungsSurgeryView"),
+     [](Game& game) {
+       game.playUntil([&] { return game.shows("LSV_OxygenUse?.png"); });
+       game.wait(0.5);
+       game.tap({575, 355});
+       EXPECT_EQ(game.timesPlayed("sfxOxygenInOut.mp3"), 1);
+     },
+     1, tapAt({575, 355}), hears("sfxOxygenInOut.mp3", 2)},
+
+    // The arcade.
+    {"RaceCountdown", "6.101", on("QV_MW_CarRacing_View"), fromTheStart, 4, nullptr, gone("Tv_PopupBG.png")},
+
+    // The care trays' pages, and the items let go away from the patient.
+    {"BandagePageTurn", "2.113", on("HandBandageView"), after(1.2, kNextPage), 0.5, kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"ColouringPageTurn", "2.111", on("ColorThePictureMiniGame"), after(1.5, kNextPage), 1, kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"GogglesPageTurn", "3.108", on("EyeLensGogglesView"), after(1.2, kNextPage), 0.5, kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"HairOilPageTurn", "3.113", on("HairOilView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
+    {"SyrupPageTurn", "4.105", on("HairSyrupDrink"), after(1.2, kNextPage), 0.5, kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"MouthSprayPageTurn", "4.110", on("LungMouthSprayView"), after(1.2, kNextPage), 0.5, kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"MedicinePageTurn", "5.105", on("StomachMedicineView"), after(1.2, kNextPage), 0.5, kPreviousPage,
+     hears("UiClick.mp3", 2)},
+    {"ColouringPencil", "2.111", on("ColorThePictureMiniGame"), after(1.5, tapOn("Color_Pencil1.png")), 0.8, kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"BandageMiss", "2.113", on("HandBandageView"), after(1.2, dragOn("HBV_PanelItem?.png", kAside)), 0.6, kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"GogglesMiss", "3.108", on("EyeLensGogglesView"), after(1.2, dragOn("ESV_ThmGoggles*", kAside)), 0.6, kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"HairOilMiss", "3.113", on("HairOilView"), after(1.2, dragOn("HOV_PanelOil?.png", kAside)), 0.6, kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"SyrupMiss", "4.105", on("HairSyrupDrink"), after(1.2, dragOn("HSD_PnlItem?.png", kAside)), 0.6, kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"MouthSprayMiss", "4.110", on("LungMouthSprayView"), after(1.2, dragOn("LMV_PnlItem*.png", kAside)), 0.6,
+     kNextPage, hears("UiClick.mp3", 1)},
+    {"MedicineMiss", "5.105", on("StomachMedicineView"), after(1.2, dragOn("SMV_PnlBottle?.png", kAside)), 0.6,
+     kNextPage, hears("UiClick.mp3", 1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace stage
