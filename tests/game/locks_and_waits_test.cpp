@@ -1,5 +1,5 @@
-// Each lock and wait that the Parts state, one row each: a touch just inside a lock does nothing and one just after it
-// works, and what is delayed comes neither early nor late. The lengths are the Parts'.
+// Each lock and wait of the game, one row each: a touch just inside a lock does nothing and one just after it works,
+// and what is delayed comes neither early nor late.
 #include <iomanip>
 
 #include "stage/testing.h"
@@ -16,18 +16,17 @@ using Works = std::function<bool(const Game& game, const Sight& atStart)>;
 
 struct Lock {
   std::string name;  // for the test's name
-  std::string part;
   Options options;
   // Plays to the moment at which the lock or the wait begins, and checks what it can of the situation.
   std::function<void(Game&)> reach;
-  double seconds;  // as the Part gives it
+  double seconds;  // how long the game holds it
   Touch touch;     // the touch that the lock refuses; none for a wait
   Works works;
   // For a row that relies on a random draw, whether that draw came, looked at when the row is done.
   std::function<bool(const Game&)> drawn = nullptr;
 };
 
-void PrintTo(const Lock& lock, std::ostream* out) { *out << lock.name << " (Part " << lock.part << ")"; }
+void PrintTo(const Lock& lock, std::ostream* out) { *out << lock.name; }
 
 class HoldsItsTime : public testing::TestWithParam<Lock> {};
 
@@ -168,24 +167,23 @@ const Options kThirdRow{.screen = "StomachSurgeryView", .globals = {{"HowManyToo
 
 const Lock kLocks[] = {
     // The hub.
-    {"TitleVoice", "1.107", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
-    {"TitleVoiceAgain", "1.107", Options(), waitUntilHeard("Mediwinks.mp3"), 1, tapAt({384, 843}),
-     hears("Mediwinks.mp3", 2)},
-    {"TitlePlay", "1.107", Options(), after(0.6, tapOn("Btn_Play.png")), 1, nullptr, opens("MainRoom")},
-    {"TitleMoreGames", "1.107", Options(), after(0.6, tapOn("Btn_Moregame.png")), 2, tapOn("Btn_Moregame.png"),
+    {"TitleVoice", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
+    {"TitleVoiceAgain", Options(), waitUntilHeard("Mediwinks.mp3"), 1, tapAt({384, 843}), hears("Mediwinks.mp3", 2)},
+    {"TitlePlay", Options(), after(0.6, tapOn("Btn_Play.png")), 1, nullptr, opens("MainRoom")},
+    {"TitleMoreGames", Options(), after(0.6, tapOn("Btn_Moregame.png")), 2, tapOn("Btn_Moregame.png"),
      asksHost("moreApps", 2)},
-    {"LobbyPhone", "1.108", on("MainRoom", 1), fromTheStart, 4, tapAt({104.06, 385.97}), opens("QV_MW_CarRacing_View"),
+    {"LobbyPhone", on("MainRoom", 1), fromTheStart, 4, tapAt({104.06, 385.97}), opens("QV_MW_CarRacing_View"),
      heard("sfxPhoneRing.mp3")},
-    {"LobbyTelevision", "1.108", on("MainRoom", 5), fromTheStart, 4, tapAt({619.5, 460.58}),
+    {"LobbyTelevision", on("MainRoom", 5), fromTheStart, 4, tapAt({619.5, 460.58}),
      opens("QV_MW_HelicopterRescue_View"), heard("sfxVoiceTv.mp3")},
-    {"EntryRoomDoor", "1.109", on("EntryRoomView", 2),
+    {"EntryRoomDoor", on("EntryRoomView", 2),
      [](Game& game) {
        game.wait(1.1);
        EXPECT_TRUE(game.shows("ER_DoorLock.png")) << "the door is locked";
        game.tap({514, 680});
      },
      2, tapOn("ER_Cancel.png"), hears("UiClick.mp3", 1)},
-    {"EntryRoomUnlocked", "1.109", on("EntryRoomView", 2),
+    {"EntryRoomUnlocked", on("EntryRoomView", 2),
      [](Game& game) {
        game.wait(1.1);
        game.tap({514, 680});
@@ -194,23 +192,23 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 1) << "the door was locked, and Done was pressed";
      },
      1.5, nullptr, leaves("EntryRoomView")},
-    {"CuredPatientsStar", "1.109", kCured, fromTheStart, 3, nullptr, hears("Coin collect.mp3", 1)},
-    {"CuredPatientLeaves", "1.109", kCured, fromTheStart, 5, nullptr, opens("MainRoom")},
+    {"CuredPatientsStar", kCured, fromTheStart, 3, nullptr, hears("Coin collect.mp3", 1)},
+    {"CuredPatientLeaves", kCured, fromTheStart, 5, nullptr, opens("MainRoom")},
 
     // The checklist and the settings panel.
-    {"ChecklistTick", "1.104", kThirdRow, toTheChecklist, 1, nullptr, shows("ChkRightIcon.png", 1)},
-    {"ChecklistPraise", "1.104", kThirdRow, toTheChecklist, 1, nullptr, hears("ItemRady.mp3", 1)},
-    {"ChecklistHandsOver", "1.104", kThirdRow,
+    {"ChecklistTick", kThirdRow, toTheChecklist, 1, nullptr, shows("ChkRightIcon.png", 1)},
+    {"ChecklistPraise", kThirdRow, toTheChecklist, 1, nullptr, hears("ItemRady.mp3", 1)},
+    {"ChecklistHandsOver", kThirdRow,
      [](Game& game) {
        toTheChecklist(game);
        game.wait(1.2);
        game.tapOn("settingClose.png");
      },
      0.6, nullptr, opens("StomachMedicineView")},
-    {"BackKeyAfterTwoSeconds", "1.105", on("HairOilView"), fromTheStart, 2, backKey(), hears("tap button.mp3", 1)},
-    {"SettingsOpening", "1.105", on("HairOilView"), after(2.1, tapOn("Btn_setting.png")), 0.6, tapOn("Btn_setting.png"),
+    {"BackKeyAfterTwoSeconds", on("HairOilView"), fromTheStart, 2, backKey(), hears("tap button.mp3", 1)},
+    {"SettingsOpening", on("HairOilView"), after(2.1, tapOn("Btn_setting.png")), 0.6, tapOn("Btn_setting.png"),
      hears("tap button.mp3", 2)},
-    {"SettingsClosing", "1.105", on("HairOilView"),
+    {"SettingsClosing", on("HairOilView"),
      [](Game& game) {
        game.wait(2.1);
        game.tapOn("Btn_setting.png");
@@ -220,10 +218,10 @@ const Lock kLocks[] = {
      0.7, tapOn("Btn_setting.png"), hears("tap button.mp3", 3)},
 
     // The levels.
-    {"BoneHandOver", "2.108", on("BoneSurgeryView"),
+    {"BoneHandOver", on("BoneSurgeryView"),
      [](Game& game) { game.playUntil([&] { return game.look().any("BS_Injection.png").tag == 10; }); }, 4, nullptr,
      leaves("BoneSurgeryView")},
-    {"CombedLiceHang", "3.112", on("HairTreatView3"),
+    {"CombedLiceHang", on("HairTreatView3"),
      [](Game& game) {
        constexpr Vec2 kComb{386.05, 757.64}, kBelowTheHair{384, 280};
        game.down(kComb);
@@ -234,49 +232,45 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.look().all(kLouse).size(), 5);
      },
      5, nullptr, movesOn(kLouse)},
-    {"LouseKill", "3.110", on("HairTreatView1"),
+    {"LouseKill", on("HairTreatView1"),
      [](Game& game) {
        game.wait(2.5);
        game.tapOn(kLouse);
        EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
      },
      1, tapOn(kLouse), hears("kill_germs_*", 2)},
-    {"NitsRow", "3.110", on("HairTreatView1"),
+    {"NitsRow", on("HairTreatView1"),
      [](Game& game) { game.playUntil([&] { return game.timesPlayed("ScanMachineOn.mp3") == 10; }); }, 3, nullptr,
      showsARow()},
-    {"JumpingGermsRow", "3.111", on("HairTreatView2"), playUntilTagged("HTV1_Background.png", 100), 1, nullptr,
+    {"JumpingGermsRow", on("HairTreatView2"), playUntilTagged("HTV1_Background.png", 100), 1, nullptr, showsARow()},
+    {"LungsGermsRow", on("LungsTreatmentView2"), playUntilTagged("LTV1_Background.png", 100), 1.5, nullptr,
      showsARow()},
-    {"LungsGermsRow", "4.108", on("LungsTreatmentView2"), playUntilTagged("LTV1_Background.png", 100), 1.5, nullptr,
-     showsARow()},
-    {"SyrupRow", "4.105", on("HairSyrupDrink"), playUntilTagged("HSD_SpoonUse.png", 101), 3.5, nullptr, showsARow()},
-    {"MouthSprayRow", "4.110", on("LungMouthSprayView"), playUntilTagged("HSV_background.png", 100), 4, nullptr,
-     showsARow()},
-    {"HairOilRow", "3.113", on("HairOilView"),
+    {"SyrupRow", on("HairSyrupDrink"), playUntilTagged("HSD_SpoonUse.png", 101), 3.5, nullptr, showsARow()},
+    {"MouthSprayRow", on("LungMouthSprayView"), playUntilTagged("HSV_background.png", 100), 4, nullptr, showsARow()},
+    {"HairOilRow", on("HairOilView"),
      [](Game& game) {
        game.wait(1.2);
        game.down(game.placeOf("HOV_PanelOil1.png"));
        game.move({390, 620});  // onto the hair
      },
      9.2, nullptr, showsARow()},
-    {"FaceToolTaken", "2.101", on("FaceSurgeryView"), after(2.5, tapAt(kToolHome)), 1, tapAt(kToolHome),
+    {"FaceToolTaken", on("FaceSurgeryView"), after(2.5, tapAt(kToolHome)), 1, tapAt(kToolHome),
      hears("ClickSoft.mp3", 2)},
-    {"HairToolTaken", "3.109", on("HairSurgeryView"), after(2.1, tapAt(kToolHome)), 1, tapAt(kToolHome),
+    {"HairToolTaken", on("HairSurgeryView"), after(2.1, tapAt(kToolHome)), 1, tapAt(kToolHome),
      hears("ClickSoft.mp3", 2)},
-    {"EyeClock", "3.101", on("EyeSurgeryView"), playUntilHeard("Clock_Timer.mp3"), 3 + 1, nullptr, showsARow()},
-    {"EyeHandOver", "3.101", on("EyeSurgeryView"), playUntilHeard("bone_Put.mp3"), 2, nullptr,
-     leaves("EyeSurgeryView")},
-    {"JigsawMiss", "2.109", on("BoneJointJigshow"), after(0.5, dragOn("BS_PUpItem1.png", kAside)), 0.8,
-     tapAt({186.37, 346.19}), hears("ClickSoft.mp3", 2)},
-    {"LungsGermKill", "4.108", on("LungsTreatmentView2"),
+    {"EyeClock", on("EyeSurgeryView"), playUntilHeard("Clock_Timer.mp3"), 3 + 1, nullptr, showsARow()},
+    {"EyeHandOver", on("EyeSurgeryView"), playUntilHeard("bone_Put.mp3"), 2, nullptr, leaves("EyeSurgeryView")},
+    {"JigsawMiss", on("BoneJointJigshow"), after(0.5, dragOn("BS_PUpItem1.png", kAside)), 0.8, tapAt({186.37, 346.19}),
+     hears("ClickSoft.mp3", 2)},
+    {"LungsGermKill", on("LungsTreatmentView2"),
      [](Game& game) {
        game.wait(2.5);
        tapOneOf("LTV1_Jurm?.png")(game);
        EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
      },
      1, tapOneOf("LTV1_Jurm?.png"), hears("kill_germs_*", 2)},
-    {"DarkHuntStart", "4.102", on("LabJurmKillView1"), fromTheStart, 2, pressAt({600, 150}),
-     movesOn("LJV1_MirrorUp.png")},
-    {"LungsOxygenTap", "4.106", on("LungsSurgeryView"),
+    {"DarkHuntStart", on("LabJurmKillView1"), fromTheStart, 2, pressAt({600, 150}), movesOn("LJV1_MirrorUp.png")},
+    {"LungsOxygenTap", on("LungsSurgeryView"),
      [](Game& game) {
        game.playUntil([&] { return game.shows("LSV_OxygenUse?.png"); });
        game.wait(0.5);
@@ -286,36 +280,32 @@ const Lock kLocks[] = {
      1, tapAt({575, 355}), hears("sfxOxygenInOut.mp3", 2)},
 
     // The arcade.
-    {"RaceCountdown", "6.101", on("QV_MW_CarRacing_View"), fromTheStart, 4, nullptr, gone("Tv_PopupBG.png")},
+    {"RaceCountdown", on("QV_MW_CarRacing_View"), fromTheStart, 4, nullptr, gone("Tv_PopupBG.png")},
 
     // The care trays' pages, and the items let go away from the patient.
-    {"BandagePageTurn", "2.113", on("HandBandageView"), after(1.2, kNextPage), 0.5, kPreviousPage,
+    {"BandagePageTurn", on("HandBandageView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
+    {"ColouringPageTurn", on("ColorThePictureMiniGame"), after(1.5, kNextPage), 1, kPreviousPage,
      hears("UiClick.mp3", 2)},
-    {"ColouringPageTurn", "2.111", on("ColorThePictureMiniGame"), after(1.5, kNextPage), 1, kPreviousPage,
+    {"GogglesPageTurn", on("EyeLensGogglesView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
+    {"HairOilPageTurn", on("HairOilView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
+    {"SyrupPageTurn", on("HairSyrupDrink"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
+    {"MouthSprayPageTurn", on("LungMouthSprayView"), after(1.2, kNextPage), 0.5, kPreviousPage,
      hears("UiClick.mp3", 2)},
-    {"GogglesPageTurn", "3.108", on("EyeLensGogglesView"), after(1.2, kNextPage), 0.5, kPreviousPage,
-     hears("UiClick.mp3", 2)},
-    {"HairOilPageTurn", "3.113", on("HairOilView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
-    {"SyrupPageTurn", "4.105", on("HairSyrupDrink"), after(1.2, kNextPage), 0.5, kPreviousPage,
-     hears("UiClick.mp3", 2)},
-    {"MouthSprayPageTurn", "4.110", on("LungMouthSprayView"), after(1.2, kNextPage), 0.5, kPreviousPage,
-     hears("UiClick.mp3", 2)},
-    {"MedicinePageTurn", "5.105", on("StomachMedicineView"), after(1.2, kNextPage), 0.5, kPreviousPage,
-     hears("UiClick.mp3", 2)},
-    {"ColouringPencil", "2.111", on("ColorThePictureMiniGame"), after(1.5, tapOn("Color_Pencil1.png")), 0.8, kNextPage,
+    {"MedicinePageTurn", on("StomachMedicineView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
+    {"ColouringPencil", on("ColorThePictureMiniGame"), after(1.5, tapOn("Color_Pencil1.png")), 0.8, kNextPage,
      hears("UiClick.mp3", 1)},
-    {"BandageMiss", "2.113", on("HandBandageView"), after(1.2, dragOn("HBV_PanelItem?.png", kAside)), 0.6, kNextPage,
+    {"BandageMiss", on("HandBandageView"), after(1.2, dragOn("HBV_PanelItem?.png", kAside)), 0.6, kNextPage,
      hears("UiClick.mp3", 1)},
-    {"GogglesMiss", "3.108", on("EyeLensGogglesView"), after(1.2, dragOn("ESV_ThmGoggles*", kAside)), 0.6, kNextPage,
+    {"GogglesMiss", on("EyeLensGogglesView"), after(1.2, dragOn("ESV_ThmGoggles*", kAside)), 0.6, kNextPage,
      hears("UiClick.mp3", 1)},
-    {"HairOilMiss", "3.113", on("HairOilView"), after(1.2, dragOn("HOV_PanelOil?.png", kAside)), 0.6, kNextPage,
+    {"HairOilMiss", on("HairOilView"), after(1.2, dragOn("HOV_PanelOil?.png", kAside)), 0.6, kNextPage,
      hears("UiClick.mp3", 1)},
-    {"SyrupMiss", "4.105", on("HairSyrupDrink"), after(1.2, dragOn("HSD_PnlItem?.png", kAside)), 0.6, kNextPage,
+    {"SyrupMiss", on("HairSyrupDrink"), after(1.2, dragOn("HSD_PnlItem?.png", kAside)), 0.6, kNextPage,
      hears("UiClick.mp3", 1)},
-    {"MouthSprayMiss", "4.110", on("LungMouthSprayView"), after(1.2, dragOn("LMV_PnlItem*.png", kAside)), 0.6,
-     kNextPage, hears("UiClick.mp3", 1)},
-    {"MedicineMiss", "5.105", on("StomachMedicineView"), after(1.2, dragOn("SMV_PnlBottle?.png", kAside)), 0.6,
-     kNextPage, hears("UiClick.mp3", 1)},
+    {"MouthSprayMiss", on("LungMouthSprayView"), after(1.2, dragOn("LMV_PnlItem*.png", kAside)), 0.6, kNextPage,
+     hears("UiClick.mp3", 1)},
+    {"MedicineMiss", on("StomachMedicineView"), after(1.2, dragOn("SMV_PnlBottle?.png", kAside)), 0.6, kNextPage,
+     hears("UiClick.mp3", 1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),

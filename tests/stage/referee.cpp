@@ -97,7 +97,7 @@ const Seen* seenOf(const Sight& sight, const void* node) {
 
 }  // namespace
 
-Referee::Referee(Stage& stage) : stage_(stage), lastRow_(game::HowManyToolComplete) {}
+Referee::Referee(Stage& stage) : stage_(stage) {}
 
 void Referee::afterStep() {
   const Sight sight = stage_.look();
@@ -132,7 +132,7 @@ void Referee::hear(const Event& event) {
       break;
     case Event::checklist: {
       const int row = std::get<int>(event.value);
-      if (isGameScreen(screen_) && row != lastRow_ + 1)
+      if (isGameScreen(screen_) && lastRow_ >= 0 && row != lastRow_ + 1)
         blame("rows come in order", fmt::format("row {} after {}", row, lastRow_));
       lastRow_ = row;
       praiseDue_.push_back({now() + kTickSeconds + kTickSlack, now(), fmt::format("row {}", row)});
