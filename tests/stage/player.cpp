@@ -34,6 +34,7 @@ Hand::Hand(Stage& stage, std::function<bool()> finished)
 void Hand::play() {
   while (!finished_()) {
     rowsAtTurn_ = stage_.rows().size();
+    stepsAtTurn_ = stage_.referee().stepsDone();
     screensAtTurn_ = stage_.screensOpened();
     try {
       const Player* player = Player::of(stage_.screen());
@@ -83,7 +84,7 @@ std::vector<Hand::Moving> Hand::watch(const std::string& pattern) {
 }
 
 void Hand::check() const {
-  const bool stepDone = stage_.rows().size() != rowsAtTurn_;
+  const bool stepDone = stage_.rows().size() != rowsAtTurn_ || stage_.referee().stepsDone() != stepsAtTurn_;
   if (stepDone && down_ && stage_.screensOpened() == screensAtTurn_) wanderOn();
   if (finished_() || stepDone || stage_.screensOpened() != screensAtTurn_) throw BrokenOff{};
 }

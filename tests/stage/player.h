@@ -62,6 +62,7 @@ class Hand {
   Vec2 position_{}, error_{};
   bool down_ = false;
   std::size_t rowsAtTurn_ = 0;
+  int stepsAtTurn_ = 0;
   int screensAtTurn_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "stage/referee.h"
 
 #include <fmt/core.h>
+#include <fnmatch.h>
 
 #include <algorithm>
 
@@ -12,8 +13,10 @@
 namespace stage {
 namespace {
 
-constexpr float kLeastMove = 2;          // units in a step: a smaller move of a finger tells nothing of who follows it
-constexpr int kStepsToFollow = 4;        // moves in a row kept pace with, in more than one direction: a follower
+constexpr float kLeastMove = 2;  // units in a step: a smaller move of a finger tells nothing of who follows it
+// Moves in a row kept pace with: a follower, if it went more than one way with the finger, or more moves if it lay
+// under the finger as it went down.
+constexpr int kStepsToFollow = 4, kStepsToCarry = 8;
 constexpr float kReach = 60;             // how far from a thing a finger may go down and still take it
 constexpr float kStill = 0.5f;           // units in a step that count as standing still
 constexpr double kRestSeconds = 6;       // how long a thing let go may take to come to rest: a bottle pours for 5 s
@@ -26,6 +29,13 @@ constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick i
 constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
 constexpr double kPopupPress = 0.35;    // from the press of home or back to the popup's first showing
 constexpr float kMusicVolume = 0.2f;
+constexpr double kPutAway = 1.5;  // how soon after its row a used tool has gone
+
+bool onTheChecklist(const std::string& file) {
+  static const char* const kPictures[] = {"Common_checkList.png", "Chk*.png",         "cmn_SuregeryIcon*.png",
+                                          "CmnCharacter*.png",    "settingClose.png", "Tv_PopupBG.png"};
+  return std::ranges::any_of(kPictures, [&](const char* picture) { return !fnmatch(picture, file.c_str(), 0); });
+}
 
 const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
                                     "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
@@ -35,6 +45,15 @@ double now() { return engine::Engine::get().now(); }
 
 bool isGameScreen(const std::string& name) {
   return std::ranges::find(game::allScreens(), name, &game::ScreenEntry::name) != game::allScreens().end();
+}
+
+// What shows when a screen that ends without a row of the checklist is won.
+bool showsAWin(const std::string& screen, const Sight& sight) {
+  static const std::map<std::string, std::string> kWins{
+      {"EyeLensView1", "ELV_letterBoard3.png"},  // the sharp chart
+  };
+  const auto win = kWins.find(screen);
+  return win != kWins.end() && sight.find(win->second).has_value();
 }
 
 // The screens that do not give their hint again after a drop that missed.
@@ -101,13 +120,19 @@ Referee::Referee(Stage& stage) : stage_(stage) {}
 
 void Referee::afterStep() {
   const Sight sight = stage_.look();
+  if (!won_ && showsAWin(screen_, sight)) {
+    won_ = true;
+    finishStep();
+  }
   watchFingers(sight);
   watchLetGo(sight);
   watchHints(sight);
   watchSounds(sight);
   watchPlaces(sight);
+  watchAfterSteps(sight);
   checkDue();
 
+  placesBefore_ = std::move(lastPlaces_);
   lastPlaces_.clear();
   lastPercents_.clear();
   for (const Seen& thing : sight.everything()) {
@@ -126,7 +151,10 @@ void Referee::hear(const Event& event) {
       letGo_.clear();
       hintsAtProgress_.clear();
       progressAt_ = missedAt_ = -1;
-      hintedHere_ = false;
+      hintedHere_ = won_ = false;
+      lastTool_ = {};
+      toolDue_ = wonAt_ = -1;
+      shownAtWin_.clear();
       if (screen_ == "MainRoom") lastRow_ = 0;
       praiseDue_.clear();  // a screen that is left before its tick says nothing more
       break;
@@ -136,11 +164,9 @@ void Referee::hear(const Event& event) {
         blame("rows come in order", fmt::format("row {} after {}", row, lastRow_));
       lastRow_ = row;
       praiseDue_.push_back({now() + kTickSeconds + kTickSlack, now(), fmt::format("row {}", row)});
-      for (auto& [number, finger] : fingers_) {
-        finger.stepDone = true;
-        finger.streaks.clear();
-      }
-      progressAt_ = now();
+      if (row <= 2 && lastTool_.node) toolDue_ = now() + kPutAway;
+      if (row >= 3) wonAt_ = now();
+      finishStep();
       break;
     }
     case Event::sound:
@@ -151,6 +177,16 @@ void Referee::hear(const Event& event) {
       break;
     default: break;
   }
+}
+
+// A finger that is down as a step is finished is done with what it held.
+void Referee::finishStep() {
+  for (auto& [number, finger] : fingers_) {
+    finger.stepDone = true;
+    finger.streaks.clear();
+  }
+  progressAt_ = now();
+  ++stepsDone_;
 }
 
 // Who goes with each finger. A thing that keeps pace with a finger for a few moves is carried by it.
@@ -164,6 +200,9 @@ void Referee::watchFingers(const Sight& sight) {
     for (const void* node : finger->second.carried) {
       const Seen* thing = seenOf(sight, node);
       if (!thing) continue;
+      const bool wasUnder =
+          std::ranges::any_of(finger->second.under, [&](const auto& under) { return under.first == node; });
+      if (wasUnder && thing->visible) lastTool_ = {node, thing->centre(), thing->file};
       const auto home = finger->second.placesBefore.find(node);
       letGo_.push_back({node, now(), thing->centre(), now(),
                         home == finger->second.placesBefore.end() ? std::nullopt : std::optional(home->second),
@@ -181,6 +220,11 @@ void Referee::watchFingers(const Sight& sight) {
       finger.at = finger.downAt = at;
       finger.downTime = now();
       finger.placesBefore = lastPlaces_;
+      for (const auto& [node, place] : lastPlaces_) {
+        const auto before = placesBefore_.find(node);
+        if (before != placesBefore_.end() && glm::distance(before->second, place) > kStill)
+          finger.drifting.insert(node);
+      }
       for (const Seen& thing : sight.everything()) {
         const Rect reach{thing.box.min - kReach, thing.box.max + kReach};
         if (!thing.isSlot && !thing.box.empty() && reach.contains(at)) finger.under.emplace_back(thing.node, thing.box);
@@ -200,7 +244,13 @@ void Referee::watchFingers(const Sight& sight) {
       }
       Streak& streak = finger.streaks[thing.node];
       streak.directions.insert(directionOf(moved));
-      if (++streak.moves >= kStepsToFollow && streak.directions.size() > 1) carried.push_back(&thing);
+      // Something that drifts by itself must be seen to turn with the finger too.
+      const bool under =
+          !finger.drifting.contains(thing.node) &&
+          std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing.node; });
+      ++streak.moves;
+      if (streak.moves >= (under ? kStepsToCarry : kStepsToFollow) && (under || streak.directions.size() > 1))
+        carried.push_back(&thing);
     }
     judgeCarried(finger, carried);
   }
@@ -231,8 +281,11 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
   if (!held.empty() && held.overlap(stage_.window()).empty())
     blame("what a finger holds stays in the window", carried.front()->file);
   // With a second finger down, the screens may hand the first one's tool over to it.
-  const bool tookIt =
-      std::ranges::any_of(finger.under, [&](const auto& under) { return finger.carried.contains(under.first); });
+  const bool tookIt = std::ranges::any_of(finger.under, [&](const auto& under) {
+    const auto streak = finger.streaks.find(under.first);
+    return finger.carried.contains(under.first) ||
+           (streak != finger.streaks.end() && streak->second.moves >= kStepsToFollow);
+  });
   if (tookIt || stage_.fingers().size() > 1) return;
   for (const Seen* thing : taken) blame("only what lies under a finger goes with it", thing->file);
 }
@@ -342,6 +395,34 @@ void Referee::watchPlaces(const Sight& sight) {
   if (home && sound && settings && glm::distance(home->centre(), sound->centre()) < 20 &&
       !settings->box.contains(home->centre()))
     blame("the settings panel's buttons come to rest apart", "Btn_Menu.png");
+}
+
+// A first screen's tools are used one after another: once its row shows, a tool is put away, not left where it did
+// its work. Nothing new comes flying once a game is won.
+void Referee::watchAfterSteps(const Sight& sight) {
+  if (toolDue_ >= 0 && now() >= toolDue_) {
+    toolDue_ = -1;
+    const Seen* tool = seenOf(sight, lastTool_.node);
+    if (tool && tool->showing && glm::distance(tool->centre(), lastTool_.at) < kHome)
+      blame("a used tool is put away", tool->file);
+    lastTool_ = {};
+  }
+  if (!fingers_.empty()) wonAt_ = -1;  // what moves now may be the child's doing
+  if (wonAt_ < 0) return;
+  const bool justWon = shownAtWin_.empty();
+  for (const Seen& thing : sight.everything()) {
+    if (thing.isSlot || !thing.showing) continue;
+    if (justWon) {
+      shownAtWin_.insert(thing.node);
+      continue;
+    }
+    const auto last = lastPlaces_.find(thing.node);
+    if (shownAtWin_.contains(thing.node) || onTheChecklist(thing.file) || last == lastPlaces_.end()) continue;
+    // The lungs' oxygen bubbles are only decoration: those made after the win still drift.
+    if (screen_ == "LungsTreatmentView2" && thing.file == "LTV2_Oxygen.png") continue;
+    if (glm::distance(last->second, thing.centre()) > kStill)
+      blame("once a game is won, nothing new is thrown", thing.file);
+  }
 }
 
 void Referee::checkDue() {

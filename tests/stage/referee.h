@@ -22,6 +22,8 @@ class Referee {
 
   void hear(const Event& event);
   void afterStep();
+  // Counts the steps finished, by the rows of the checklist or by a win.
+  int stepsDone() const { return stepsDone_; }
 
  private:
   // Moves in a row that a thing kept pace with a finger, and which ways they went.
@@ -35,6 +37,7 @@ class Referee {
     double downTime = 0;
     std::vector<std::pair<const void*, Rect>> under;  // what lay under the finger as it went down, and where
     std::map<const void*, Vec2> placesBefore;         // where everything stood before it went down
+    std::set<const void*> drifting;                   // what was moving by itself then
     std::map<const void*, Streak> streaks;
     std::set<const void*> carried;
     bool stepDone = false;        // a step was finished while it was down
@@ -50,12 +53,14 @@ class Referee {
     double takenAt;
   };
 
+  void finishStep();
   void watchFingers(const Sight& sight);
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
   void watchLetGo(const Sight& sight);
   void watchHints(const Sight& sight);
   void watchSounds(const Sight& sight);
   void watchPlaces(const Sight& sight);
+  void watchAfterSteps(const Sight& sight);
   void checkDue();
 
   void blame(const std::string& rule, const std::string& subject);
@@ -65,8 +70,19 @@ class Referee {
   double screenOpened_ = 0;
   int lastRow_ = -1;
   std::set<std::string> blamed_;
+  int stepsDone_ = 0;
+  struct Tool {
+    const void* node = nullptr;
+    Vec2 at{};
+    std::string file;
+  };
+  Tool lastTool_;        // the last thing that a finger took and let go
+  double toolDue_ = -1;  // when it must have been put away
+  double wonAt_ = -1;
+  std::set<const void*> shownAtWin_;
+  bool won_ = false;
 
-  std::map<const void*, Vec2> lastPlaces_;
+  std::map<const void*, Vec2> lastPlaces_, placesBefore_;  // where everything was a step ago, and two
   std::map<const void*, float> lastPercents_;
   std::map<int, Finger> fingers_;
   std::vector<LetGo> letGo_;

@@ -69,6 +69,7 @@ class Stage : private engine::Platform {
   // The part of the screen that the window shows.
   Rect window() const;
   std::uint32_t seed() const { return options_.seed; }
+  const Referee& referee() const { return *referee_; }
   // The fingers that are down, and where.
   const std::map<int, Vec2>& fingers() const { return fingers_; }
 
