@@ -24,7 +24,9 @@ constexpr float kHome = 20;              // how near its first place a thing let
 constexpr double kHintAgain = 4.5;       // how soon a hint comes again after a drop that missed
 constexpr double kAtRest = 0.5;          // how long it must stand still to be at rest
 constexpr double kHintSteps = 2.0 / 60;  // how soon a hint goes once its step is done
-constexpr float kHintMoved = 30;         // how far it must go instead, to point at the next step
+constexpr float kHintMoved = 30;
+constexpr double kGlideSeconds = 1;                   // how long the hand takes to glide its way once
+constexpr float kSameGlide = 15;                      // how far it must go instead, to point at the next step
 constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick is praised
 constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
 constexpr double kPopupPress = 0.35;    // from the press of home or back to the popup's first showing
@@ -54,6 +56,11 @@ bool showsAWin(const std::string& screen, const Sight& sight) {
   };
   const auto win = kWins.find(screen);
   return win != kWins.end() && sight.find(win->second).has_value();
+}
+
+// What a screen shows for each step that is done, where it shows no row, bar or praise for it.
+bool marksAStep(const std::string& screen, const std::string& file) {
+  return screen == "EyeLensView2" && file == "ELV2_Progres.png";  // a lit lamp for each knob set
 }
 
 // The screens that do not give their hint again after a drop that missed.
@@ -151,6 +158,10 @@ void Referee::hear(const Event& event) {
       letGo_.clear();
       hintsAtProgress_.clear();
       progressAt_ = missedAt_ = -1;
+      glide_.reset();
+      lastGlide_.reset();
+      doneGlide_.reset();
+      doneMarks_ = 0;
       hintedHere_ = won_ = false;
       lastTool_ = {};
       toolDue_ = wonAt_ = -1;
@@ -327,10 +338,20 @@ void Referee::watchHints(const Sight& sight) {
                          thing.file == "Hand_Indication.png"};
   }
 
+  int marks = 0;
   for (const Seen& thing : sight.everything()) {
     const auto last = lastPercents_.find(thing.node);
     if (thing.percent && last != lastPercents_.end() && *thing.percent > last->second + 0.01f) progressAt_ = now();
+    marks += thing.showing && marksAStep(screen_, thing.file);
   }
+  // A screen that marks each step of its own shows a hint for the next one, where others may show one again and again.
+  if (marks > doneMarks_) {
+    progressAt_ = now();
+    doneGlide_ = lastGlide_;
+  }
+  if (marks < doneMarks_ || missedAt_ == now()) doneGlide_.reset();  // a step undone is to do again
+  doneMarks_ = marks;
+  watchGlide(hints);
   if (progressAt_ == now()) hintsAtProgress_ = hintsBefore_;
   if (!hintsAtProgress_.empty() && now() >= progressAt_ + kHintSteps - 1e-6) {
     for (const auto& [node, hint] : hintsAtProgress_) {
@@ -347,6 +368,24 @@ void Referee::watchHints(const Sight& sight) {
   }
   hintedHere_ |= !hints.empty();
   hintsBefore_ = std::move(hints);
+}
+
+// The hand glides the way that a step goes. Once that step is marked done, the same glide does not come back.
+void Referee::watchGlide(const std::map<const void*, Hint>& hints) {
+  const auto hand = std::ranges::find_if(hints, [](const auto& hint) { return hint.second.isHand; });
+  if (hand == hints.end()) {
+    glide_.reset();
+    return;
+  }
+  const Vec2 at = hand->second.place;
+  if (!glide_) glide_ = Glide{at, at, now()};
+  if (glm::distance(at, glide_->start) > glm::distance(glide_->farthest, glide_->start)) glide_->farthest = at;
+  if (glide_->judged || now() < glide_->since + kGlideSeconds) return;
+  glide_->judged = true;
+  lastGlide_ = glide_;
+  if (doneGlide_ && glm::distance(doneGlide_->start, glide_->start) < kSameGlide &&
+      glm::distance(doneGlide_->farthest, glide_->farthest) < kSameGlide)
+    blame("a hint shows only while its step is still to do", "the hand glides the way of a step that is done");
 }
 
 void Referee::watchSounds(const Sight& sight) {

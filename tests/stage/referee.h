@@ -26,6 +26,17 @@ class Referee {
   int stepsDone() const { return stepsDone_; }
 
  private:
+  struct Hint {
+    Vec2 place;
+    std::string name;
+    bool isHand;
+  };
+  // One way of the hint hand, from where it shows to the farthest point it reaches.
+  struct Glide {
+    Vec2 start, farthest;
+    double since;
+    bool judged = false;
+  };
   // Moves in a row that a thing kept pace with a finger, and which ways they went.
   struct Streak {
     int moves = 0;
@@ -58,6 +69,7 @@ class Referee {
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
   void watchLetGo(const Sight& sight);
   void watchHints(const Sight& sight);
+  void watchGlide(const std::map<const void*, Hint>& hints);
   void watchSounds(const Sight& sight);
   void watchPlaces(const Sight& sight);
   void watchAfterSteps(const Sight& sight);
@@ -87,16 +99,13 @@ class Referee {
   std::map<int, Finger> fingers_;
   std::vector<LetGo> letGo_;
 
-  struct Hint {
-    Vec2 place;
-    std::string name;
-    bool isHand;
-  };
   std::map<const void*, Hint> hintsBefore_;  // the hints that showed in the step before
   double progressAt_ = -1;                   // when the game last counted a step done
   double missedAt_ = -1;                     // when a thing came back home from a drop that did nothing
   bool hintedHere_ = false;                  // whether this screen has shown a hint
   std::map<const void*, Hint> hintsAtProgress_;
+  std::optional<Glide> glide_, lastGlide_, doneGlide_;  // the hand's way now, the last one seen whole, and the done one
+  int doneMarks_ = 0;
 
   struct Due {
     double time;
