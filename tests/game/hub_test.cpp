@@ -143,6 +143,7 @@ TEST(EntryRoom, ACuredPatientEarnsAStarThatOutlivesTheProcess) {
     game.back();
     game.wait(4.9);
     EXPECT_TRUE(game.look().reads("11"));
+    EXPECT_TRUE(game.shows("Twinkle_?") && game.shows("Glow")) << "the cured patient smiles";
     game.wait(0.1);
     EXPECT_THAT(game.texts(Event::screen), ElementsAre("MainRoom"));
   }
