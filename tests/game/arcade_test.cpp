@@ -120,6 +120,11 @@ TEST(AmbulanceRace, OneFingerSteersByTouchingOrSlidingIntoALane) {
   EXPECT_THAT(settled(), IsAt(Vec2(384, 153))) << "a second finger neither steers nor takes the wheel away";
   game.move({200, 500});
   EXPECT_THAT(settled(), IsAt(Vec2(199, 153)));
+
+  game.down(game.placeOf(kBackButton), 1);
+  game.up(1);
+  game.wait(1);
+  EXPECT_THAT(game.texts(Event::screen), ElementsAre("MainRoom")) << "the back button answers a second finger";
 }
 
 TEST(AmbulanceRace, DrummingOnTheLanesEndsInTheLastOneTouched) {

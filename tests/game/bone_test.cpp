@@ -249,8 +249,8 @@ TEST(BandageCare, TheTrayPagesWithinItsEndsAndItsLock) {
     for (const Seen& item : game.look().all("HBV_PanelItem?.png")) numbers += item.file[item.file.size() - 5];
     return numbers;
   };
-  const std::pair<Vec2, const char*> presses[] = {{kPrevious, "12"}, {kNext, "34"},     {kNext, "5"},
-                                                  {kNext, "5"},      {kPrevious, "34"}, {kPrevious, "12"}};
+  const std::pair<Vec2, const char*> presses[] = {{kPrevious, "12"}, {kNext, "34"},     {kNext, "5"},     {kNext, "5"},
+                                                  {kPrevious, "34"}, {kPrevious, "12"}, {kPrevious, "12"}};
   for (const auto& [arrow, items] : presses) {
     game.tap(arrow);
     game.tap(arrow);  // too soon

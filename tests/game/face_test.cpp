@@ -348,31 +348,95 @@ TEST(DropCatching, NothingIsCaughtBeforeTheTubeIsDraggedOrOnceItIsLetGo) {
   EXPECT_EQ(caught(), before) << "let go";
 }
 
+// A caught drop takes a second to slide into the tube when it is wanted, and 0.6 s when it is not; after that only the
+// rest keeps out a drop that comes within 1.2 s of the catch. Such pairs are rare, so the player waits for an unwanted
+// drop that another follows closely, catches it and holds the tube under the other, until it has seen three.
 TEST(DropCatching, EachCatchIsFollowedByARestOfOnePointTwoSeconds) {
+  constexpr double kRest = 1.2, kLongEnough = 0.11;  // the screen looks for a drop at the tube ten times a second
+  struct Drop {
+    float x;
+    double arrives;  // at the catching line
+    bool wanted;
+  };
   Game game({.screen = "DropBloodMinigame"});
   const Vec2 tube = game.placeOf("DBM_Tube.png");
   game.down(tube);
-  float x = tube.x;
-  for (const double end = game.time() + 60; game.time() < end;) {
-    // Under the lowest drop that is still above the rim, but for the one that slides into the tube.
-    float lowest = 2000;
-    for (const Seen& drop : game.look().all("DBM_ColorDrop*")) {
-      const Vec2 at = drop.centre();
-      if (at.y > 165 && at.y < lowest && !(std::abs(at.x - x) < 1 && at.y < 400))
-        std::tie(x, lowest) = std::pair(at.x, at.y);
-    }
-    x = std::clamp(x, 41.f, 729.f);
-    game.move({x, tube.y});
-  }
-  // A caught drop takes a second to slide into the tube when it is wanted, and 0.6 s when it is not.
+  std::map<long, float> heights;  // of the drops' boxes, by where they fall
+  Drop first{}, second{};         // the pair that the player waits for
+  bool waiting = true;
   std::vector<double> caught;
-  for (const Event& event : game.events()) {
-    if (event.text == "sfxDropDip.mp3") caught.push_back(event.time - 1);
-    if (event.text == "sfxDropWrong.mp3") caught.push_back(event.time - 0.6);
+  double restEnds = 0, atTheTubeSince = -1, countedRest = -1;
+  int turnedAway = 0;
+  while (turnedAway < 3 && game.time() < 300) {
+    const Sight sight = game.look();
+    const Rect line = sight.any("BS_XrayLine.png").box;  // hidden, beside the tube
+
+    // Each falling drop, and when it will reach the line, by its fall since the last step.
+    std::map<long, float> now;
+    std::vector<Drop> drops;
+    for (const Seen& box : sight.everything()) {
+      if (box.file != "DummyInterSect.png") continue;
+      const long key = std::lround(box.centre().x);
+      now[key] = box.box.min.y;
+      if (!heights.contains(key) || heights[key] <= box.box.min.y) continue;
+      const double speed = (heights[key] - box.box.min.y) * 60;
+      const bool wanted = std::ranges::any_of(sight.all("DBM_ColorDrop?.png"), [&](const Seen& drop) {
+        return std::abs(drop.centre().x - box.centre().x) < 1;
+      });
+      drops.push_back({box.centre().x, game.time() + (box.box.min.y - line.max.y) / speed, wanted});
+    }
+    heights = now;
+    const auto falling = [&](const Drop& drop) { return now.contains(std::lround(drop.x)); };
+
+    if (!waiting && game.time() > (falling(first) ? first.arrives + 0.5 : second.arrives + 0.3)) waiting = true;
+    if (waiting) {
+      for (const Drop& one : drops) {
+        for (const Drop& other : drops) {
+          const double gap = other.arrives - one.arrives;
+          if (!one.wanted && one.arrives > std::max(game.time() + 0.3, restEnds + 0.1) && gap > 0.75 && gap < 1.1) {
+            std::tie(first, second, waiting) = std::tuple(one, other, false);
+          }
+        }
+      }
+    }
+    // Under the first until it is caught and then under the second; otherwise as far as can be from what falls.
+    float x = 384;
+    if (!waiting) {
+      x = falling(first) ? first.x : second.x;
+    } else {
+      float room = 0;
+      for (const float place : {45.f, 214.f, 384.f, 554.f, 725.f}) {
+        float nearest = 1000;
+        for (const Drop& drop : drops) nearest = std::min(nearest, std::abs(drop.x - place));
+        if (nearest > room) std::tie(x, room) = std::pair(place, nearest);
+      }
+    }
+    const std::size_t seen = game.events().size();
+    game.move({std::clamp(x, 41.f, 729.f), tube.y});
+
+    for (auto event = game.events().begin() + seen; event != game.events().end(); ++event) {
+      const double slide = event->text == "sfxDropDip.mp3" ? 1 : event->text == "sfxDropWrong.mp3" ? 0.6 : 0;
+      if (slide == 0) continue;
+      caught.push_back(event->time - slide);
+      restEnds = caught.back() + kRest - 0.02;
+    }
+    // A drop across the line for long enough to be caught, once the caught one is in.
+    const Sight after = game.look();
+    const Rect moved = after.any("BS_XrayLine.png").box;
+    const bool atTheTube = std::ranges::any_of(
+        after.everything(), [&](const Seen& it) { return it.file == "DummyInterSect.png" && it.box.meets(moved); });
+    if (!atTheTube || game.time() >= restEnds) {
+      atTheTubeSince = -1;
+    } else if (atTheTubeSince < 0) {
+      atTheTubeSince = game.time();
+    } else if (game.time() - atTheTubeSince >= kLongEnough && countedRest != restEnds) {
+      ++turnedAway;
+      countedRest = restEnds;
+    }
   }
+  ASSERT_EQ(turnedAway, 3) << "drops that came to the tube in a rest";
   std::ranges::sort(caught);
-  ASSERT_GT(caught.size(), 10);
-  for (std::size_t next = 1; next < caught.size(); ++next) EXPECT_GT(caught[next] - caught[next - 1], 1.18);
+  for (std::size_t next = 1; next < caught.size(); ++next) EXPECT_GT(caught[next] - caught[next - 1], kRest - 0.02);
 }
 
 TEST(TubeCare, TheTubeIsPouredOnceAndTheMarksFade) {

@@ -32,6 +32,22 @@ TEST(Lobby, StartsANewRunWithOneOfSevenAilments) {
   EXPECT_THAT(looks, ElementsAre(1, 2, 3, 4, 5));
 }
 
+// One in ten for each ailment drawn at once, and three in forty more for each of the four that a second draw gives.
+TEST(Lobby, DrawsEachAilmentAsOftenAsItsTwoDrawsGive) {
+  constexpr int kVisits = 2000;
+  const std::map<int, double> shares{{1, 0.1}, {2, 0.1}, {4, 0.175}, {5, 0.175}, {6, 0.175}, {7, 0.175}, {9, 0.1}};
+  Game game({.screen = "MainRoom"});
+  std::map<int, int> drawn;
+  for (int visit = 0; visit < kVisits; ++visit) {
+    reopen("MainRoom");
+    ++drawn[SurgeryNo];
+  }
+  // Four standard deviations of a share of 7 in 40 over so many visits; one in ten would be nine out.
+  for (const auto& [ailment, share] : shares) {
+    EXPECT_NEAR(double(drawn[ailment]) / kVisits, share, 0.035) << "ailment " << ailment;
+  }
+}
+
 TEST(Lobby, ThePlateShowsSixDigits) {
   Game game;
   for (const auto& [cured, text] : {std::pair{42, "000042"}, {123456, "123456"}, {1000000, "000001"}, {-7, "000000"}}) {
@@ -127,6 +143,7 @@ TEST(EntryRoom, ACuredPatientEarnsAStarThatOutlivesTheProcess) {
     game.back();
     game.wait(4.9);
     EXPECT_TRUE(game.look().reads("11"));
+    EXPECT_TRUE(game.shows("Twinkle_?") && game.shows("Glow")) << "the cured patient smiles";
     game.wait(0.1);
     EXPECT_THAT(game.texts(Event::screen), ElementsAre("MainRoom"));
   }

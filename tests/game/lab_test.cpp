@@ -169,17 +169,42 @@ TEST(DarkHunt, ALensThatTheFingerHasLeftKillsNothing) {
   EXPECT_EQ(game.percentOf(), 0);
 }
 
-// With no other germ under the lens at the kill, the dead one stays picked, and the lens then leaves it.
+// With no other germ under the lens at the kill, the dead one stays picked, and the lens then leaves it. The player
+// follows one germ after another until one dies alone, short of the last, and then holds the lens where none goes.
 TEST(DarkHunt, AKilledGermStaysDeadThoughTheLensLeavesIt) {
-  constexpr const char* kGerm = "LJV1_Jurms2.png";
+  constexpr Vec2 kNoGerms{384, 1140};
   Game game({.screen = "LabJurmKillView1"});
+  const auto germs = [&] {
+    std::vector<Seen> germs;
+    for (int kind = 1; kind <= 5; ++kind) {
+      if (const auto germ = game.look().find("LJV1_Jurms" + std::to_string(kind) + ".png")) germs.push_back(*germ);
+    }
+    return germs;
+  };
   game.wait(4.5);
-  game.down({384, 0});
-  while (game.timesPlayed("kill_germs_*") < 2 && game.time() < 30) game.move(game.placeOf(kGerm) - Vec2{0, 100});
-  game.move({600, -120});
+  const int shown = game.timesPlayed("kill_germs_*");  // the first only shows how
+  const auto kills = [&] { return game.timesPlayed("kill_germs_*") - shown; };
+  game.down(kNoGerms);
+  std::string alone;
+  while (alone.empty() && kills() < 4 && game.time() < 120) {
+    const std::vector<Seen> before = germs();
+    const int killed = kills();
+    game.move(before.front().centre() - Vec2{0, 100});
+    if (kills() == killed) continue;
+    const Sight sight = game.look();
+    const Rect lens = sight.any("DummyInterSect.png").box;
+    const bool another =
+        std::ranges::any_of(sight.all("LJV1_JurmsEye?.png"), [&](const Seen& eyes) { return eyes.box.meets(lens); });
+    if (!another) alone = before.front().file;
+  }
+  ASSERT_FALSE(alone.empty()) << "no germ died with none other under the lens";
+  ASSERT_FALSE(game.shows(alone));
+  const int killed = kills();
+  game.move(kNoGerms);
   game.wait(30);
-  EXPECT_GT(game.placeOf(kGerm).x, 1e7) << "it has come back";
-  EXPECT_EQ(game.percentOf(), 20);
+  EXPECT_GT(game.placeOf(alone).x, 1e7) << "it has come back";
+  EXPECT_EQ(kills(), killed);
+  EXPECT_EQ(game.percentOf(), 20 * killed);
 }
 
 TEST(GermPicking, AGermThatIsNotWantedOnlyShakes) {

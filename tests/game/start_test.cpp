@@ -73,7 +73,8 @@ TEST(Bridge, RewardsReachAListenerOnlyWhileItIsSet) {
 
 TEST(Bridge, ACapturedScreenIsSavedAndOffered) {
   Game game;
-  const std::string file = Engine::get().settings().writableFolder + "/ScreenShot.png";
+  const std::string folder = Engine::get().settings().writableFolder, file = folder + "/ScreenShot.png";
+  ASSERT_NE(std::filesystem::path(folder), std::filesystem::temp_directory_path()) << "the process's own";
   BridgeClass::CaptureScreen();
   EXPECT_THAT(game.texts(Event::host), ElementsAre("ShareImageAndroidJNI"));
   EXPECT_TRUE(std::filesystem::remove(file));

@@ -305,19 +305,45 @@ TEST(PipePuzzle, ATapOnAnotherPipeDuringTheLockTurnsNothing) {
   EXPECT_EQ(game.timesPlayed("sfxFrameMove.mp3"), 1);
 }
 
+// Each end of the flow in turn is turned out of joint and set right last, after every other pipe has been set right.
 TEST(PipePuzzle, TheWaterRunsOnlyWhenEveryPipeJoins) {
   // The angle at which each corner fits; a straight fits upright either way round.
   constexpr int kStraight = -1;
   constexpr int kFits[] = {kStraight, kStraight, kStraight, 0,         270,       kStraight,
                            kStraight, 90,        180,       kStraight, kStraight, kStraight};
-  Game game({.screen = "StomachTreatmentView2"});
-  ASSERT_TRUE(game.playUntil([&] { return game.percentOf("STV2_Progress1.png") > 0; }));
-  int number = 0;
-  for (const Seen& pipe : pipes(game)) {
-    const int angle = std::lround(pipe.rotation) % 360, fits = kFits[number++];
-    EXPECT_TRUE(fits == kStraight ? angle % 180 == 0 : angle == fits) << "pipe " << number << " at " << angle;
+  for (const int last : {12, 1}) {
+    SCOPED_TRACE(testing::Message() << "pipe " << last << " last");
+    Game game({.screen = "StomachTreatmentView2"});
+    game.playUntilShows("STV2_PopupBG.png");
+    game.wait(0.5);
+    ASSERT_EQ(pipes(game).size(), 12u);
+    const auto fits = [&](int number) {
+      const int angle = std::lround(pipes(game)[number - 1].rotation) % 360, fits = kFits[number - 1];
+      return fits == kStraight ? angle % 180 == 0 : angle == fits;
+    };
+    const auto setRight = [&](int number) {
+      for (int turns = 0; turns < 4 && !fits(number); ++turns) {
+        game.tap(pipes(game)[number - 1].centre());
+        game.wait(0.5);
+      }
+      ASSERT_TRUE(fits(number)) << "pipe " << number;
+    };
+    const auto waterRuns = [&] { return game.percentOf("STV2_Progress1.png") > 0; };
+
+    if (fits(last)) {
+      game.tap(pipes(game)[last - 1].centre());
+      game.wait(0.5);
+    }
+    ASSERT_FALSE(fits(last));
+    for (int number = 1; number <= 12; ++number) {
+      if (number != last) setRight(number);
+    }
+    game.wait(1);
+    EXPECT_FALSE(waterRuns());
+    setRight(last);
+    game.wait(0.5);
+    EXPECT_TRUE(waterRuns());
   }
-  EXPECT_EQ(number, 12);
 }
 
 TEST(CapsuleFight, TheTwelfthTapWinsEvenDuringTheZoomAndTheCameraComesBack) {

@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "game/app/game_app.h"
@@ -51,6 +52,22 @@ std::optional<host::Window>& sharedWindow() {
   return *window;
 }
 
+// The folder that the engine may write in: the process's own, so that processes side by side never meet in it. It is
+// made when it is first wanted and removed as the process exits.
+const std::string& writableFolder() {
+  static const struct Folder {
+    Folder() : path(std::filesystem::temp_directory_path() / "mediwinks-stage-XXXXXX") {
+      if (!mkdtemp(path.data())) throw std::runtime_error("there is no room for a folder in " + path);
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+  } folder;
+  return folder.path;
+}
+
 }  // namespace
 
 std::map<std::string, int> globals() {
@@ -71,9 +88,8 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
 
   const std::string assets = options.assetFolder.empty() ? builtAssets() : options.assetFolder;
   if (!std::filesystem::is_directory(assets)) throw std::runtime_error("there is no folder " + assets);
-  engine_ = std::make_unique<Engine>(
-      static_cast<Platform&>(*this),
-      PlatformSettings{assets, std::filesystem::temp_directory_path(), options.storeFile, options.seed});
+  engine_ = std::make_unique<Engine>(static_cast<Platform&>(*this),
+                                     PlatformSettings{assets, writableFolder(), options.storeFile, options.seed});
   engine_->launch(*mediwinks_start());
   if (options.screen.empty()) {
     setGlobals(options.globals);
