@@ -1,5 +1,6 @@
 #include "stage/player.h"
 
+#include <set>
 #include <utility>
 
 #include "stage/stage.h"
@@ -10,6 +11,11 @@ namespace {
 constexpr int kSloppiness = 3;
 constexpr float kBetweenTaps = 0.1f;
 constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick before closing it
+constexpr float kWaitToBeShown = 5;
+constexpr float kShown = 20, kShort = 100;
+
+// Where the hint hand's finger points.
+Vec2 tipOf(const Seen& hand) { return {glm::mix(hand.box.min.x, hand.box.max.x, 0.3f), hand.box.max.y}; }
 
 std::map<std::string, const Player*>& players() {
   static std::map<std::string, const Player*> players;
@@ -38,13 +44,43 @@ void Hand::play() {
     screensAtTurn_ = stage_.screensOpened();
     try {
       const Player* player = Player::of(stage_.screen());
-      if (!engine::Engine::get().fading() && !closeOverlay() && player) player->turn(*this);
+      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce()) player->turn(*this);
       lift();
       wait(1 / 30.f);
     } catch (const BrokenOff&) {
       if (std::exchange(down_, false)) stage_.up();
     }
   }
+}
+
+// Once on each screen, a child waits to be shown the way, takes what the hand starts from, drops it short of where the
+// hand goes, and waits again.
+bool Hand::missOnce() {
+  // The games in which the hand shows how to steer, not the way of a tool.
+  static const std::set<std::string> kSteered{"LungsTreatmentView3", "QV_MW_HelicopterRescue_View",
+                                              "QV_MW_CarRacing_View"};
+  if (std::exchange(stage_.missedOn, stage_.screensOpened()) == stage_.screensOpened() ||
+      kSteered.contains(stage_.screen()))
+    return false;
+  std::optional<Vec2> from, to;
+  for (int steps = 0; steps < kWaitToBeShown * 60 && !to; ++steps) {
+    const auto hand = find("Hand_Indication.png");
+    wait(1 / 60.f);
+    const auto later = find("Hand_Indication.png");
+    if (!hand || !later) {
+      from.reset();
+    } else if (!from) {
+      from = tipOf(*hand);
+    } else if (glm::distance(*from, tipOf(*later)) > kShown) {
+      to = tipOf(*later);
+    }
+  }
+  if (!to) return false;
+  press(*from);
+  moveTo(*from + glm::normalize(*from - *to) * kShort);
+  lift();
+  wait(kWaitToBeShown);
+  return true;
 }
 
 bool Hand::closeOverlay() {

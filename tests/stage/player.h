@@ -52,6 +52,7 @@ class Hand {
   struct BrokenOff {};
 
   bool closeOverlay();
+  bool missOnce();
   void check() const;
   void wanderOn() const;
   Vec2 inWindow(Vec2 point) const;

@@ -74,8 +74,8 @@ bool runsOn(const std::string& from, const std::string& to, const std::string& f
   if (from != "MainRoom") return false;
   // Tapping the computer stops only the ambulance: the television's voice goes on into the game that it announced.
   if (to == "QV_MW_HelicopterRescue_View") return file == "sfxVoiceTv.mp3";
-  // The home button stops the passing ambulance on the way to the title, but the back key does not.
-  return to == "QV_MW_MainScreen" && file == "sfxAmbulaceSmall.mp3";
+  // The home button stops the passing ambulance on the way to the title, but the back key stops nothing.
+  return to == "QV_MW_MainScreen";
 }
 
 // The thing moved as far as the finger, the same way.
@@ -456,7 +456,9 @@ void Referee::watchAfterSteps(const Sight& sight) {
       continue;
     }
     const auto last = lastPlaces_.find(thing.node);
-    if (shownAtWin_.contains(thing.node) || onTheChecklist(thing.file) || last == lastPlaces_.end()) continue;
+    if (shownAtWin_.contains(thing.node) || onTheChecklist(thing.file) || kHintPictures.contains(thing.file) ||
+        last == lastPlaces_.end())
+      continue;
     // The lungs' oxygen bubbles are only decoration: those made after the win still drift.
     if (screen_ == "LungsTreatmentView2" && thing.file == "LTV2_Oxygen.png") continue;
     if (glm::distance(last->second, thing.centre()) > kStill)
