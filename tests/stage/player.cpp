@@ -11,7 +11,7 @@ namespace {
 constexpr int kSloppiness = 3;
 constexpr float kBetweenTaps = 0.1f;
 constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick before closing it
-constexpr float kWaitToBeShown = 5;
+constexpr float kWaitToBeShown = 5, kWaitToBeShownAgain = 6;
 constexpr float kShown = 20, kShort = 100;
 
 // Where the hint hand's finger points.
@@ -77,9 +77,13 @@ bool Hand::missOnce() {
   }
   if (!to) return false;
   press(*from);
-  moveTo(*from + glm::normalize(*from - *to) * kShort);
+  // Off to the side of the hand's way, towards the middle of the window.
+  const Vec2 way = glm::normalize(*to - *from);
+  Vec2 aside{-way.y, way.x};
+  if (glm::dot(aside, stage_.window().centre() - *from) < 0) aside = -aside;
+  moveTo(*from + aside * kShort);
   lift();
-  wait(kWaitToBeShown);
+  wait(kWaitToBeShownAgain);
   return true;
 }
 

@@ -144,7 +144,7 @@ void Referee::afterStep() {
   lastPercents_.clear();
   for (const Seen& thing : sight.everything()) {
     if (thing.isSlot) continue;
-    lastPlaces_[thing.node] = thing.centre();
+    lastPlaces_[thing.node] = thing.place;
     if (thing.percent && thing.visible) lastPercents_[thing.node] = *thing.percent;
   }
 }
@@ -213,9 +213,9 @@ void Referee::watchFingers(const Sight& sight) {
       if (!thing) continue;
       const bool wasUnder =
           std::ranges::any_of(finger->second.under, [&](const auto& under) { return under.first == node; });
-      if (wasUnder && thing->visible) lastTool_ = {node, thing->centre(), thing->file};
+      if (wasUnder && thing->visible) lastTool_ = {node, thing->place, thing->file};
       const auto home = finger->second.placesBefore.find(node);
-      letGo_.push_back({node, now(), thing->centre(), now(),
+      letGo_.push_back({node, now(), thing->place, now(),
                         home == finger->second.placesBefore.end() ? std::nullopt : std::optional(home->second),
                         finger->second.downTime});
     }
@@ -249,7 +249,7 @@ void Referee::watchFingers(const Sight& sight) {
     for (const Seen& thing : sight.everything()) {
       const auto last = lastPlaces_.find(thing.node);
       if (thing.isSlot || last == lastPlaces_.end() || kHintPictures.contains(thing.file)) continue;
-      if (!keptPace(moved, thing.centre() - last->second)) {
+      if (!keptPace(moved, thing.place - last->second)) {
         finger.streaks.erase(thing.node);
         continue;
       }
@@ -310,8 +310,8 @@ void Referee::watchLetGo(const Sight& sight) {
       return finger.second.carried.contains(thing.node) || finger.second.streaks.contains(thing.node);
     });
     if (takenAgain) return true;
-    if (glm::distance(seen->centre(), thing.at) > kStill) thing.stillSince = now();
-    thing.at = seen->centre();
+    if (glm::distance(seen->place, thing.at) > kStill) thing.stillSince = now();
+    thing.at = seen->place;
     if (now() - thing.stillSince >= kAtRest) {
       const bool home = thing.home && glm::distance(*thing.home, thing.at) < kHome;
       if (home && progressAt_ < thing.takenAt) missedAt_ = now();
@@ -421,7 +421,7 @@ void Referee::watchPlaces(const Sight& sight) {
   for (const Seen& thing : sight.everything()) {
     if (thing.solid && !thing.visible) blame("what has gone keeps no body that others bounce off", thing.file);
     const auto last = lastPlaces_.find(thing.node);
-    const bool still = last != lastPlaces_.end() && glm::distance(last->second, thing.centre()) <= kStill;
+    const bool still = last != lastPlaces_.end() && glm::distance(last->second, thing.place) <= kStill;
     const auto percent = lastPercents_.find(thing.node);
     if (thing.percent && percent != lastPercents_.end() && *thing.percent != percent->second && still &&
         !window.contains(thing.centre()))
@@ -442,7 +442,7 @@ void Referee::watchAfterSteps(const Sight& sight) {
   if (toolDue_ >= 0 && now() >= toolDue_) {
     toolDue_ = -1;
     const Seen* tool = seenOf(sight, lastTool_.node);
-    if (tool && tool->showing && glm::distance(tool->centre(), lastTool_.at) < kHome)
+    if (tool && tool->showing && glm::distance(tool->place, lastTool_.at) < kHome)
       blame("a used tool is put away", tool->file);
     lastTool_ = {};
   }
@@ -461,7 +461,7 @@ void Referee::watchAfterSteps(const Sight& sight) {
       continue;
     // The lungs' oxygen bubbles are only decoration: those made after the win still drift.
     if (screen_ == "LungsTreatmentView2" && thing.file == "LTV2_Oxygen.png") continue;
-    if (glm::distance(last->second, thing.centre()) > kStill)
+    if (glm::distance(last->second, thing.place) > kStill)
       blame("once a game is won, nothing new is thrown", thing.file);
   }
 }

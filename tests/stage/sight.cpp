@@ -26,10 +26,12 @@ Sight::Sight(Node& screen) {
   const Transform windowToScreen = screen.toWindow().inverse();
   const Rect window = windowToScreen(Rect{{}, Engine::get().designSize()});
   const auto see = [&](const Node& node, std::string file, const Transform& inNode, Vec2 size, int opacity) -> Seen& {
-    const Rect box = (windowToScreen * node.toWindow() * inNode)(Rect{{}, size});
+    const Transform toScreen = windowToScreen * node.toWindow();
+    const Rect box = (toScreen * inNode)(Rect{{}, size});
     const bool visible = node.visibleWithAncestors();
     return things_.emplace_back(Seen{.file = std::move(file),
                                      .box = box,
+                                     .place = toScreen(node.anchor() * node.size()),
                                      .visible = visible,
                                      .opacity = opacity,
                                      .rotation = node.rotation(),

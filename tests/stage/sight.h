@@ -25,6 +25,7 @@ struct Seen {
 
   std::string file, text;
   Rect box;      // in the screen's own coordinates
+  Vec2 place;    // where it stands: its anchor, in the same coordinates
   bool visible;  // ancestors included
   int opacity;
   float rotation;
