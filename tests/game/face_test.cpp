@@ -222,16 +222,16 @@ TEST(Slicing, AFullJugNeedsOneMoreGoodCut) {
   game.playUntil([&] { return game.percentOf("FruitNinjaJugFill1.png") == 100; });
   game.wait(5);
   EXPECT_THAT(game.rows(), IsEmpty());
-  // The player goes on cutting until the checklist swings in, a second after the cut that wins: that cut is the last.
+  // The player goes on cutting until the checklist swings in, a second after the first cut at a full jug.
   const auto halves = [&] { return game.look().all("MiniGameSlice_Head_use_*_?.png").size(); };
-  std::size_t halvesBefore = halves();
-  int cuts = 0;
+  const std::size_t halvesBefore = halves();
+  double firstCut = -1;
   game.playUntil([&] {
-    cuts += halves() > halvesBefore;
-    halvesBefore = halves();
+    if (firstCut < 0 && halves() > halvesBefore) firstCut = game.time();
     return !game.rows().empty();
   });
-  EXPECT_EQ(cuts, 1);
+  ASSERT_GE(firstCut, 0) << "no cut at a full jug";
+  EXPECT_NEAR(game.time() - firstCut, 1, 0.05);
   game.wait(2);
   EXPECT_THAT(game.rows(), ElementsAre(3));
   EXPECT_EQ(game.percentOf("FruitNinjaJugFill1.png"), 100);

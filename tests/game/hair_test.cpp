@@ -265,7 +265,13 @@ TEST(HairOilCare, NothingInterruptsThePouringAndTheHairStaysClean) {
 
 const WinningCount kCounts[] = {
     {"Nits", {.screen = "HairTreatView1"}, played("ScanMachineOn.mp3"), 10, 3, 3.5},
-    {"JumpingGerms", {.screen = "HairTreatView2"}, played("kill_germs_*"), 20, 3, 1.5},
+    // Kills that come quicker than the bar fills add less, so it is the bar's twentieths that count.
+    {"JumpingGerms",
+     {.screen = "HairTreatView2"},
+     [](const Game& game) { return int(game.percentOf() / 5 + 1e-3f); },
+     20,
+     3,
+     1.5},
     {"CombedLice", {.screen = "HairTreatView3"}, played("kill_germs_*"), 20, 3, 1.5},
 };
 INSTANTIATE_WINNING_COUNTS(Hair, kCounts);

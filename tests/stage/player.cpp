@@ -11,7 +11,7 @@ namespace {
 constexpr int kSloppiness = 3;
 constexpr float kBetweenTaps = 0.1f;
 constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick before closing it
-constexpr float kWaitToBeShown = 5, kWaitToBeShownAgain = 6;
+constexpr float kWaitToBeShown = 5, kWaitToBeShownAgain = 6, kRest = 3;
 constexpr float kShown = 20, kShort = 100;
 
 // Where the hint hand's finger points.
@@ -44,7 +44,8 @@ void Hand::play() {
     screensAtTurn_ = stage_.screensOpened();
     try {
       const Player* player = Player::of(stage_.screen());
-      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce()) player->turn(*this);
+      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce() && !restOnce())
+        player->turn(*this);
       lift();
       wait(1 / 30.f);
     } catch (const BrokenOff&) {
@@ -84,6 +85,14 @@ bool Hand::missOnce() {
   moveTo(*from + aside * kShort);
   lift();
   wait(kWaitToBeShownAgain);
+  return true;
+}
+
+// Once on each screen, after the first thing that it counts done, a child rests to see what comes next.
+bool Hand::restOnce() {
+  if (stage_.referee().progressHere() == 0 || stage_.restedOn == stage_.screensOpened()) return false;
+  stage_.restedOn = stage_.screensOpened();
+  wait(kRest);
   return true;
 }
 

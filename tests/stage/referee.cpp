@@ -163,6 +163,7 @@ void Referee::hear(const Event& event) {
       doneGlide_.reset();
       doneMarks_ = 0;
       hintedHere_ = won_ = false;
+      progressHere_ = 0;
       lastTool_ = {};
       toolDue_ = wonAt_ = -1;
       shownAtWin_.clear();
@@ -175,7 +176,10 @@ void Referee::hear(const Event& event) {
         blame("rows come in order", fmt::format("row {} after {}", row, lastRow_));
       lastRow_ = row;
       praiseDue_.push_back({now() + kTickSeconds + kTickSlack, now(), fmt::format("row {}", row)});
-      if (row <= 2 && lastTool_.node) toolDue_ = now() + kPutAway;
+      if (row <= 2 && lastTool_.node) {
+        toolDue_ = now() + kPutAway;
+        toolAtRow_.reset();
+      }
       if (row >= 3) wonAt_ = now();
       finishStep();
       break;
@@ -184,10 +188,17 @@ void Referee::hear(const Event& event) {
       if (event.text == "ItemRady.mp3") tickedAt_ = now();
       if (!kPraise.contains(event.text)) break;
       praisedAt_ = now();
-      if (tickedAt_ != now()) progressAt_ = now();  // the checklist's own praise, as it ticks, is no new step
+      if (tickedAt_ != now()) countProgress();  // the checklist's own praise, as it ticks, is no new step
       break;
     default: break;
   }
+}
+
+// The game counted something done: a row, a praise, a bar that rose, or a mark.
+void Referee::countProgress() {
+  if (progressAt_ == now()) return;
+  progressAt_ = now();
+  ++progressHere_;
 }
 
 // A finger that is down as a step is finished is done with what it held.
@@ -196,7 +207,7 @@ void Referee::finishStep() {
     finger.stepDone = true;
     finger.streaks.clear();
   }
-  progressAt_ = now();
+  countProgress();
   ++stepsDone_;
 }
 
@@ -341,12 +352,12 @@ void Referee::watchHints(const Sight& sight) {
   int marks = 0;
   for (const Seen& thing : sight.everything()) {
     const auto last = lastPercents_.find(thing.node);
-    if (thing.percent && last != lastPercents_.end() && *thing.percent > last->second + 0.01f) progressAt_ = now();
+    if (thing.percent && last != lastPercents_.end() && *thing.percent > last->second + 0.01f) countProgress();
     marks += thing.showing && marksAStep(screen_, thing.file);
   }
   // A screen that marks each step of its own shows a hint for the next one, where others may show one again and again.
   if (marks > doneMarks_) {
-    progressAt_ = now();
+    countProgress();
     doneGlide_ = lastGlide_;
   }
   if (marks < doneMarks_ || missedAt_ == now()) doneGlide_.reset();  // a step undone is to do again
@@ -436,13 +447,15 @@ void Referee::watchPlaces(const Sight& sight) {
     blame("the settings panel's buttons come to rest apart", "Btn_Menu.png");
 }
 
-// A first screen's tools are used one after another: once its row shows, a tool is put away, not left where it did
-// its work. Nothing new comes flying once a game is won.
+// A first screen's tools are used one after another: once its row shows, the tool goes away or home, and is not left
+// where it did its work. Nothing new comes flying once a game is won.
 void Referee::watchAfterSteps(const Sight& sight) {
+  const Seen* tool = toolDue_ >= 0 ? seenOf(sight, lastTool_.node) : nullptr;
+  if (tool && !toolAtRow_) toolAtRow_ = tool->place;
   if (toolDue_ >= 0 && now() >= toolDue_) {
     toolDue_ = -1;
-    const Seen* tool = seenOf(sight, lastTool_.node);
-    if (tool && tool->showing && glm::distance(tool->place, lastTool_.at) < kHome)
+    // Still where it was as the row showed: left where it did its work.
+    if (tool && tool->showing && toolAtRow_ && glm::distance(tool->place, *toolAtRow_) < kStill)
       blame("a used tool is put away", tool->file);
     lastTool_ = {};
   }

@@ -24,6 +24,8 @@ class Referee {
   void afterStep();
   // Counts the steps finished, by the rows of the checklist or by a win.
   int stepsDone() const { return stepsDone_; }
+  // Counts what the running screen has counted done so far.
+  int progressHere() const { return progressHere_; }
 
  private:
   struct Hint {
@@ -64,6 +66,7 @@ class Referee {
     double takenAt;
   };
 
+  void countProgress();
   void finishStep();
   void watchFingers(const Sight& sight);
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
@@ -82,7 +85,7 @@ class Referee {
   double screenOpened_ = 0;
   int lastRow_ = -1;
   std::set<std::string> blamed_;
-  int stepsDone_ = 0;
+  int stepsDone_ = 0, progressHere_ = 0;
   struct Tool {
     const void* node = nullptr;
     Vec2 at{};
@@ -90,6 +93,7 @@ class Referee {
   };
   Tool lastTool_;        // the last thing that a finger took and let go
   double toolDue_ = -1;  // when it must have been put away
+  std::optional<Vec2> toolAtRow_;
   double wonAt_ = -1;
   std::set<const void*> shownAtWin_;
   bool won_ = false;
