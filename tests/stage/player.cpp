@@ -44,8 +44,7 @@ void Hand::play() {
     screensAtTurn_ = stage_.screensOpened();
     try {
       const Player* player = Player::of(stage_.screen());
-      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce() && !restOnce())
-        player->turn(*this);
+      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce()) player->turn(*this);
       lift();
       wait(1 / 30.f);
     } catch (const BrokenOff&) {
@@ -88,12 +87,11 @@ bool Hand::missOnce() {
   return true;
 }
 
-// Once on each screen, after the first thing that it counts done, a child rests to see what comes next.
-bool Hand::restOnce() {
-  if (stage_.referee().progressHere() == 0 || stage_.restedOn == stage_.screensOpened()) return false;
+// Once on each screen, as she lets go after the first thing that it counts done, a child rests to see what comes next.
+void Hand::restOnce() {
+  if (stage_.referee().progressHere() == 0 || stage_.restedOn == stage_.screensOpened()) return;
   stage_.restedOn = stage_.screensOpened();
   wait(kRest);
-  return true;
 }
 
 bool Hand::closeOverlay() {
@@ -190,6 +188,7 @@ void Hand::lift() {
   stage_.up();
   check();
   wait(kBetweenTaps);
+  restOnce();
 }
 
 void Hand::tap(Vec2 point) {

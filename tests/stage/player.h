@@ -53,7 +53,7 @@ class Hand {
 
   bool closeOverlay();
   bool missOnce();
-  bool restOnce();
+  void restOnce();
   void check() const;
   void wanderOn() const;
   Vec2 inWindow(Vec2 point) const;

@@ -226,9 +226,12 @@ void Referee::watchFingers(const Sight& sight) {
           std::ranges::any_of(finger->second.under, [&](const auto& under) { return under.first == node; });
       if (wasUnder && thing->visible) lastTool_ = {node, thing->place, thing->file};
       const auto home = finger->second.placesBefore.find(node);
-      letGo_.push_back({node, now(), thing->place, now(),
-                        home == finger->second.placesBefore.end() ? std::nullopt : std::optional(home->second),
-                        finger->second.downTime});
+      // A thing that the screen took from the finger before it let go has been used, not dropped.
+      const bool heldToTheEnd = finger->second.streaks.contains(node);
+      letGo_.push_back(
+          {node, now(), thing->place, now(),
+           home == finger->second.placesBefore.end() || !heldToTheEnd ? std::nullopt : std::optional(home->second),
+           finger->second.downTime});
     }
     finger = fingers_.erase(finger);
   }

@@ -62,7 +62,7 @@ class Referee {
     double time;
     Vec2 at;
     double stillSince;
-    std::optional<Vec2> home;  // where it stood before the finger went down
+    std::optional<Vec2> home;  // where it stood before the finger went down, if the finger held it to the end
     double takenAt;
   };
 
