@@ -24,18 +24,26 @@ constexpr float kHome = 20;              // how near its first place a thing let
 constexpr double kHintAgain = 4.5;       // how soon a hint comes again after a drop that missed
 constexpr double kAtRest = 0.5;          // how long it must stand still to be at rest
 constexpr double kHintSteps = 2.0 / 60;  // how soon a hint goes once its step is done
-constexpr float kHintMoved = 30;
-constexpr double kGlideSeconds = 1;                   // how long the hand takes to glide its way once
-constexpr float kSameGlide = 15;                      // how far it must go instead, to point at the next step
+constexpr float kHintMoved = 30;         // how far it must go instead, to point at the next step
+constexpr double kGlideSeconds = 1;      // how long the hand takes to glide its way once
+constexpr float kSameGlide = 15;         // how near two glides start and reach to be the same
+constexpr float kBeside = 60;            // how far from a glide's line a thing may be and still be what it shows
 constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick is praised
 constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
 constexpr double kPopupPress = 0.35;    // from the press of home or back to the popup's first showing
 constexpr float kMusicVolume = 0.2f;
 constexpr double kPutAway = 1.5;  // how soon after its row a used tool has gone
 
-bool onTheChecklist(const std::string& file) {
-  static const char* const kPictures[] = {"Common_checkList.png", "Chk*.png",         "cmn_SuregeryIcon*.png",
-                                          "CmnCharacter*.png",    "settingClose.png", "Tv_PopupBG.png"};
+// The checklist and the exit popup, which swing and grow in over the screen.
+bool onAnOverlay(const std::string& file) {
+  static const char* const kPictures[] = {"Common_checkList.png",
+                                          "Chk*.png",
+                                          "cmn_SuregeryIcon*.png",
+                                          "CmnCharacter*.png",
+                                          "settingClose.png",
+                                          "Tv_PopupBG.png",
+                                          "UP_*.png",
+                                          "Up_*.png"};
   return std::ranges::any_of(kPictures, [&](const char* picture) { return !fnmatch(picture, file.c_str(), 0); });
 }
 
@@ -63,17 +71,18 @@ bool marksAStep(const std::string& screen, const std::string& file) {
   return screen == "EyeLensView2" && file == "ELV2_Progres.png";  // a lit lamp for each knob set
 }
 
-// The screens that do not give their hint again after a drop that missed.
-bool givesNoHintAfterAMiss(const std::string& screen) {
-  static const std::set<std::string> kScreens{};
-  return kScreens.contains(screen);
+// What is not shown the way again after a drop that missed.
+bool givesNoHintAfterAMiss(const std::string& screen, const std::string& file) {
+  // The stomach's scanner probe: its hint shows how to move it over the belly, and its screen shows it once.
+  return screen == "StomachSurgeryView" && file == "SSV_UseSonoMove.png";
 }
 
-// A sound that its Part lets run on into the next screen.
+// A sound that its screen lets run on into the next screens.
 bool runsOn(const std::string& from, const std::string& to, const std::string& file) {
   if (from != "MainRoom") return false;
-  // Tapping the computer stops only the ambulance: the television's voice goes on into the game that it announced.
-  if (to == "QV_MW_HelicopterRescue_View") return file == "sfxVoiceTv.mp3";
+  // Tapping the computer stops only the ambulance: the television's voice goes on into the game that it announced,
+  // and nothing there stops it.
+  if (file == "sfxVoiceTv.mp3") return true;
   // The home button stops the passing ambulance on the way to the title, but the back key stops nothing.
   return to == "QV_MW_MainScreen";
 }
@@ -87,6 +96,15 @@ bool keptPace(Vec2 finger, Vec2 thing) {
 int directionOf(Vec2 move) {
   return std::abs(move.x) >= std::abs(move.y) ? (move.x > 0 ? 0 : 1) : (move.y > 0 ? 2 : 3);
 }
+
+// What a screen lets a finger take out of the window.
+bool leavesTheWindow(const Seen& thing) {
+  // The net's x follows the finger without a limit, 120 to its right, and its lines and catches go with it.
+  return engine::Engine::get().scene()->name() == "FaceSurgeryBloodView1" && !thing.file.empty();
+}
+
+// The unseen boxes that the screens test touches and drops with.
+bool isHitBox(const std::string& file) { return file.find("Dummy") != std::string::npos; }
 
 // What a screen sends to a finger wherever it goes down, and leaves where it is let go.
 bool goesAnywhere(const Seen& thing) {
@@ -262,7 +280,8 @@ void Referee::watchFingers(const Sight& sight) {
     std::vector<const Seen*> carried;
     for (const Seen& thing : sight.everything()) {
       const auto last = lastPlaces_.find(thing.node);
-      if (thing.isSlot || last == lastPlaces_.end() || kHintPictures.contains(thing.file)) continue;
+      if (thing.isSlot || last == lastPlaces_.end() || kHintPictures.contains(thing.file) || onAnOverlay(thing.file))
+        continue;
       if (!keptPace(moved, thing.place - last->second)) {
         finger.streaks.erase(thing.node);
         continue;
@@ -290,13 +309,14 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
   }
   // The hand shows the way for a tool, so taking the tool is the hand's step: it hides, if only to show the next.
   if (!taken.empty() && finger.handShownSince)
-    blame("a hint hides when its step is done", "the hand, once the tool is taken");
+    blame("a hint hides when its step is done", "the hand, once " + taken.front()->file + " is taken");
   const auto wasUnder = [&](const Seen* thing) {
     return std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing->node; });
   };
   Rect held;
   for (const Seen* thing : carried) {
-    if (!wasUnder(thing) || !thing->visible || thing->opacity == 0) continue;
+    if (!wasUnder(thing) || !thing->visible || thing->opacity == 0 || isHitBox(thing->file) || leavesTheWindow(*thing))
+      continue;
     held = held.joined(thing->box);
     for (const Limit& limit : kLimits) {
       if (limit.screen == screen_ && limit.file == thing->file && !limit.centre.contains(thing->centre()))
@@ -328,7 +348,7 @@ void Referee::watchLetGo(const Sight& sight) {
     thing.at = seen->place;
     if (now() - thing.stillSince >= kAtRest) {
       const bool home = thing.home && glm::distance(*thing.home, thing.at) < kHome;
-      if (home && progressAt_ < thing.takenAt) missedAt_ = now();
+      if (home && progressAt_ < thing.takenAt && !givesNoHintAfterAMiss(screen_, seen->file)) missedAt_ = now();
       return true;
     }
     if (now() - thing.time < kRestSeconds) return false;
@@ -361,7 +381,14 @@ void Referee::watchHints(const Sight& sight) {
   // A screen that marks each step of its own shows a hint for the next one, where others may show one again and again.
   if (marks > doneMarks_) {
     countProgress();
-    doneGlide_ = lastGlide_;
+    // The last glide was the way of this step if it ran along what the finger has been carrying.
+    if (lastGlide_ && std::ranges::any_of(fingers_, [&](const auto& finger) {
+          return std::ranges::any_of(finger.second.carried, [&](const void* node) {
+            const auto home = finger.second.placesBefore.find(node);
+            return home != finger.second.placesBefore.end() && lastGlide_->runsBy(home->second);
+          });
+        }))
+      doneGlide_ = lastGlide_;
   }
   if (marks < doneMarks_ || missedAt_ == now()) doneGlide_.reset();  // a step undone is to do again
   doneMarks_ = marks;
@@ -375,13 +402,20 @@ void Referee::watchHints(const Sight& sight) {
     }
     hintsAtProgress_.clear();
   }
-  if (!hints.empty() || !fingers_.empty() || givesNoHintAfterAMiss(screen_)) missedAt_ = -1;
+  if (!hints.empty() || !fingers_.empty()) missedAt_ = -1;
   if (missedAt_ >= 0 && now() >= missedAt_ + kHintAgain) {
     if (hintedHere_) blame("a hint comes again after a miss", "none showed");
     missedAt_ = -1;
   }
   hintedHere_ |= !hints.empty();
   hintsBefore_ = std::move(hints);
+}
+
+bool Referee::Glide::runsBy(Vec2 point) const {
+  const Vec2 way = farthest - start;
+  if (glm::length(way) < 1) return glm::distance(point, start) < kBeside;
+  const Vec2 across{-way.y, way.x};
+  return std::abs(glm::dot(point - start, glm::normalize(across))) < kBeside;
 }
 
 // The hand glides the way that a step goes. Once that step is marked done, the same glide does not come back.
@@ -407,8 +441,9 @@ void Referee::watchSounds(const Sight& sight) {
   if (wasFading_ && !fading) fadeEnded_ = now();
   wasFading_ = fading;
   const std::vector<engine::Audio::Sounding> sounding = engine::audio().sounding();
+  for (const auto& sound : sounding) startedOn_.try_emplace(sound.id, screen_);
   for (const auto& sound : sounding) {
-    if (sound.started >= screenOpened_ || fading || runsOn(lastScreen_, screen_, sound.file)) continue;
+    if (sound.started >= screenOpened_ || fading || runsOn(startedOn_[sound.id], screen_, sound.file)) continue;
     if (sound.loop) blame("a screen's loops stop when it is left", sound.file);
     if (fadeEnded_ >= 0 && now() >= fadeEnded_ + kSoundsOutlive)
       blame("a screen's sounds stop when it is left", sound.file);
@@ -472,7 +507,7 @@ void Referee::watchAfterSteps(const Sight& sight) {
       continue;
     }
     const auto last = lastPlaces_.find(thing.node);
-    if (shownAtWin_.contains(thing.node) || onTheChecklist(thing.file) || kHintPictures.contains(thing.file) ||
+    if (shownAtWin_.contains(thing.node) || onAnOverlay(thing.file) || kHintPictures.contains(thing.file) ||
         last == lastPlaces_.end())
       continue;
     // The lungs' oxygen bubbles are only decoration: those made after the win still drift.

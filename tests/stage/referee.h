@@ -38,6 +38,8 @@ class Referee {
     Vec2 start, farthest;
     double since;
     bool judged = false;
+    // Whether the point lies beside the line of the glide.
+    bool runsBy(Vec2 point) const;
   };
   // Moves in a row that a thing kept pace with a finger, and which ways they went.
   struct Streak {
@@ -117,6 +119,7 @@ class Referee {
     std::string rule;
   };
   std::vector<Due> praiseDue_;
+  std::map<unsigned, std::string> startedOn_;  // the screen on which each effect started
   double tickedAt_ = -1, praisedAt_ = -1;
   bool popupShowing_ = false;
   double fadeEnded_ = -1;
