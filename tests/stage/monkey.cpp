@@ -11,7 +11,7 @@ namespace stage {
 namespace {
 
 constexpr int kFingers = 3;
-constexpr float kDrag = 50;
+constexpr float kDrag = 50, kScrub = 80;
 
 class Monkey {
  public:
@@ -78,7 +78,10 @@ class Monkey {
           glm::length(way) <= finger.stride ? finger.goal : finger.position + glm::normalize(way) * finger.stride;
       stage_.move(finger.position, number);
     } else if (share() < 0.3f) {
-      finger.goal = aim();
+      // Now and then a child scrubs to and fro instead.
+      const Rect window = stage_.window();
+      const Vec2 scrub = finger.position + Vec2{share() < 0.5f ? -kScrub : kScrub, 0};
+      finger.goal = share() < 0.4f ? glm::clamp(scrub, window.min + 1.f, window.max - 1.f) : aim();
       stage_.step();
     } else {
       finger.down = false;

@@ -87,9 +87,15 @@ bool runsOn(const std::string& from, const std::string& to, const std::string& f
   return to == "QV_MW_MainScreen";
 }
 
-// The thing moved as far as the finger, the same way.
+// The thing moved as far as the finger, the same way, along the axis that the finger mostly moved along, and along
+// the other axis too or not at all: some things follow a finger only across or only up and down.
 bool keptPace(Vec2 finger, Vec2 thing) {
-  return glm::distance(finger, thing) <= std::max(1.f, 0.2f * glm::length(finger));
+  const int main = std::abs(finger.x) >= std::abs(finger.y) ? 0 : 1;
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool along = std::abs(thing[axis] - finger[axis]) <= std::max(1.f, 0.2f * std::abs(finger[axis]));
+    if (!along && (axis == main || std::abs(thing[axis]) > 1)) return false;
+  }
+  return true;
 }
 
 // Which of the four ways a move mostly goes.
@@ -277,6 +283,7 @@ void Referee::watchFingers(const Sight& sight) {
     const Vec2 moved = at - finger.at;
     finger.at = at;
     if (std::max(std::abs(moved.x), std::abs(moved.y)) < kLeastMove) continue;
+    ++finger.moves;
     std::vector<const Seen*> carried;
     for (const Seen& thing : sight.everything()) {
       const auto last = lastPlaces_.find(thing.node);
@@ -293,8 +300,9 @@ void Referee::watchFingers(const Sight& sight) {
           !finger.drifting.contains(thing.node) &&
           std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing.node; });
       ++streak.moves;
-      if (streak.moves >= (under ? kStepsToCarry : kStepsToFollow) && (under || streak.directions.size() > 1))
-        carried.push_back(&thing);
+      // What it took as it went down has kept pace from its first move.
+      const bool taken = under && streak.moves == finger.moves && streak.moves >= kStepsToCarry;
+      if (taken || (streak.moves >= kStepsToFollow && streak.directions.size() > 1)) carried.push_back(&thing);
     }
     judgeCarried(finger, carried);
   }
@@ -315,13 +323,12 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
   };
   Rect held;
   for (const Seen* thing : carried) {
-    if (!wasUnder(thing) || !thing->visible || thing->opacity == 0 || isHitBox(thing->file) || leavesTheWindow(*thing))
-      continue;
-    held = held.joined(thing->box);
+    if (!wasUnder(thing) || !thing->visible || thing->opacity == 0 || isHitBox(thing->file)) continue;
     for (const Limit& limit : kLimits) {
       if (limit.screen == screen_ && limit.file == thing->file && !limit.centre.contains(thing->centre()))
         blame("what a finger holds stays within its screen's limits", thing->file);
     }
+    if (!leavesTheWindow(*thing)) held = held.joined(thing->box);
   }
   if (!held.empty() && held.overlap(stage_.window()).empty())
     blame("what a finger holds stays in the window", carried.front()->file);

@@ -54,6 +54,7 @@ class Referee {
     std::map<const void*, Vec2> placesBefore;         // where everything stood before it went down
     std::set<const void*> drifting;                   // what was moving by itself then
     std::map<const void*, Streak> streaks;
+    int moves = 0;  // that told something
     std::set<const void*> carried;
     bool stepDone = false;        // a step was finished while it was down
     bool handShownSince = false;  // the hint hand has shown in every step since it went down
