@@ -250,12 +250,12 @@ void Referee::watchFingers(const Sight& sight) {
           std::ranges::any_of(finger->second.under, [&](const auto& under) { return under.first == node; });
       if (wasUnder && thing->visible) lastTool_ = {node, thing->place, thing->file};
       const auto home = finger->second.placesBefore.find(node);
-      // A thing that the screen took from the finger before it let go has been used, not dropped.
-      const bool heldToTheEnd = finger->second.streaks.contains(node);
-      letGo_.push_back(
-          {node, now(), thing->place, now(),
-           home == finger->second.placesBefore.end() || !heldToTheEnd ? std::nullopt : std::optional(home->second),
-           finger->second.downTime});
+      // A thing that the screen took from the finger before it let go, or set back in its place at once as it was
+      // let go, has been used, not dropped.
+      const bool dropped = finger->second.streaks.contains(node) && home != finger->second.placesBefore.end() &&
+                           glm::distance(home->second, thing->place) > kHome;
+      letGo_.push_back({node, now(), thing->place, now(), dropped ? std::optional(home->second) : std::nullopt,
+                        finger->second.downTime});
     }
     finger = fingers_.erase(finger);
   }
