@@ -12,7 +12,7 @@ constexpr int kSloppiness = 3;
 constexpr float kBetweenTaps = 0.1f;
 constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick before closing it
 constexpr float kWaitToBeShown = 5, kWaitToBeShownAgain = 6, kRest = 3;
-constexpr float kShown = 20, kShort = 100;
+constexpr float kShown = 20, kShort = 100, kBare = 60;
 
 // Where the hint hand's finger points.
 Vec2 tipOf(const Seen& hand) { return {glm::mix(hand.box.min.x, hand.box.max.x, 0.3f), hand.box.max.y}; }
@@ -53,6 +53,29 @@ void Hand::play() {
   }
 }
 
+// Once on each screen, a child scrubs to and fro on a bare spot, where there is nothing to take.
+void Hand::scrubOnNothing() {
+  const Sight sight = look();
+  const Rect window = stage_.window();
+  const auto bare = [&](Vec2 point) {
+    return std::ranges::none_of(sight.everything(), [&](const Seen& thing) {
+      const bool backdrop =
+          thing.box.size().x >= window.size().x * 0.9f && thing.box.size().y >= window.size().y * 0.6f;
+      const Rect near{thing.box.min - kBare, thing.box.max + kBare};
+      return !thing.isSlot && !backdrop && !thing.box.empty() && near.contains(point);
+    });
+  };
+  for (float y = window.max.y - kBare * 2; y > window.min.y + kBare; y -= kBare) {
+    for (float x = window.min.x + kBare * 2; x < window.max.x - kBare * 2; x += kBare) {
+      if (!bare({x, y}) || !bare({x - kBare, y}) || !bare({x + kBare, y})) continue;
+      press({x, y});
+      for (const float to : {x + kBare, x - kBare, x + kBare, x}) moveTo({to, y});
+      lift();
+      return;
+    }
+  }
+}
+
 // Once on each screen, a child waits to be shown the way, takes what the hand starts from, drops it short of where the
 // hand goes, and waits again.
 bool Hand::missOnce() {
@@ -62,6 +85,7 @@ bool Hand::missOnce() {
   if (std::exchange(stage_.missedOn, stage_.screensOpened()) == stage_.screensOpened() ||
       kSteered.contains(stage_.screen()))
     return false;
+  scrubOnNothing();
   std::optional<Vec2> from, to;
   for (int steps = 0; steps < kWaitToBeShown * 60 && !to; ++steps) {
     const auto hand = find("Hand_Indication.png");

@@ -53,6 +53,7 @@ class Hand {
 
   bool closeOverlay();
   bool missOnce();
+  void scrubOnNothing();
   void restOnce();
   void check() const;
   void wanderOn() const;
