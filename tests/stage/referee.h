@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "stage/sight.h"
@@ -28,6 +29,7 @@ class Referee {
   int progressHere() const { return progressHere_; }
 
  private:
+  using Places = std::unordered_map<const void*, Vec2>;
   struct Hint {
     Vec2 place;
     std::string name;
@@ -51,9 +53,9 @@ class Referee {
     Vec2 at{}, downAt{};
     double downTime = 0;
     std::vector<std::pair<const void*, Rect>> under;  // what lay under the finger as it went down, and where
-    std::map<const void*, Vec2> placesBefore;         // where everything stood before it went down
+    Places placesBefore;                              // where everything stood before it went down
     std::set<const void*> drifting;                   // what was moving by itself then
-    std::map<const void*, Streak> streaks;
+    std::unordered_map<const void*, Streak> streaks;
     int moves = 0;  // that told something
     std::set<const void*> carried;
     bool stepDone = false;        // a step was finished while it was down
@@ -101,8 +103,8 @@ class Referee {
   std::set<const void*> shownAtWin_;
   bool won_ = false;
 
-  std::map<const void*, Vec2> lastPlaces_, placesBefore_;  // where everything was a step ago, and two
-  std::map<const void*, float> lastPercents_;
+  Places lastPlaces_, placesBefore_;  // where everything was a step ago, and two
+  std::unordered_map<const void*, float> lastPercents_;
   std::map<int, Finger> fingers_;
   std::vector<LetGo> letGo_;
 
