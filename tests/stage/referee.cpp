@@ -103,10 +103,10 @@ int directionOf(Vec2 move) {
   return std::abs(move.x) >= std::abs(move.y) ? (move.x > 0 ? 0 : 1) : (move.y > 0 ? 2 : 3);
 }
 
-// What a screen lets a finger take out of the window.
-bool leavesTheWindow(const Seen& thing) {
+// Whether a screen lets a finger take what it holds out of the window.
+bool letsItLeaveTheWindow(const std::string& screen) {
   // The net's x follows the finger without a limit, 120 to its right, and its lines and catches go with it.
-  return engine::Engine::get().scene()->name() == "FaceSurgeryBloodView1" && !thing.file.empty();
+  return screen == "FaceSurgeryBloodView1";
 }
 
 // The unseen boxes that the screens test touches and drops with.
@@ -328,7 +328,7 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
       if (limit.screen == screen_ && limit.file == thing->file && !limit.centre.contains(thing->centre()))
         blame("what a finger holds stays within its screen's limits", thing->file);
     }
-    if (!leavesTheWindow(*thing)) held = held.joined(thing->box);
+    if (!letsItLeaveTheWindow(screen_)) held = held.joined(thing->box);
   }
   if (!held.empty() && held.overlap(stage_.window()).empty())
     blame("what a finger holds stays in the window", carried.front()->file);
