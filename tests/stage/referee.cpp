@@ -300,8 +300,9 @@ void Referee::watchFingers(const Sight& sight) {
           !finger.drifting.contains(thing.node) &&
           std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing.node; });
       ++streak.moves;
-      // What it took as it went down has kept pace from its first move.
-      const bool taken = under && streak.moves == finger.moves && streak.moves >= kStepsToCarry;
+      // What it took as it went down has kept pace from its first move, or from its second, if it jumped to the finger
+      // as it was taken.
+      const bool taken = under && streak.moves + 1 >= finger.moves && streak.moves >= kStepsToCarry;
       if (taken || (streak.moves >= kStepsToFollow && streak.directions.size() > 1)) carried.push_back(&thing);
     }
     judgeCarried(finger, carried);
