@@ -103,13 +103,14 @@ TEST(VirusNet, SnatchedInTheMiddleOfItsBounceItKeepsItsSize) {
 TEST(VirusNet, TheEighthVirusWinsOnceItLiesInTheNet) {
   Game game({.screen = "FaceSurgeryBloodView1"});
   game.playUntil([&] { return game.timesPlayed("sfxkillJerms.mp3") == 8; });
-  // Each catch slides into the net for a second and then looks whether the net is full: the seventh may find it so.
+  // Each catch slides into the net for a second and then looks whether the net is full: the seventh may find it so,
+  // though not when its slide ends as the eighth is caught.
   std::vector<double> catches;
   for (const Event& event : game.events()) {
     if (event.text == "sfxkillJerms.mp3") catches.push_back(event.time);
   }
   ASSERT_EQ(catches.size(), 8u);
-  const double full = catches[6] + 1 >= catches[7] ? catches[6] + 1 : catches[7] + 1;
+  const double full = catches[6] + 1 > catches[7] + 0.05 ? catches[6] + 1 : catches[7] + 1;
   game.wait(full + 0.9 - game.time());
   EXPECT_THAT(game.rows(), IsEmpty());
   const Rect net = game.look().any("FSV1_NetUp.png").box;

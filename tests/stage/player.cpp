@@ -193,7 +193,26 @@ void Hand::press(Vec2 point) {
   check();
 }
 
+// Once on each screen that keeps what a finger holds within limits, a child carries it up to the top of the window
+// and down to the bottom, and back.
+void Hand::reachOnce() {
+  if (!down_ || stage_.reachedOn == stage_.screensOpened() || !stage_.referee().carriesALimitedThing()) return;
+  stage_.reachedOn = stage_.screensOpened();
+  const Vec2 from = position_;
+  const Rect window = stage_.window();
+  for (const float y : {window.max.y, window.min.y}) {
+    for (const Vec2 to : {Vec2{from.x, y}, from}) {
+      while (!stepTowards(to, kUsualSpeed)) continue;
+    }
+  }
+}
+
 bool Hand::moveTowards(Vec2 point, float speed) {
+  reachOnce();
+  return stepTowards(point, speed);
+}
+
+bool Hand::stepTowards(Vec2 point, float speed) {
   const Vec2 way = inWindow(point) - position_;
   const float reach = std::min(speed, kTopSpeed) / 60;
   const bool arrives = glm::length(way) <= reach;

@@ -54,6 +54,8 @@ class Hand {
   bool closeOverlay();
   bool missOnce();
   void scrubOnNothing();
+  void reachOnce();
+  bool stepTowards(Vec2 point, float speed);
   void restOnce();
   void check() const;
   void wanderOn() const;

@@ -151,6 +151,7 @@ Referee::Referee(Stage& stage) : stage_(stage) {}
 
 void Referee::afterStep() {
   const Sight sight = stage_.look();
+  if (fingers_.empty()) limitedCarried_ = false;
   if (!won_ && showsAWin(screen_, sight)) {
     won_ = true;
     finishStep();
@@ -326,7 +327,9 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
   for (const Seen* thing : carried) {
     if (!wasUnder(thing) || !thing->visible || thing->opacity == 0 || isHitBox(thing->file)) continue;
     for (const Limit& limit : kLimits) {
-      if (limit.screen == screen_ && limit.file == thing->file && !limit.centre.contains(thing->centre()))
+      if (limit.screen != screen_ || limit.file != thing->file) continue;
+      limitedCarried_ = true;
+      if (!limit.centre.contains(thing->centre()))
         blame("what a finger holds stays within its screen's limits", thing->file);
     }
     if (!letsItLeaveTheWindow(screen_)) held = held.joined(thing->box);

@@ -89,8 +89,9 @@ class Stage : private engine::Platform {
 
   // Called after every step.
   std::function<void()> afterStep;
-  // The screens, by the count of screens opened, on which the players have missed a drop on purpose, and rested.
-  int missedOn = 0, restedOn = 0;
+  // The screens, by the count of screens opened, on which the players have missed a drop on purpose, rested, and
+  // carried something as far as it goes.
+  int missedOn = 0, restedOn = 0, reachedOn = 0;
   // What the host's methods answer. Those that are not here answer nothing.
   std::map<std::string, std::string> hostAnswers;
 
