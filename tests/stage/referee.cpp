@@ -32,7 +32,8 @@ constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick i
 constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
 constexpr double kPopupPress = 0.35;    // from the press of home or back to the popup's first showing
 constexpr float kMusicVolume = 0.2f;
-constexpr double kPutAway = 1.5;  // how soon after its row a used tool has gone
+constexpr double kPutAway = 1.5;    // how soon after its row a used tool has gone
+constexpr float kHeldBeside = 200;  // how far from the finger the screens hold things
 
 // The checklist and the exit popup, which swing and grow in over the screen.
 bool onAnOverlay(const std::string& file) {
@@ -74,7 +75,11 @@ bool marksAStep(const std::string& screen, const std::string& file) {
 // What is not shown the way again after a drop that missed.
 bool givesNoHintAfterAMiss(const std::string& screen, const std::string& file) {
   // The stomach's scanner probe: its hint shows how to move it over the belly, and its screen shows it once.
-  return screen == "StomachSurgeryView" && file == "SSV_UseSonoMove.png";
+  if (screen == "StomachSurgeryView") return file == "SSV_UseSonoMove.png";
+  // The hair vacuum: the lice screen's one hint is the figure on the first louse.
+  if (screen == "HairTreatView1") return file == "HTV1_UseTool1.png";
+  // The matching game after the dirt shows no hint: only the medicine and the tongs are shown the way again.
+  return screen == "StomachTreatmentView1" && file != "STV1_Medicine.png" && !file.starts_with("HSV_UseTool1");
 }
 
 // A sound that its screen lets run on into the next screens.
@@ -334,7 +339,9 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
     }
     if (!letsItLeaveTheWindow(screen_)) held = held.joined(thing->box);
   }
-  if (!held.empty() && held.overlap(stage_.window()).empty())
+  // Things held beside the finger may pass the edge with it; a finger well inside the window keeps them in it.
+  const Rect inside{stage_.window().min + kHeldBeside, stage_.window().max - kHeldBeside};
+  if (!held.empty() && held.overlap(stage_.window()).empty() && inside.contains(finger.at))
     blame("what a finger holds stays in the window", carried.front()->file);
   // With a second finger down, the screens may hand the first one's tool over to it.
   const bool tookIt = std::ranges::any_of(finger.under, [&](const auto& under) {
