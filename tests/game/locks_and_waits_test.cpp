@@ -165,6 +165,15 @@ const Options kCured{.screen = "EntryRoomView", .globals = {{"isEnterFromLevel",
 // The first checklist of the stomach, which comes soonest, as the third of a run.
 const Options kThirdRow{.screen = "StomachSurgeryView", .globals = {{"HowManyToolComplete", 2}}};
 
+// A care tray's page turn, which locks the tray; and one of its items let go away from the patient, after which the
+// page arrows wait. Each is tried by the arrows, whose click tells that they answered.
+Lock pageTurn(std::string name, const std::string& screen, double start = 1.2, double seconds = 0.5) {
+  return {std::move(name), on(screen), after(start, kNextPage), seconds, kPreviousPage, hears("UiClick.mp3", 2)};
+}
+Lock missOn(std::string name, const std::string& screen, const std::string& items) {
+  return {std::move(name), on(screen), after(1.2, dragOn(items, kAside)), 0.6, kNextPage, hears("UiClick.mp3", 1)};
+}
+
 const Lock kLocks[] = {
     // The hub.
     {"TitleVoice", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
@@ -283,29 +292,21 @@ const Lock kLocks[] = {
     {"RaceCountdown", on("QV_MW_CarRacing_View"), fromTheStart, 4, nullptr, gone("Tv_PopupBG.png")},
 
     // The care trays' pages, and the items let go away from the patient.
-    {"BandagePageTurn", on("HandBandageView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
-    {"ColouringPageTurn", on("ColorThePictureMiniGame"), after(1.5, kNextPage), 1, kPreviousPage,
-     hears("UiClick.mp3", 2)},
-    {"GogglesPageTurn", on("EyeLensGogglesView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
-    {"HairOilPageTurn", on("HairOilView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
-    {"SyrupPageTurn", on("HairSyrupDrink"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
-    {"MouthSprayPageTurn", on("LungMouthSprayView"), after(1.2, kNextPage), 0.5, kPreviousPage,
-     hears("UiClick.mp3", 2)},
-    {"MedicinePageTurn", on("StomachMedicineView"), after(1.2, kNextPage), 0.5, kPreviousPage, hears("UiClick.mp3", 2)},
+    pageTurn("BandagePageTurn", "HandBandageView"),
+    pageTurn("ColouringPageTurn", "ColorThePictureMiniGame", 1.5, 1),
+    pageTurn("GogglesPageTurn", "EyeLensGogglesView"),
+    pageTurn("HairOilPageTurn", "HairOilView"),
+    pageTurn("SyrupPageTurn", "HairSyrupDrink"),
+    pageTurn("MouthSprayPageTurn", "LungMouthSprayView"),
+    pageTurn("MedicinePageTurn", "StomachMedicineView"),
     {"ColouringPencil", on("ColorThePictureMiniGame"), after(1.5, tapOn("Color_Pencil1.png")), 0.8, kNextPage,
      hears("UiClick.mp3", 1)},
-    {"BandageMiss", on("HandBandageView"), after(1.2, dragOn("HBV_PanelItem?.png", kAside)), 0.6, kNextPage,
-     hears("UiClick.mp3", 1)},
-    {"GogglesMiss", on("EyeLensGogglesView"), after(1.2, dragOn("ESV_ThmGoggles*", kAside)), 0.6, kNextPage,
-     hears("UiClick.mp3", 1)},
-    {"HairOilMiss", on("HairOilView"), after(1.2, dragOn("HOV_PanelOil?.png", kAside)), 0.6, kNextPage,
-     hears("UiClick.mp3", 1)},
-    {"SyrupMiss", on("HairSyrupDrink"), after(1.2, dragOn("HSD_PnlItem?.png", kAside)), 0.6, kNextPage,
-     hears("UiClick.mp3", 1)},
-    {"MouthSprayMiss", on("LungMouthSprayView"), after(1.2, dragOn("LMV_PnlItem*.png", kAside)), 0.6, kNextPage,
-     hears("UiClick.mp3", 1)},
-    {"MedicineMiss", on("StomachMedicineView"), after(1.2, dragOn("SMV_PnlBottle?.png", kAside)), 0.6, kNextPage,
-     hears("UiClick.mp3", 1)},
+    missOn("BandageMiss", "HandBandageView", "HBV_PanelItem?.png"),
+    missOn("GogglesMiss", "EyeLensGogglesView", "ESV_ThmGoggles*"),
+    missOn("HairOilMiss", "HairOilView", "HOV_PanelOil?.png"),
+    missOn("SyrupMiss", "HairSyrupDrink", "HSD_PnlItem?.png"),
+    missOn("MouthSprayMiss", "LungMouthSprayView", "LMV_PnlItem*.png"),
+    missOn("MedicineMiss", "StomachMedicineView", "SMV_PnlBottle?.png"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),

@@ -86,8 +86,8 @@ bool givesNoHintAfterAMiss(const std::string& screen, const std::string& file) {
 bool runsOn(const std::string& from, const std::string& to, const std::string& file) {
   if (from != "MainRoom") return false;
   // Tapping the computer stops only the ambulance: the television's voice goes on into the game that it announced,
-  // and nothing there stops it.
-  if (file == "sfxVoiceTv.mp3") return true;
+  // and back to the lobby, since nothing there stops it.
+  if (file == "sfxVoiceTv.mp3" && (to == "QV_MW_HelicopterRescue_View" || to == "MainRoom")) return true;
   // The home button stops the passing ambulance on the way to the title, but the back key stops nothing.
   return to == "QV_MW_MainScreen";
 }
