@@ -42,6 +42,7 @@ void Hand::play() {
     rowsAtTurn_ = stage_.rows().size();
     stepsAtTurn_ = stage_.referee().stepsDone();
     screensAtTurn_ = stage_.screensOpened();
+    popupAtTurn_ = popupShows();
     try {
       const Player* player = Player::of(stage_.screen());
       if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce()) player->turn(*this);
@@ -139,6 +140,8 @@ bool Hand::closeOverlay() {
 
 Sight Hand::look() const { return stage_.look(); }
 
+bool Hand::popupShows() const { return stage_.lastSight().find("UP_ExitNo.png").has_value(); }
+
 std::vector<Hand::Moving> Hand::watch(const std::string& pattern) {
   constexpr float kFarthestInAStep = 60;
   const std::vector<Seen> before = look().all(pattern);
@@ -157,7 +160,8 @@ std::vector<Hand::Moving> Hand::watch(const std::string& pattern) {
 void Hand::check() const {
   const bool stepDone = stage_.rows().size() != rowsAtTurn_ || stage_.referee().stepsDone() != stepsAtTurn_;
   if (stepDone && down_ && stage_.screensOpened() == screensAtTurn_) wanderOn();
-  if (finished_() || stepDone || stage_.screensOpened() != screensAtTurn_) throw BrokenOff{};
+  if (finished_() || stepDone || stage_.screensOpened() != screensAtTurn_ || (!popupAtTurn_ && popupShows()))
+    throw BrokenOff{};
 }
 
 // A finger that stays down through a finished step, and wanders on along each axis and back before it lets go.

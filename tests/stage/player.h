@@ -12,7 +12,8 @@ namespace stage {
 class Stage;
 
 // One finger. It stays inside the window, moves at a hand's speed, and lands a few units off the spot.
-// Whatever it is doing is broken off when a checklist swings in or the screen changes, so a player may loop freely.
+// Whatever it is doing is broken off when a checklist swings in, the exit popup grows in or the screen changes, so a
+// player may loop freely.
 class Hand {
  public:
   Hand(Stage& stage, std::function<bool()> finished);
@@ -52,6 +53,7 @@ class Hand {
   struct BrokenOff {};
 
   bool closeOverlay();
+  bool popupShows() const;
   bool missOnce();
   void scrubOnNothing();
   void reachOnce();
@@ -69,6 +71,7 @@ class Hand {
   std::size_t rowsAtTurn_ = 0;
   int stepsAtTurn_ = 0;
   int screensAtTurn_ = 0;
+  bool popupAtTurn_ = false;
 };
 
 // Signs a screen's player up. Define one for each screen, in tests/players/.

@@ -155,7 +155,7 @@ const Seen* seenOf(const Sight& sight, const void* node) {
 Referee::Referee(Stage& stage) : stage_(stage) {}
 
 void Referee::afterStep() {
-  const Sight sight = stage_.look();
+  const Sight& sight = stage_.lastSight();
   if (fingers_.empty()) limitedCarried_ = false;
   if (!won_ && showsAWin(screen_, sight)) {
     won_ = true;

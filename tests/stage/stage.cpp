@@ -93,6 +93,7 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
   engine_->launch(*mediwinks_start());
   if (options.screen.empty()) {
     setGlobals(options.globals);
+    lastSight_.emplace(screenLayer());
     referee_.emplace(*this);
     return;
   }
@@ -107,6 +108,7 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
   setGlobals(options.globals);
   referee_.emplace(*this);
   engine_->openScene(entry->name, entry->createScene);
+  lastSight_.emplace(screenLayer());
 }
 
 Stage::~Stage() = default;
@@ -117,6 +119,7 @@ void Stage::step() {
   engine_->step();
   lastStepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (options_.draw && engine_->framesWanted()) draw();
+  lastSight_.emplace(screenLayer());
   referee_->afterStep();
   if (afterStep) afterStep();
 }

@@ -66,6 +66,8 @@ class Stage : private engine::Platform {
   // Counts up whenever a screen opens, even the same one again.
   int screensOpened() const { return screensOpened_; }
   Sight look() const { return Sight(screenLayer()); }
+  // What showed at the end of the last step.
+  const Sight& lastSight() const { return *lastSight_; }
   // The part of the screen that the window shows.
   Rect window() const;
   std::uint32_t seed() const { return options_.seed; }
@@ -120,6 +122,7 @@ class Stage : private engine::Platform {
   double lastStepSeconds_ = 0;
   int screensOpened_ = 0;
   std::unique_ptr<engine::Engine> engine_;
+  std::optional<Sight> lastSight_;
   std::optional<Referee> referee_;
 };
 
