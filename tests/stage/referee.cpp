@@ -27,6 +27,7 @@ constexpr double kHintSteps = 2.0 / 60;  // how soon a hint goes once its step i
 constexpr float kHintMoved = 30;         // how far it must go instead, to point at the next step
 constexpr double kGlideSeconds = 1;      // how long the hand takes to glide its way once
 constexpr float kSameGlide = 15;         // how near two glides start and reach to be the same
+constexpr double kSettle = 0.3;          // how long a hint that has come stands before it is judged
 constexpr float kBeside = 60;            // how far from a glide's line a thing may be and still be what it shows
 constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick is praised
 constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
@@ -386,8 +387,10 @@ void Referee::watchHints(const Sight& sight) {
   for (const Seen& thing : sight.everything()) {
     const bool figure = thing.isSlot && thing.file == "Hand" && figures.contains(thing.node);
     if (!thing.showing || !(figure || (!thing.isSlot && kHintPictures.contains(thing.file)))) continue;
-    hints[thing.node] = {figure ? figures[thing.node] : thing.centre(), figure ? "the hint figure" : thing.file,
-                         thing.file == "Hand_Indication.png"};
+    const bool isHand = thing.file == "Hand_Indication.png", isRing = thing.file == "Round_indication.png";
+    const Vec2 tip = figure ? figures[thing.node] : isRing ? thing.centre() : thing.place;
+    hints[thing.node] = {figure ? figures[thing.node] : thing.centre(), figure ? "the hint figure" : thing.file, isHand,
+                         tip};
   }
 
   int marks = 0;
@@ -410,7 +413,8 @@ void Referee::watchHints(const Sight& sight) {
   }
   if (marks < doneMarks_ || missedAt_ == now()) doneGlide_.reset();  // a step undone is to do again
   doneMarks_ = marks;
-  watchGlide(hints);
+  watchGlide(sight, hints);
+  watchPointing(sight, hints);
   if (progressAt_ == now()) hintsAtProgress_ = hintsBefore_;
   if (!hintsAtProgress_.empty() && now() >= progressAt_ + kHintSteps - 1e-6) {
     for (const auto& [node, hint] : hintsAtProgress_) {
@@ -437,21 +441,54 @@ bool Referee::Glide::runsBy(Vec2 point) const {
 }
 
 // The hand glides the way that a step goes. Once that step is marked done, the same glide does not come back.
-void Referee::watchGlide(const std::map<const void*, Hint>& hints) {
+void Referee::watchGlide(const Sight& sight, const std::map<const void*, Hint>& hints) {
   const auto hand = std::ranges::find_if(hints, [](const auto& hint) { return hint.second.isHand; });
   if (hand == hints.end()) {
     glide_.reset();
     return;
   }
   const Vec2 at = hand->second.place;
-  if (!glide_) glide_ = Glide{at, at, now()};
+  if (!glide_) glide_ = Glide{at, at, now(), false, hand->second.tip, hand->second.tip};
+  if (glm::distance(hand->second.tip, glide_->startTip) > glm::distance(glide_->farthestTip, glide_->startTip))
+    glide_->farthestTip = hand->second.tip;
   if (glm::distance(at, glide_->start) > glm::distance(glide_->farthest, glide_->start)) glide_->farthest = at;
   if (glide_->judged || now() < glide_->since + kGlideSeconds) return;
   glide_->judged = true;
   lastGlide_ = glide_;
+  for (const Vec2 end : {glide_->startTip, glide_->farthestTip}) {
+    if (!showsSomethingAt(sight, hints, end)) blame("a hint points at something that shows", "the hand's way");
+  }
   if (doneGlide_ && glm::distance(doneGlide_->start, glide_->start) < kSameGlide &&
       glm::distance(doneGlide_->farthest, glide_->farthest) < kSameGlide)
     blame("a hint shows only while its step is still to do", "the hand glides the way of a step that is done");
+}
+
+// A ring, an arrow or the figure that has stood for a moment points at something, for as long as it stands there.
+void Referee::watchPointing(const Sight& sight, const std::map<const void*, Hint>& hints) {
+  std::erase_if(pointing_, [&](const auto& pointing) { return !hints.contains(pointing.first); });
+  for (const auto& [node, hint] : hints) {
+    if (hint.isHand) continue;
+    auto [entry, isNew] = pointing_.try_emplace(node, Pointing{hint.tip, now()});
+    Pointing& pointing = entry->second;
+    if (glm::distance(pointing.tip, hint.tip) > kHintMoved) pointing = {hint.tip, now()};
+    if (now() >= pointing.since + kSettle && !showsSomethingAt(sight, hints, hint.tip))
+      blame("a hint points at something that shows", hint.name);
+  }
+}
+
+// Whether something other than the room behind, a hint or an overlay shows at a point, or near it.
+bool Referee::showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const {
+  const Vec2 window = stage_.window().size();
+  const auto room = std::ranges::find_if(sight.everything(), [&](const Seen& thing) {
+    return thing.showing && thing.box.size().x >= window.x * 0.9f && thing.box.size().y >= window.y * 0.6f;
+  });
+  // A scene made in a test may show a hint alone.
+  if (!isGameScreen(screen_)) return true;
+  return std::ranges::any_of(sight.everything(), [&](const Seen& thing) {
+    const Rect near{thing.box.min - kBeside, thing.box.max + kBeside};
+    return thing.showing && (room == sight.everything().end() || &thing != &*room) && !hints.contains(thing.node) &&
+           !kHintPictures.contains(thing.file) && !onAnOverlay(thing.file) && near.contains(point);
+  });
 }
 
 void Referee::watchSounds(const Sight& sight) {

@@ -36,12 +36,19 @@ class Referee {
     Vec2 place;
     std::string name;
     bool isHand;
+    Vec2 tip;  // where it points
+  };
+  // Where a hint has pointed since it showed there.
+  struct Pointing {
+    Vec2 tip;
+    double since;
   };
   // One way of the hint hand, from where it shows to the farthest point it reaches.
   struct Glide {
     Vec2 start, farthest;
     double since;
     bool judged = false;
+    Vec2 startTip, farthestTip;  // where the finger points from and to
     // Whether the point lies beside the line of the glide.
     bool runsBy(Vec2 point) const;
   };
@@ -79,7 +86,9 @@ class Referee {
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
   void watchLetGo(const Sight& sight);
   void watchHints(const Sight& sight);
-  void watchGlide(const std::map<const void*, Hint>& hints);
+  void watchGlide(const Sight& sight, const std::map<const void*, Hint>& hints);
+  void watchPointing(const Sight& sight, const std::map<const void*, Hint>& hints);
+  bool showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   void watchSounds(const Sight& sight);
   void watchPlaces(const Sight& sight);
   void watchAfterSteps(const Sight& sight);
@@ -118,6 +127,7 @@ class Referee {
   std::map<const void*, Hint> hintsAtProgress_;
   std::optional<Glide> glide_, lastGlide_, doneGlide_;  // the hand's way now, the last one seen whole, and the done one
   int doneMarks_ = 0;
+  std::map<const void*, Pointing> pointing_;
 
   struct Due {
     double time;
