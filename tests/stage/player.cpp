@@ -197,15 +197,16 @@ void Hand::press(Vec2 point) {
   check();
 }
 
-// Once on each screen that keeps what a finger holds within limits, a child carries it up to the top of the window
-// and down to the bottom, and back.
+// Once on each screen that keeps what a finger holds within limits, a child carries it to each edge of the window, and
+// back.
 void Hand::reachOnce() {
   if (!down_ || stage_.reachedOn == stage_.screensOpened() || !stage_.referee().carriesALimitedThing()) return;
   stage_.reachedOn = stage_.screensOpened();
   const Vec2 from = position_;
   const Rect window = stage_.window();
-  for (const float y : {window.max.y, window.min.y}) {
-    for (const Vec2 to : {Vec2{from.x, y}, from}) {
+  for (const Vec2 edge : {Vec2{window.max.x, from.y}, Vec2{window.min.x, from.y}, Vec2{from.x, window.max.y},
+                          Vec2{from.x, window.min.y}}) {
+    for (const Vec2 to : {edge, from}) {
       while (!stepTowards(to, kUsualSpeed)) continue;
     }
   }

@@ -131,17 +131,33 @@ bool goesAnywhere(const Seen& thing) {
   return screen == "DentalSurgeryView" || kAnywhere.contains({screen, thing.file});
 }
 
-// Where the screens keep what a finger holds: the centre of the picture stays in the box.
+// Where the screens keep what a finger holds: where it stands stays in one of the boxes for its picture.
 struct Limit {
   std::string screen, file;
-  Rect centre;
+  Rect place;
 };
-constexpr float kFar = 1e6f;
+constexpr float kFar = 1e6f, kSlack = 0.5f;
+constexpr Rect below(float y) { return {{-kFar, -kFar}, {kFar, y + kSlack}}; }
+constexpr Rect above(float y) { return {{-kFar, y - kSlack}, {kFar, kFar}}; }
+constexpr Rect across(float left, float right) { return {{left - kSlack, -kFar}, {right + kSlack, kFar}}; }
+constexpr Rect upright(float bottom, float top) { return {{-kFar, bottom - kSlack}, {kFar, top + kSlack}}; }
 const Limit kLimits[] = {
     // The net follows the finger's height only below 800, 10 under the finger.
-    {"FaceSurgeryBloodView1", "FSV1_NetUp.png", {{-kFar, -kFar}, {kFar, 790.5f}}},
+    {"FaceSurgeryBloodView1", "FSV1_NetUp.png", below(790)},
+    // The x-ray head follows the finger's height only from 100 to 867.
+    {"BoneSurgeryView", "BS_XrayMachine2.png", upright(100, 867)},
+    // The chart's knobs move only strictly inside their ranges: the two upright ones from 425 to 740, the left level
+    // one
+    // from 50 to 350 and the right one from 436 to 730.
+    {"EyeLensView1", "ELV_ScaleMeterH.png", upright(425, 740)},
+    {"EyeLensView1", "ELV_ScaleMeterV.png", across(50, 350)},
+    {"EyeLensView1", "ELV_ScaleMeterV.png", across(436, 730)},
+    // The watches' knobs take heights from 60 to 255 only.
+    {"EyeLensView2", "ELV2_MeterButton1.png", upright(60, 255)},
     // The vacuum tube, 500 above the finger, follows its height only above 180.
-    {"HairTreatView1", "HTV1_UseTool1.png", {{-kFar, 679.5f}, {kFar, kFar}}},
+    {"HairTreatView1", "HTV1_UseTool1.png", above(680)},
+    // The scanner, 320 to the left of the finger and 20 under it, follows it only left of 650 and below 800.
+    {"StomachSurgeryView", "SSV_UseSonoMachine.png", {{-kFar, -kFar}, {330 + kSlack, 780 + kSlack}}},
 };
 
 const Seen* seenOf(const Sight& sight, const void* node) {
@@ -332,12 +348,13 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
   Rect held;
   for (const Seen* thing : carried) {
     if (!wasUnder(thing) || !thing->visible || thing->opacity == 0 || isHitBox(thing->file)) continue;
+    bool limited = false, inside = false;
     for (const Limit& limit : kLimits) {
       if (limit.screen != screen_ || limit.file != thing->file) continue;
-      limitedCarried_ = true;
-      if (!limit.centre.contains(thing->centre()))
-        blame("what a finger holds stays within its screen's limits", thing->file);
+      limited = limitedCarried_ = true;
+      inside |= limit.place.contains(thing->place);
     }
+    if (limited && !inside) blame("what a finger holds stays within its screen's limits", thing->file);
     if (!letsItLeaveTheWindow(screen_)) held = held.joined(thing->box);
   }
   // Things held beside the finger may pass the edge with it; a finger well inside the window keeps them in it.
