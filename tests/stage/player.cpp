@@ -197,11 +197,10 @@ void Hand::press(Vec2 point) {
   check();
 }
 
-// Once on each screen that keeps what a finger holds within limits, a child carries it to each edge of the window, and
-// back.
+// Once for each thing that its screen keeps within limits, a child carries it to each edge of the window, and back.
 void Hand::reachOnce() {
-  if (!down_ || stage_.reachedOn == stage_.screensOpened() || !stage_.referee().carriesALimitedThing()) return;
-  stage_.reachedOn = stage_.screensOpened();
+  const std::string& limited = stage_.referee().limitedThingCarried();
+  if (!down_ || limited.empty() || !stage_.reached.emplace(stage_.screensOpened(), limited).second) return;
   const Vec2 from = position_;
   const Rect window = stage_.window();
   for (const Vec2 edge : {Vec2{window.max.x, from.y}, Vec2{window.min.x, from.y}, Vec2{from.x, window.max.y},

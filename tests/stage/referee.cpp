@@ -144,6 +144,8 @@ constexpr Rect upright(float bottom, float top) { return {{-kFar, bottom - kSlac
 const Limit kLimits[] = {
     // The net follows the finger's height only below 800, 10 under the finger.
     {"FaceSurgeryBloodView1", "FSV1_NetUp.png", below(790)},
+    // The drop game's tube takes the finger's x only strictly between 40 and 730.
+    {"DropBloodMinigame", "DBM_Tube.png", across(40, 730)},
     // The x-ray head follows the finger's height only from 100 to 867.
     {"BoneSurgeryView", "BS_XrayMachine2.png", upright(100, 867)},
     // The chart's knobs move only strictly inside their ranges: the two upright ones from 425 to 740, the left level
@@ -158,6 +160,8 @@ const Limit kLimits[] = {
     {"HairTreatView1", "HTV1_UseTool1.png", above(680)},
     // The scanner, 320 to the left of the finger and 20 under it, follows it only left of 650 and below 800.
     {"StomachSurgeryView", "SSV_UseSonoMachine.png", {{-kFar, -kFar}, {330 + kSlack, 780 + kSlack}}},
+    // The probe, 320 to the left of the finger, follows it only left of 600.
+    {"StomachSurgeryView", "SSV_UseSonoMove.png", across(-kFar, 280)},
 };
 
 const Seen* seenOf(const Sight& sight, const void* node) {
@@ -173,7 +177,7 @@ Referee::Referee(Stage& stage) : stage_(stage) {}
 
 void Referee::afterStep() {
   const Sight& sight = stage_.lastSight();
-  if (fingers_.empty()) limitedCarried_ = false;
+  if (fingers_.empty()) limitedCarried_.clear();
   if (!won_ && showsAWin(screen_, sight)) {
     won_ = true;
     finishStep();
@@ -347,15 +351,17 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
   };
   Rect held;
   for (const Seen* thing : carried) {
-    if (!wasUnder(thing) || !thing->visible || thing->opacity == 0 || isHitBox(thing->file)) continue;
+    if (!thing->visible || thing->opacity == 0 || isHitBox(thing->file)) continue;
+    // A tool may show up beside the finger as it is taken, as the stomach's scanner does.
     bool limited = false, inside = false;
     for (const Limit& limit : kLimits) {
       if (limit.screen != screen_ || limit.file != thing->file) continue;
-      limited = limitedCarried_ = true;
+      limited = true;
+      limitedCarried_ = thing->file;
       inside |= limit.place.contains(thing->place);
     }
     if (limited && !inside) blame("what a finger holds stays within its screen's limits", thing->file);
-    if (!letsItLeaveTheWindow(screen_)) held = held.joined(thing->box);
+    if (wasUnder(thing) && !letsItLeaveTheWindow(screen_)) held = held.joined(thing->box);
   }
   // Things held beside the finger may pass the edge with it; a finger well inside the window keeps them in it.
   const Rect inside{stage_.window().min + kHeldBeside, stage_.window().max - kHeldBeside};

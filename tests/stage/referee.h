@@ -25,8 +25,8 @@ class Referee {
   void afterStep();
   // Counts the steps finished, by the rows of the checklist or by a win.
   int stepsDone() const { return stepsDone_; }
-  // Whether a finger carries something that its screen keeps within limits.
-  bool carriesALimitedThing() const { return limitedCarried_; }
+  // The picture of what a finger carries that its screen keeps within limits, if anything.
+  const std::string& limitedThingCarried() const { return limitedCarried_; }
   // Counts what the running screen has counted done so far.
   int progressHere() const { return progressHere_; }
 
@@ -102,7 +102,7 @@ class Referee {
   int lastRow_ = -1;
   std::set<std::string> blamed_;
   int stepsDone_ = 0, progressHere_ = 0;
-  bool limitedCarried_ = false;
+  std::string limitedCarried_;
   struct Tool {
     const void* node = nullptr;
     Vec2 at{};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/engine.h"
 #include "stage/referee.h"
@@ -91,9 +92,10 @@ class Stage : private engine::Platform {
 
   // Called after every step.
   std::function<void()> afterStep;
-  // The screens, by the count of screens opened, on which the players have missed a drop on purpose, rested, and
-  // carried something as far as it goes.
-  int missedOn = 0, restedOn = 0, reachedOn = 0;
+  // The screens, by the count of screens opened, on which the players have missed a drop on purpose and rested, and
+  // what they have carried as far as it goes on which.
+  int missedOn = 0, restedOn = 0;
+  std::set<std::pair<int, std::string>> reached;
   // What the host's methods answer. Those that are not here answer nothing.
   std::map<std::string, std::string> hostAnswers;
 
