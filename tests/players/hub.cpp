@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "stage/player.h"
 
 namespace stage {
@@ -7,11 +9,18 @@ void title(Hand& hand) {
   if (const auto play = hand.find("Btn_Play.png")) hand.tap(play->centre());
 }
 
-// The button whose picture goes with the one in the bubble.
+// The button whose picture goes with the one in the bubble, tapped as the phone starts a ring or while the television
+// speaks, if either comes soon.
 void lobby(Hand& hand) {
+  constexpr int kStepsForTheCall = 270;
   const auto thought = hand.find("MR_SurgeryItem?.png");
   if (!thought) return;
   hand.wait(0.6f);
+  for (int step = 0, rang = hand.hears("sfxPhoneRing.mp3"); step < kStepsForTheCall && !hand.hears("sfxVoiceTv.mp3");
+       ++step) {
+    hand.wait(1 / 60.f);
+    if (!std::exchange(rang, hand.hears("sfxPhoneRing.mp3")) && rang) break;
+  }
   hand.tap(hand.look().any("MR_BtnSurgery" + thought->file.substr(std::string("MR_SurgeryItem").size())).centre());
 }
 

@@ -1,5 +1,7 @@
 #include "stage/player.h"
 
+#include <fnmatch.h>
+
 #include <set>
 #include <utility>
 
@@ -139,6 +141,12 @@ bool Hand::closeOverlay() {
 }
 
 Sight Hand::look() const { return stage_.look(); }
+
+bool Hand::hears(const std::string& pattern) const {
+  return std::ranges::any_of(engine::audio().sounding(), [&](const engine::Audio::Sounding& sound) {
+    return !fnmatch(pattern.c_str(), sound.file.c_str(), 0);
+  });
+}
 
 bool Hand::popupShows() const { return stage_.lastSight().find("UP_ExitNo.png").has_value(); }
 

@@ -24,6 +24,8 @@ class Hand {
   Sight look() const;
   // The front-most thing showing with this picture.
   std::optional<Seen> find(const std::string& pattern) const { return look().find(pattern); }
+  // Whether a sound with this file name can still be heard.
+  bool hears(const std::string& pattern) const;
   // How fast things with this picture move, in units a second, found by watching for one step.
   struct Moving {
     Seen thing;

@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "game/app/screens.h"
@@ -81,6 +82,21 @@ bool givesNoHintAfterAMiss(const std::string& screen, const std::string& file) {
   if (screen == "HairTreatView1") return file == "HTV1_UseTool1.png";
   // The matching game after the dirt shows no hint: only the medicine and the tongs are shown the way again.
   return screen == "StomachTreatmentView1" && file != "STV1_Medicine.png" && !file.starts_with("HSV_UseTool1");
+}
+
+// A sound that its screen stops as it leaves for the next, by the way it leaves: the lobby stops the passing ambulance
+// on the way to the games and the entry room, the phone on the way to the race and the entry room, and the
+// television's voice on the way to the entry room.
+bool stopsAsItLeaves(const std::string& from, const std::string& to, const std::string& file) {
+  static const std::set<std::tuple<std::string, std::string, std::string>> kStopped{
+      {"MainRoom", "EntryRoomView", "sfxAmbulaceSmall.mp3"},
+      {"MainRoom", "EntryRoomView", "sfxPhoneRing.mp3"},
+      {"MainRoom", "EntryRoomView", "sfxVoiceTv.mp3"},
+      {"MainRoom", "QV_MW_CarRacing_View", "sfxAmbulaceSmall.mp3"},
+      {"MainRoom", "QV_MW_CarRacing_View", "sfxPhoneRing.mp3"},
+      {"MainRoom", "QV_MW_HelicopterRescue_View", "sfxAmbulaceSmall.mp3"},
+  };
+  return kStopped.contains({from, to, file});
 }
 
 // A sound that its screen lets run on into the next screens.
@@ -521,6 +537,9 @@ void Referee::watchSounds(const Sight& sight) {
   const std::vector<engine::Audio::Sounding> sounding = engine::audio().sounding();
   for (const auto& sound : sounding) startedOn_.try_emplace(sound.id, screen_);
   for (const auto& sound : sounding) {
+    if (fadeEnded_ == now() && sound.started < screenOpened_ &&
+        stopsAsItLeaves(startedOn_[sound.id], screen_, sound.file))
+      blame("a screen stops its sounds as it leaves", sound.file);
     if (sound.started >= screenOpened_ || fading || runsOn(startedOn_[sound.id], screen_, sound.file)) continue;
     if (sound.loop) blame("a screen's loops stop when it is left", sound.file);
     if (fadeEnded_ >= 0 && now() >= fadeEnded_ + kSoundsOutlive)
