@@ -572,7 +572,11 @@ void Referee::watchPlaces(const Sight& sight) {
     if (thing.percent && percent != lastPercents_.end() && *thing.percent != percent->second && still &&
         !window.contains(thing.centre()))
       blame("a bar fills where it can be seen", thing.file);
-    if (!thing.showing || !still) continue;
+    if (!thing.visible || thing.opacity == 0 || !still) continue;
+    const bool button =
+        thing.file == "Btn_Menu.png" || thing.file.starts_with("Btn_sound_") || thing.file == "Btn_setting.png";
+    if (button && !window.contains(thing.centre()))
+      blame("the settings panel's buttons come to rest in the window", thing.file);
     if (thing.file == "Btn_Menu.png") home = thing;
     if (thing.file.starts_with("Btn_sound_")) sound = thing;
     if (thing.file == "Btn_setting.png") settings = thing;
