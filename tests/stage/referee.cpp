@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/engine.h"
 #include "game/app/screens.h"
@@ -221,7 +222,7 @@ void Referee::hear(const Event& event) {
     case Event::screen:
       lastScreen_ = screen_;
       screen_ = event.text;
-      screenOpened_ = now();
+      lastScreenOpened_ = std::exchange(screenOpened_, now());
       letGo_.clear();
       hintsAtProgress_.clear();
       progressAt_ = missedAt_ = -1;
@@ -325,7 +326,18 @@ void Referee::watchFingers(const Sight& sight) {
     }
     const Vec2 moved = at - finger.at;
     finger.at = at;
-    if (std::max(std::abs(moved.x), std::abs(moved.y)) < kLeastMove) continue;
+    if (std::max(std::abs(moved.x), std::abs(moved.y)) < kLeastMove) {
+      // What moves while the finger does not, such as a scrolling road, moves by itself.
+      if (moved == Vec2{}) {
+        for (const Seen& thing : sight.everything()) {
+          const auto last = lastPlaces_.find(thing.node);
+          if (!thing.isSlot && last != lastPlaces_.end() && glm::distance(last->second, thing.place) > kStill &&
+              !finger.carried.contains(thing.node))
+            finger.drifting.insert(thing.node);
+        }
+      }
+      continue;
+    }
     ++finger.moves;
     std::vector<const Seen*> carried;
     for (const Seen& thing : sight.everything()) {
@@ -377,7 +389,9 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
       inside |= limit.place.contains(thing->place);
     }
     if (limited && !inside) blame("what a finger holds stays within its screen's limits", thing->file);
-    if (wasUnder(thing) && !letsItLeaveTheWindow(screen_)) held = held.joined(thing->box);
+    // What moved by itself as the finger went down, such as a scrolling road, may leave by itself.
+    if (wasUnder(thing) && !finger.drifting.contains(thing->node) && !letsItLeaveTheWindow(screen_))
+      held = held.joined(thing->box);
   }
   // Things held beside the finger may pass the edge with it; a finger well inside the window keeps them in it.
   const Rect inside{stage_.window().min + kHeldBeside, stage_.window().max - kHeldBeside};
@@ -537,10 +551,15 @@ void Referee::watchSounds(const Sight& sight) {
   const std::vector<engine::Audio::Sounding> sounding = engine::audio().sounding();
   for (const auto& sound : sounding) startedOn_.try_emplace(sound.id, screen_);
   for (const auto& sound : sounding) {
-    if (fadeEnded_ == now() && sound.started < screenOpened_ &&
+    // Only what it started itself: the television's voice may run on from an earlier visit.
+    if (fadeEnded_ == now() && sound.started >= lastScreenOpened_ && sound.started < screenOpened_ &&
         stopsAsItLeaves(startedOn_[sound.id], screen_, sound.file))
       blame("a screen stops its sounds as it leaves", sound.file);
-    if (sound.started >= screenOpened_ || fading || runsOn(startedOn_[sound.id], screen_, sound.file)) continue;
+    if (sound.started >= screenOpened_ || fading || runningOn_.contains(sound.id)) continue;
+    if (runsOn(startedOn_[sound.id], screen_, sound.file)) {
+      runningOn_.insert(sound.id);  // on into the screens after, too
+      continue;
+    }
     if (sound.loop) blame("a screen's loops stop when it is left", sound.file);
     if (fadeEnded_ >= 0 && now() >= fadeEnded_ + kSoundsOutlive)
       blame("a screen's sounds stop when it is left", sound.file);

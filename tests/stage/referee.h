@@ -98,7 +98,7 @@ class Referee {
 
   Stage& stage_;
   std::string screen_, lastScreen_;
-  double screenOpened_ = 0;
+  double screenOpened_ = 0, lastScreenOpened_ = 0;
   int lastRow_ = -1;
   std::set<std::string> blamed_;
   int stepsDone_ = 0, progressHere_ = 0;
@@ -136,6 +136,7 @@ class Referee {
   };
   std::vector<Due> praiseDue_;
   std::map<unsigned, std::string> startedOn_;  // the screen on which each effect started
+  std::set<unsigned> runningOn_;               // those that their screen let run on into the next
   double tickedAt_ = -1, praisedAt_ = -1;
   bool popupShowing_ = false;
   double fadeEnded_ = -1;
