@@ -28,9 +28,10 @@ void firstScreen(Hand& hand) {
 // Keeps the net's mouth a little below the lowest virus that it can still reach.
 void virusNet(Hand& hand) {
   constexpr Vec2 kMouth{165, 25};
+  if (!hand.find("FSV1_NetUp.png")) return;
+  hand.wait(0.5f);  // a net let go goes home, and cannot be taken on its way
   const auto net = hand.find("FSV1_NetUp.png");
   if (!net) return;
-  hand.wait(0.5f);
   hand.press(net->centre());
   for (int steps = 0; steps < 600; ++steps) {
     std::optional<Vec2> lowest;
