@@ -47,7 +47,8 @@ void Hand::play() {
     popupAtTurn_ = popupShows();
     try {
       const Player* player = Player::of(stage_.screen());
-      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce()) player->turn(*this);
+      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce() && !tryTheUsedToolAgain())
+        player->turn(*this);
       lift();
       wait(1 / 30.f);
     } catch (const BrokenOff&) {
@@ -165,7 +166,22 @@ std::vector<Hand::Moving> Hand::watch(const std::string& pattern) {
   return moving;
 }
 
-void Hand::check() const {
+// Once on each screen, after a row of its first tools, a child goes back to where she took the tool, and tries to take
+// it again.
+bool Hand::tryTheUsedToolAgain() {
+  if (!usedToolAt_ || stage_.retriedOn == stage_.screensOpened()) return false;
+  stage_.retriedOn = stage_.screensOpened();
+  const Vec2 from = *std::exchange(usedToolAt_, std::nullopt);
+  press(from);
+  const Vec2 toMiddle = stage_.window().centre() - from;
+  moveTo(from + (glm::length(toMiddle) > 1 ? glm::normalize(toMiddle) : Vec2{1, 0}) * kShort);
+  lift();
+  return true;
+}
+
+void Hand::check() {
+  if (stage_.rows().size() != rowsAtTurn_ && stage_.rows().back() <= 2 && stage_.screensOpened() == screensAtTurn_)
+    usedToolAt_ = lastPress_;
   const bool stepDone = stage_.rows().size() != rowsAtTurn_ || stage_.referee().stepsDone() != stepsAtTurn_;
   if (stepDone && down_ && stage_.screensOpened() == screensAtTurn_) wanderOn();
   if (finished_() || stepDone || stage_.screensOpened() != screensAtTurn_ || (!popupAtTurn_ && popupShows()))
@@ -200,6 +216,7 @@ void Hand::press(Vec2 point) {
   lift();
   error_ = Vec2{choose(2 * kSloppiness + 1), choose(2 * kSloppiness + 1)} - float{kSloppiness};
   position_ = inWindow(point);
+  lastPress_ = position_;
   down_ = true;
   stage_.down(inWindow(position_ + error_));
   check();

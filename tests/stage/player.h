@@ -61,7 +61,8 @@ class Hand {
   void reachOnce();
   bool stepTowards(Vec2 point, float speed);
   void restOnce();
-  void check() const;
+  void check();
+  bool tryTheUsedToolAgain();
   void wanderOn() const;
   Vec2 inWindow(Vec2 point) const;
 
@@ -74,6 +75,7 @@ class Hand {
   int stepsAtTurn_ = 0;
   int screensAtTurn_ = 0;
   bool popupAtTurn_ = false;
+  std::optional<Vec2> lastPress_, usedToolAt_;
 };
 
 // Signs a screen's player up. Define one for each screen, in tests/players/.

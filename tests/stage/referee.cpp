@@ -233,6 +233,7 @@ void Referee::hear(const Event& event) {
       hintedHere_ = won_ = false;
       progressHere_ = 0;
       lastTool_ = {};
+      usedTools_.clear();
       toolDue_ = wonAt_ = -1;
       shownAtWin_.clear();
       if (screen_ == "MainRoom") lastRow_ = 0;
@@ -244,6 +245,7 @@ void Referee::hear(const Event& event) {
         blame("rows come in order", fmt::format("row {} after {}", row, lastRow_));
       lastRow_ = row;
       praiseDue_.push_back({now() + kTickSeconds + kTickSlack, now(), fmt::format("row {}", row)});
+      if (row <= 2) markUsedTool();
       if (row <= 2 && lastTool_.node) {
         toolDue_ = now() + kPutAway;
         toolAtRow_.reset();
@@ -260,6 +262,19 @@ void Referee::hear(const Event& event) {
       break;
     default: break;
   }
+}
+
+// What a first screen's row was for: the tool that a finger holds, or else the last one let go.
+void Referee::markUsedTool() {
+  const Sight& sight = stage_.lastSight();
+  for (const auto& [number, finger] : fingers_) {
+    for (const auto& [node, box] : finger.under) {
+      const Seen* thing = seenOf(sight, node);
+      if (finger.carried.contains(node) && thing && thing->visible && !isHitBox(thing->file))
+        return void(usedTools_.emplace(node, thing->file));
+    }
+  }
+  if (lastTool_.node) usedTools_.emplace(lastTool_.node, lastTool_.file);
 }
 
 // The game counted something done: a row, a praise, a bar that rose, or a mark.
@@ -370,6 +385,11 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
   for (const Seen* thing : carried) {
     if (finger.stepDone) blame("once a step is done, a finger that stays down carries nothing more", thing->file);
     if (finger.carried.insert(thing->node).second && !goesAnywhere(*thing)) taken.push_back(thing);
+  }
+  for (const Seen* thing : taken) {
+    const bool under = std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing->node; });
+    if (under && !isHitBox(thing->file) && usedTools_.contains({thing->node, thing->file}))
+      blame("a used tool cannot be taken again", thing->file);
   }
   // The hand shows the way for a tool, so taking the tool is the hand's step: it hides, if only to show the next.
   if (!taken.empty() && finger.handShownSince)

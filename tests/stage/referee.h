@@ -81,6 +81,7 @@ class Referee {
   };
 
   void countProgress();
+  void markUsedTool();
   void finishStep();
   void watchFingers(const Sight& sight);
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
@@ -111,6 +112,7 @@ class Referee {
   Tool lastTool_;        // the last thing that a finger took and let go
   double toolDue_ = -1;  // when it must have been put away
   std::optional<Vec2> toolAtRow_;
+  std::set<std::pair<const void*, std::string>> usedTools_;  // by picture, since a screen may dress a tool anew
   double wonAt_ = -1;
   std::set<const void*> shownAtWin_;
   bool won_ = false;

@@ -92,9 +92,10 @@ class Stage : private engine::Platform {
 
   // Called after every step.
   std::function<void()> afterStep;
-  // The screens, by the count of screens opened, on which the players have missed a drop on purpose and rested, and
+  // The screens, by the count of screens opened, on which the players have missed a drop on purpose, rested and tried a
+  // used tool again, and
   // what they have carried as far as it goes on which.
-  int missedOn = 0, restedOn = 0;
+  int missedOn = 0, restedOn = 0, retriedOn = 0;
   std::set<std::pair<int, std::string>> reached;
   // What the host's methods answer. Those that are not here answer nothing.
   std::map<std::string, std::string> hostAnswers;
