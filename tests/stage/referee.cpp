@@ -268,13 +268,12 @@ void Referee::hear(const Event& event) {
 void Referee::markUsedTool() {
   const Sight& sight = stage_.lastSight();
   for (const auto& [number, finger] : fingers_) {
-    for (const auto& [node, box] : finger.under) {
+    for (const void* node : finger.carried) {
       const Seen* thing = seenOf(sight, node);
-      if (finger.carried.contains(node) && thing && thing->visible && !isHitBox(thing->file))
-        return void(usedTools_.emplace(node, thing->file));
+      if (thing && thing->visible && !isHitBox(thing->file)) return void(usedTools_.emplace(node, thing->file));
     }
   }
-  if (lastTool_.node) usedTools_.emplace(lastTool_.node, lastTool_.file);
+  if (lastTaken_.first) usedTools_.insert(lastTaken_);
 }
 
 // The game counted something done: a row, a praise, a bar that rose, or a mark.
@@ -302,12 +301,16 @@ void Referee::watchFingers(const Sight& sight) {
       ++finger;
       continue;
     }
+    lastTaken_ = {};
     for (const void* node : finger->second.carried) {
       const Seen* thing = seenOf(sight, node);
       if (!thing) continue;
       const bool wasUnder =
           std::ranges::any_of(finger->second.under, [&](const auto& under) { return under.first == node; });
       if (wasUnder && thing->visible) lastTool_ = {node, thing->place, thing->file};
+      // A tool may come to the finger from a tray, in the tray's place.
+      if (thing->visible && !isHitBox(thing->file) && (wasUnder || lastTaken_.second.empty()))
+        lastTaken_ = {node, thing->file};
       const auto home = finger->second.placesBefore.find(node);
       // A thing that the screen took from the finger before it let go, or set back in its place at once as it was
       // let go, has been used, not dropped.
@@ -387,8 +390,7 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
     if (finger.carried.insert(thing->node).second && !goesAnywhere(*thing)) taken.push_back(thing);
   }
   for (const Seen* thing : taken) {
-    const bool under = std::ranges::any_of(finger.under, [&](const auto& under) { return under.first == thing->node; });
-    if (under && !isHitBox(thing->file) && usedTools_.contains({thing->node, thing->file}))
+    if (!isHitBox(thing->file) && usedTools_.contains({thing->node, thing->file}))
       blame("a used tool cannot be taken again", thing->file);
   }
   // The hand shows the way for a tool, so taking the tool is the hand's step: it hides, if only to show the next.

@@ -112,7 +112,9 @@ class Referee {
   Tool lastTool_;        // the last thing that a finger took and let go
   double toolDue_ = -1;  // when it must have been put away
   std::optional<Vec2> toolAtRow_;
-  std::set<std::pair<const void*, std::string>> usedTools_;  // by picture, since a screen may dress a tool anew
+  using Taken = std::pair<const void*, std::string>;  // a thing, by its picture, since a screen may dress a tool anew
+  Taken lastTaken_;                                   // what the last finger to let go carried
+  std::set<Taken> usedTools_;
   double wonAt_ = -1;
   std::set<const void*> shownAtWin_;
   bool won_ = false;
