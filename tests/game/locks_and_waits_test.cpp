@@ -294,6 +294,10 @@ const Lock kLocks[] = {
     // The face and the bone.
     {"FaceToolsArrive", on("FaceSurgeryView"), fromTheStart, 1, nullptr, hears("Panel_Entry.mp3", 1)},
     {"FaceThermometerReads", on("FaceSurgeryView"), playUntilHeard("MeterUp.mp3"), 3 - 1, nullptr, showsARow()},
+    {"ThermometerSounds", on("FaceSurgeryView"),
+     [](Game& game) { game.playUntilShows("FSV_UseTool1_2.png"); }, 0.5 + 0.5, nullptr, hears("MeterUp.mp3", 1)},
+    {"FaceHintAfterRelease", on("FaceSurgeryView"), after(2.5, dragOn("FSV_ThmTool1.png", kAside)), 1, nullptr,
+     shows("Hand_Indication.png", 1)},
     {"FaceClock", on("FaceSurgeryView"), playUntilHeard("Clock_Timer.mp3"), 3 + 1, nullptr, showsRows(2)},
     {"FaceSyringeFills", on("FaceSurgeryView"),
      [](Game& game) {
@@ -333,6 +337,8 @@ const Lock kLocks[] = {
      opens("FaceSurgeryTubeView")},
     {"TubeGoesBack", on("FaceSurgeryTubeView"), after(1, dragOn("DBM_Tube.png", {250, 250})), 0.5,
      tapAt({92.16, 494.34}), hears("ClickSoft.mp3", 2)},
+    {"TubeHint", on("FaceSurgeryTubeView"), after(1, dragOn("DBM_Tube.png", {250, 250})), 2, nullptr,
+     shows("Hand_Indication.png", 1)},
     {"TubeRow", on("FaceSurgeryTubeView"), playUntilTagged("DBM_Tube.png", 100), 8 + 1.5, nullptr, showsARow()},
     {"XrayMachineComes", on("BoneSurgeryView"), after(1, tapAt({630.78, 802.93})), 1, nullptr,
      shifts("BS_XrayMachine2.png")},
@@ -343,6 +349,13 @@ const Lock kLocks[] = {
     {"BloodDrains", on("BoneSurgeryView"), playUntilHeard("MeterUp.mp3"), 3 + 1, nullptr, showsRows(2)},
     {"BoneInjectionGiven", on("BoneSurgeryView"), playUntilTagged("BS_Injection.png", 10), 1 + 1, nullptr,
      hears("injection.mp3", 1)},
+    {"BoneInjectionHint", on("BoneSurgeryView"),
+     [](Game& game) {
+       game.playUntil([&] { return game.look().any("BS_PlateInjection.png").tag == 10; });
+       game.closeChecklist();
+       dragOn("BS_Injection.png", kAside)(game);
+     },
+     1.5, nullptr, shows("Hand_Indication.png", 1)},
     {"CalciumSampleRests", on("BoneCalciumMiniGame"), fromTheStart, 2, tapOn("BCM_BoneBox1.png"),
      shows("BCM_BoneBox3.png", 1)},
     {"CalciumBombRests", on("BoneCalciumMiniGame"), after(2.1, tapOn("BCM_BoneBox1.png")), 1 + 0.1 + 1,
@@ -365,6 +378,23 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.timesPlayed("Panel_Entry.mp3"), 1) << "the bandage is on";
      },
      0.6, kNextPage, hears("UiClick.mp3", 1)},
+    {"BandageHint", on("HandBandageView"), after(1.2, dragOn("HBV_PanelItem?.png", kAside)), 2, nullptr,
+     shows("Hand_Indication.png", 1)},
+    // A Done that does not end the run, so that the checklist it shows can be closed and the screen stays.
+    {"BandageDone", {.screen = "HandBandageView", .globals = {{"HowManyToolComplete", 5}}},
+     [](Game& game) {
+       game.wait(1.2);
+       dragOn("HBV_PanelItem?.png", {432.13, 437.54})(game);
+       game.wait(0.7);
+       game.tapOn("setting_Next.png");
+       EXPECT_THAT(game.rows(), ElementsAre(4));
+     },
+     2.5,
+     [](Game& game) {
+       if (game.shows("settingClose.png")) game.tapOn("settingClose.png");
+       kNextPage(game);
+     },
+     hears("UiClick.mp3", 3)},
     {"BoneHandOver", on("BoneSurgeryView"),
      [](Game& game) { game.playUntil([&] { return game.look().any("BS_Injection.png").tag == 10; }); }, 4, nullptr,
      leaves("BoneSurgeryView")},
