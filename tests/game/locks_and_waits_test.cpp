@@ -293,9 +293,11 @@ const Lock kLocks[] = {
     // The levels.
     // The face and the bone.
     {"FaceToolsArrive", on("FaceSurgeryView"), fromTheStart, 1, nullptr, hears("Panel_Entry.mp3", 1)},
-    {"FaceThermometerReads", on("FaceSurgeryView"), playUntilHeard("MeterUp.mp3"), 3 - 1, nullptr, showsARow()},
-    {"ThermometerSounds", on("FaceSurgeryView"),
-     [](Game& game) { game.playUntilShows("FSV_UseTool1_2.png"); }, 0.5 + 0.5, nullptr, hears("MeterUp.mp3", 1)},
+    // From the moment the thermometer, held to the mouth, shows its reading side.
+    {"ThermometerSounds", on("FaceSurgeryView"), [](Game& game) { game.playUntilShows("FSV_UseTool1_2.png"); },
+     0.5 + 0.5, nullptr, hears("MeterUp.mp3", 1)},
+    {"ThermometerReads", on("FaceSurgeryView"), [](Game& game) { game.playUntilShows("FSV_UseTool1_2.png"); }, 1 + 2,
+     nullptr, showsARow()},
     {"FaceHintAfterRelease", on("FaceSurgeryView"), after(2.5, dragOn("FSV_ThmTool1.png", kAside)), 1, nullptr,
      shows("Hand_Indication.png", 1)},
     {"FaceClock", on("FaceSurgeryView"), playUntilHeard("Clock_Timer.mp3"), 3 + 1, nullptr, showsRows(2)},
@@ -316,12 +318,14 @@ const Lock kLocks[] = {
     {"NetRow", on("FaceSurgeryBloodView1"), playUntilTagged("FSV1_NetUp.png", 10), 1, nullptr, showsARow()},
     {"HolesGermsPop", on("FaceSurgeryBloodView2"), after(1, tapAt({247.81, 539.63})), 0.5 + 1, nullptr,
      movesOn("FSB2_Jurms?.png")},
+    // A germ on the left comes out of its hole, and can be hit half a second later.
     {"HolesGermOut", on("FaceSurgeryBloodView2"),
      [](Game& game) {
        game.wait(1);
        game.tap({247.81, 539.63});
        const Sight before = game.look();
        while (!movesOn("FSB2_Jurms?.png")(game, before) && game.time() < 10) game.step();
+       EXPECT_LT(game.time(), 10) << "no germ came out";
      },
      0.5,
      [](Game& game) {
