@@ -174,6 +174,25 @@ Lock missOn(std::string name, const std::string& screen, const std::string& item
   return {std::move(name), on(screen), after(1.2, dragOn(items, kAside)), 0.6, kNextPage, hears("UiClick.mp3", 1)};
 }
 
+// The checklist has shown so many rows since the row began.
+Works showsRows(std::size_t count) {
+  return [=](const Game& game, const Sight&) { return game.rows().size() >= count; };
+}
+// The first thing with this picture, showing or not, has left the place where it stood as the lock began.
+Works shifts(const std::string& pattern) {
+  return [=](const Game& game, const Sight& atStart) {
+    return glm::distance(game.look().any(pattern).place, atStart.any(pattern).place) > 0.5f;
+  };
+}
+// Knocks on the locked door of the entry room, and pays to open it.
+void unlockTheDoor(Game& game) {
+  game.wait(1.1);
+  EXPECT_TRUE(game.shows("ER_DoorLock.png")) << "the door is locked";
+  game.tap({514, 680});
+  game.wait(2.1);
+  game.tapOn("ER_Done.png");
+}
+
 const Lock kLocks[] = {
     // The hub.
     {"TitleVoice", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
@@ -226,7 +245,160 @@ const Lock kLocks[] = {
      },
      0.7, tapOn("Btn_setting.png"), hears("tap button.mp3", 3)},
 
+    // More of the hub.
+    {"TitleVoiceByTap", Options(), after(2.1, tapAt({384, 843})), 1, tapAt({384, 843}), hears("Mediwinks.mp3", 3)},
+    {"TitleRate", Options(), after(0.6, tapOn("Btn_Rateus.png")), 2, tapOn("Btn_Rateus.png"),
+     asksHost("launchMarket", 2)},
+    {"TitleRateAfterMoreGames", Options(), after(0.6, tapOn("Btn_Moregame.png")), 2, tapOn("Btn_Rateus.png"),
+     asksHost("launchMarket", 1)},
+    {"TitleHelicopterAgain", Options(), waitUntilHeard("Helicopter_sfx.mp3"), 22 + 10, nullptr,
+     hears("Helicopter_sfx.mp3", 2)},
+    {"LobbyAmbulance", on("MainRoom"), fromTheStart, 0.8 + 1, nullptr, hears("sfxAmbulaceSmall.mp3", 1)},
+    {"LobbyPhoneRingsAgain", on("MainRoom", 1), waitUntilHeard("sfxPhoneRing.mp3"), 2, nullptr,
+     hears("sfxPhoneRing.mp3", 2)},
+    // The doors close in 1 s and rest for 1 s before they slide open.
+    {"LobbyDoorsRest", on("MainRoom"), [](Game& game) { game.wait(1.1); }, 2 - 1.1, nullptr, shifts("MR_DoorLeft.png")},
+    {"EntryRoomDoorOpens", on("EntryRoomView", 1),
+     [](Game& game) {
+       game.wait(1.1);
+       EXPECT_FALSE(game.shows("ER_DoorLock.png")) << "the door is open";
+       game.tap({514, 680});
+     },
+     0.1 + 0.2 + 0.2 + 0.2, nullptr, leaves("EntryRoomView")},
+    {"EntryRoomPopupComes", on("EntryRoomView", 2), after(1.1, tapAt({514, 680})), 0.5 + 0.3 + 0.3 + 0.5, nullptr,
+     shows("ER_Done.png", 1)},
+    {"EntryRoomCancelled", on("EntryRoomView", 2),
+     [](Game& game) {
+       game.wait(1.1);
+       game.tap({514, 680});
+       game.wait(2.1);
+       game.tapOn("ER_Cancel.png");
+       EXPECT_EQ(game.timesPlayed("UiClick.mp3"), 1) << "Cancel was pressed";
+     },
+     2, tapAt({514, 680}), hears("ClickSoft.mp3", 2)},
+    {"UnlockStarsLand", on("EntryRoomView", 2), unlockTheDoor, 0.3 * 3 + 0.2, nullptr, hears("Coin collect.mp3", 3)},
+    {"UnlockLockOpens", on("EntryRoomView", 2), unlockTheDoor, 1.3, nullptr, hears("ItemRady.mp3", 1)},
+    {"SettingsHomeButton", on("HandBandageView"), after(2.1, tapOn("Btn_setting.png")), 0.6, tapOn("Btn_Menu.png"),
+     hears("tap button.mp3", 2)},
+    {"ExitPopupComes", on("HandBandageView"),
+     [](Game& game) {
+       game.wait(2.1);
+       game.tapOn("Btn_setting.png");
+       game.wait(0.7);
+       game.tapOn("Btn_Menu.png");
+     },
+     0.1 + 0.1, nullptr, asksHost("showRectangleBanner", 1)},
+    {"FullScreenAdvert", on("FaceSurgeryView"), fromTheStart, 0.2, nullptr, asksHost("interstitialAd", 1)},
+
     // The levels.
+    // The face and the bone.
+    {"FaceToolsArrive", on("FaceSurgeryView"), fromTheStart, 1, nullptr, hears("Panel_Entry.mp3", 1)},
+    // From the moment the thermometer, held to the mouth, shows its reading side.
+    {"ThermometerSounds", on("FaceSurgeryView"), [](Game& game) { game.playUntilShows("FSV_UseTool1_2.png"); },
+     0.5 + 0.5, nullptr, hears("MeterUp.mp3", 1)},
+    {"ThermometerReads", on("FaceSurgeryView"), [](Game& game) { game.playUntilShows("FSV_UseTool1_2.png"); }, 1 + 2,
+     nullptr, showsARow()},
+    {"FaceHintAfterRelease", on("FaceSurgeryView"), after(2.5, dragOn("FSV_ThmTool1.png", kAside)), 1, nullptr,
+     shows("Hand_Indication.png", 1)},
+    {"FaceClock", on("FaceSurgeryView"), playUntilHeard("Clock_Timer.mp3"), 3 + 1, nullptr, showsRows(2)},
+    {"FaceSyringeFills", on("FaceSurgeryView"),
+     [](Game& game) {
+       game.playUntil([&] { return game.timesPlayed("InjectionIn.mp3") > 0; });
+       game.forgetEvents();
+     },
+     5 - 1, tapAt({624.64, 492.04}), hears("ClickSoft.mp3", 1)},
+    {"FaceInjectionHandOver", on("FaceSurgeryView"), playUntilHeard("injection.mp3"), 1 + 1, nullptr,
+     leaves("FaceSurgeryView")},
+    {"NetLetGo", on("FaceSurgeryBloodView1"),
+     [](Game& game) {
+       game.wait(1);
+       game.drag({384, 100}, {264, 310});
+     },
+     0.5, tapAt({384, 100}), hears("ClickSoft.mp3", 2)},
+    {"NetRow", on("FaceSurgeryBloodView1"), playUntilTagged("FSV1_NetUp.png", 10), 1, nullptr, showsARow()},
+    {"HolesGermsPop", on("FaceSurgeryBloodView2"), after(1, tapAt({247.81, 539.63})), 0.5 + 1, nullptr,
+     movesOn("FSB2_Jurms?.png")},
+    // A germ on the left comes out of its hole, and can be hit half a second later.
+    {"HolesGermOut", on("FaceSurgeryBloodView2"),
+     [](Game& game) {
+       game.wait(1);
+       game.tap({247.81, 539.63});
+       const Sight before = game.look();
+       while (!movesOn("FSB2_Jurms?.png")(game, before) && game.time() < 10) game.step();
+       EXPECT_LT(game.time(), 10) << "no germ came out";
+     },
+     0.5,
+     [](Game& game) {
+       for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+         if (germ.centre().x < 384) return game.tap(germ.centre());
+       }
+     },
+     shows("FSB2_JurmsKill?.png", 1)},
+    {"HolesRow", on("FaceSurgeryBloodView2"), playUntilTagged("FSB2_Background.png", 100), 1, nullptr, showsARow()},
+    {"SlicingDemonstration", on("fruit_ninja"), fromTheStart, 0.2 + 1 + 3, tapOn("Btn_setting.png"),
+     hears("tap button.mp3", 1)},
+    {"DropHandOver", on("DropBloodMinigame"), playUntilTagged("DBM_Tube.png", 100), 1 + 1 + 1, nullptr,
+     opens("FaceSurgeryTubeView")},
+    {"TubeGoesBack", on("FaceSurgeryTubeView"), after(1, dragOn("DBM_Tube.png", {250, 250})), 0.5,
+     tapAt({92.16, 494.34}), hears("ClickSoft.mp3", 2)},
+    {"TubeHint", on("FaceSurgeryTubeView"), after(1, dragOn("DBM_Tube.png", {250, 250})), 2, nullptr,
+     shows("Hand_Indication.png", 1)},
+    {"TubeRow", on("FaceSurgeryTubeView"), playUntilTagged("DBM_Tube.png", 100), 8 + 1.5, nullptr, showsARow()},
+    {"XrayMachineComes", on("BoneSurgeryView"), after(1, tapAt({630.78, 802.93})), 1, nullptr,
+     shifts("BS_XrayMachine2.png")},
+    {"XrayFlash", on("BoneSurgeryView"), playUntilHeard("x_ray_revel.mp3"), 1 + 0.5, nullptr, hears("camera.mp3", 1)},
+    {"XrayDone", on("BoneSurgeryView"),
+     [](Game& game) { game.playUntil([&] { return game.timesPlayed("camera.mp3") == 4; }); }, 1, nullptr,
+     showsARow()},
+    {"BloodDrains", on("BoneSurgeryView"), playUntilHeard("MeterUp.mp3"), 3 + 1, nullptr, showsRows(2)},
+    {"BoneInjectionGiven", on("BoneSurgeryView"), playUntilTagged("BS_Injection.png", 10), 1 + 1, nullptr,
+     hears("injection.mp3", 1)},
+    {"BoneInjectionHint", on("BoneSurgeryView"),
+     [](Game& game) {
+       game.playUntil([&] { return game.look().any("BS_PlateInjection.png").tag == 10; });
+       game.closeChecklist();
+       dragOn("BS_Injection.png", kAside)(game);
+     },
+     1.5, nullptr, shows("Hand_Indication.png", 1)},
+    {"CalciumSampleRests", on("BoneCalciumMiniGame"), fromTheStart, 2, tapOn("BCM_BoneBox1.png"),
+     shows("BCM_BoneBox3.png", 1)},
+    {"CalciumBombRests", on("BoneCalciumMiniGame"), after(2.1, tapOn("BCM_BoneBox1.png")), 1 + 0.1 + 1,
+     tapOn("BCM_BoneBox1.png"), gone("BCM_BoneBox3.png")},
+    {"CalciumGameStarts", on("BoneCalciumMiniGame"),
+     [](Game& game) {
+       game.wait(2.1);
+       game.tapOn("BCM_BoneBox1.png");
+       game.wait(2.2);
+       game.tapOn("BCM_BoneBox1.png");
+       EXPECT_FALSE(game.shows("BCM_BoneBox3.png")) << "the lid is shut again";
+     },
+     2, pressAt({384, 8.94}), hears("OvenDoorOpenSFX.mp3", 1)},
+    {"CalciumRow", on("BoneCalciumMiniGame"), playUntilTagged("BCM_BoneBox1.png", 1000), 1 + 1, nullptr,
+     showsARow()},
+    {"BandagePutOn", on("HandBandageView"),
+     [](Game& game) {
+       game.wait(1.2);
+       dragOn("HBV_PanelItem?.png", {432.13, 437.54})(game);
+       EXPECT_EQ(game.timesPlayed("Panel_Entry.mp3"), 1) << "the bandage is on";
+     },
+     0.6, kNextPage, hears("UiClick.mp3", 1)},
+    {"BandageHint", on("HandBandageView"), after(1.2, dragOn("HBV_PanelItem?.png", kAside)), 2, nullptr,
+     shows("Hand_Indication.png", 1)},
+    // A Done that does not end the run, so that the checklist it shows can be closed and the screen stays.
+    {"BandageDone", {.screen = "HandBandageView", .globals = {{"HowManyToolComplete", 5}}},
+     [](Game& game) {
+       game.wait(1.2);
+       dragOn("HBV_PanelItem?.png", {432.13, 437.54})(game);
+       game.wait(0.7);
+       game.tapOn("setting_Next.png");
+       EXPECT_THAT(game.rows(), ElementsAre(4));
+     },
+     2.5,
+     [](Game& game) {
+       if (game.shows("settingClose.png")) game.tapOn("settingClose.png");
+       kNextPage(game);
+     },
+     hears("UiClick.mp3", 3)},
     {"BoneHandOver", on("BoneSurgeryView"),
      [](Game& game) { game.playUntil([&] { return game.look().any("BS_Injection.png").tag == 10; }); }, 4, nullptr,
      leaves("BoneSurgeryView")},
