@@ -210,6 +210,17 @@ std::vector<Seen> balloonsNumbered(const Game& game, bool theFramesNumber) {
   }
   return found;
 }
+// Drags the comb down through the hair until the stroke is done, and lets go.
+constexpr Vec2 kCombHome{386.05, 757.64};
+void strokeTheComb(Game& game) {
+  constexpr Vec2 kBelowTheHair{384, 280};
+  game.down(kCombHome);
+  for (int move = 1; move <= 40 && game.shows("HTV3_CompUse2.png"); ++move) {
+    game.move(glm::mix(kCombHome, kBelowTheHair, move / 40.0f));
+  }
+  EXPECT_TRUE(game.timesPlayed("sfxcombMove.mp3") == 1 && game.shows("HTV3_CompUse1.png")) << "the stroke is done";
+  game.up();
+}
 // Taps the box of the balloon's colour.
 void tapTheBalloonsColour(Game& game) {
   const std::string balloon = game.look().find("BallonColor[0-9]*").value().file;
@@ -508,17 +519,15 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
      },
      0.4, tapAt({384, 860}), hears("ClickSoft.mp3", 2)},
-    {"CombRests", on("HairTreatView3"),
+    {"LouseHint", on("HairTreatView1"), fromTheStart, 1 + 1, nullptr, shows("Hand", 1)},
+    {"CombRests", on("HairTreatView3"), strokeTheComb, 7.2, tapAt(kCombHome), hears("sfxcombMove.mp3", 2)},
+    {"CombedLouseHint", on("HairTreatView3"), strokeTheComb, 2 + 0.1, nullptr, shows("Hand", 1)},
+    {"CombedLouseHintGoes", on("HairTreatView3"),
      [](Game& game) {
-       constexpr Vec2 kComb{386.05, 757.64}, kBelowTheHair{384, 280};
-       game.down(kComb);
-       for (int move = 1; move <= 40 && game.shows("HTV3_CompUse2.png"); ++move) {
-         game.move(glm::mix(kComb, kBelowTheHair, move / 40.0f));
-       }
-       EXPECT_TRUE(game.shows("HTV3_CompUse1.png")) << "the stroke is done";
-       game.up();
+       strokeTheComb(game);
+       game.wait(2);
      },
-     7.2, tapAt({386.05, 757.64}), hears("sfxcombMove.mp3", 2)},
+     3, nullptr, gone("Hand")},
     {"HairOilGrowsIn", on("HairOilView"), fromTheStart, 3 * 0.25, tapAt({584, -72}), hears("ClickSoft.mp3", 1)},
     {"HairOilShampoo", on("HairOilView"),
      [](Game& game) {
