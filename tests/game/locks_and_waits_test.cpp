@@ -431,6 +431,8 @@ const Lock kLocks[] = {
      [](const Game& game, const Sight&) {
        return game.timesPlayed("Wrong 1.mp3") + game.timesPlayed("SpotRightTap.mp3") == 1;
      }},
+    {"LensShowsAWhile", on("EyeLensView3"), after(1, dragOn("ELV3_PanelGlass1.png", {272, 556})), 0.5 + 1, nullptr,
+     gone("ELV3_UseGlass?.png")},
     {"LensFittingHandOver", on("EyeLensView3"),
      [](Game& game) {
        game.wait(1);
@@ -454,6 +456,14 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.screensOpened(), 2);  // the title, and then this game
      },
      4, nullptr, [](const Game& game, const Sight&) { return game.screensOpened() == 3; }},
+    {"BalloonsPopInTurn", on("BalloonBlastMinigame"),
+     [](Game& game) {
+       game.wait(2.6);
+       game.tap(balloonsNumbered(game, false).at(0).centre());
+       EXPECT_EQ(game.look().all("ELV_Balloon?.png").size(), 11);
+       EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 1) << "only the big one at the start has popped";
+     },
+     11 * 0.25, nullptr, hears("Blast?.mp3", 1 + 11)},
     {"SpotBarFill", on("SpotTheDifference"), after(0.5, tapOn("STD?_DiffItem1_?.png")), 0.3,
      tapOn("STD?_DiffItem2_?.png"), hears("SpotRightTap.mp3", 2)},
     {"SpotMiss", on("SpotTheDifference"),
@@ -508,6 +518,19 @@ const Lock kLocks[] = {
      nullptr, [](const Game& game, const Sight&) { return game.rows().size() == 2; }},
     {"HairSurgeryHandOver", on("HairSurgeryView"), playUntilHeard("sfxZooCatch.mp3"), 0.5 + 3, nullptr,
      leaves("HairSurgeryView")},
+    {"LouseHatches", on("HairTreatView1", 2),
+     [](Game& game) {
+       constexpr Vec2 kFirstSpot{391.17, 634.82};
+       game.wait(2.5);
+       const std::vector<Seen> nits = game.look().all("HSV_ZooEgg.png");
+       EXPECT_TRUE(std::ranges::any_of(nits, [&](const Seen& nit) { return glm::distance(nit.place, kFirstSpot) < 1; }))
+           << "the lice are in their first layout";
+       for (const Seen& louse : game.look().all("HSV_ZooMove?.png")) {
+         if (std::abs(louse.place.x - kFirstSpot.x) < 1) game.tap(louse.centre());  // the first, which stands still
+       }
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+     },
+     1, tapAt({391.17, 634.82}), hears("kill_germs_*", 2)},
     {"VacuumComesDown", on("HairTreatView1"),
      [](Game& game) { game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 10; }); }, 1,
      tapAt({384, 860}), hears("ClickSoft.mp3", 1)},
