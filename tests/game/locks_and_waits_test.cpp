@@ -192,6 +192,58 @@ void unlockTheDoor(Game& game) {
   game.wait(2.1);
   game.tapOn("ER_Done.png");
 }
+// Something that showed with this picture as the lock began has grown, as a knob does when it pulses.
+Works grows(const std::string& pattern) {
+  return [=](const Game& game, const Sight& atStart) {
+    return std::ranges::any_of(game.look().all(pattern), [&](const Seen& thing) {
+      return std::ranges::any_of(atStart.all(pattern), [&](const Seen& before) {
+        return before.node == thing.node && thing.box.size().x > before.box.size().x + 0.1f;
+      });
+    });
+  };
+}
+// Takes the eye drops from the tray and holds them over an eye, which the bottle then doses at once.
+void dropOnEye(Game& game, Vec2 eye) {
+  game.down(game.placeOf("ESV_ThumbItem1.png"));
+  game.move(eye - Vec2{0, 50});  // the bottle is held above the finger
+}
+// Slides each of the watches' knobs level with its mark.
+void setTheWatchKnobs(Game& game) {
+  const Sight sight = game.look();
+  const std::vector<Seen> knobs = sight.all("ELV2_MeterButton1.png"), marks = sight.all("ELV2_MeterButton2.png");
+  for (std::size_t knob = 0; knob < knobs.size(); ++knob) {
+    game.drag(knobs[knob].centre(), {knobs[knob].centre().x, marks.at(knob).centre().y});
+  }
+}
+// The balloons whose number is the one in the frame, or those whose number is not.
+std::vector<Seen> balloonsNumbered(const Game& game, bool theFramesNumber) {
+  std::vector<Seen> numbers;  // the frame's is behind all the others
+  const Sight sight = game.look();
+  for (const Seen& thing : sight.everything()) {
+    if (thing.showing && !thing.text.empty()) numbers.push_back(thing);
+  }
+  std::vector<Seen> found;
+  for (std::size_t number = 1; number < numbers.size(); ++number) {
+    if ((numbers[number].text == numbers.front().text) == theFramesNumber) found.push_back(numbers[number]);
+  }
+  return found;
+}
+// Drags the comb down through the hair until the stroke is done, and lets go.
+constexpr Vec2 kCombHome{386.05, 757.64};
+void strokeTheComb(Game& game) {
+  constexpr Vec2 kBelowTheHair{384, 280};
+  game.down(kCombHome);
+  for (int move = 1; move <= 40 && game.shows("HTV3_CompUse2.png"); ++move) {
+    game.move(glm::mix(kCombHome, kBelowTheHair, move / 40.0f));
+  }
+  EXPECT_TRUE(game.timesPlayed("sfxcombMove.mp3") == 1 && game.shows("HTV3_CompUse1.png")) << "the stroke is done";
+  game.up();
+}
+// Taps the box of the balloon's colour.
+void tapTheBalloonsColour(Game& game) {
+  const std::string balloon = game.look().find("BallonColor[0-9]*").value().file;
+  game.tapOn("BallonColorBox" + balloon.substr(std::string("BallonColor").size()));
+}
 
 const Lock kLocks[] = {
     // The hub.
@@ -459,6 +511,225 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.timesPlayed("sfxOxygenInOut.mp3"), 1);
      },
      1, tapAt({575, 355}), hears("sfxOxygenInOut.mp3", 2)},
+
+    // The eye and the hair.
+    {"EyeBottleBack", on("EyeSurgeryView"),
+     [](Game& game) {
+       game.wait(1.5);
+       dropOnEye(game, {324.61, 575.71});
+       game.up();
+     },
+     0.5 + 1.5 + 0.5, [](Game& game) { game.tap(game.placeOf("ESV_ThumbItem1.png")); }, hears("ClickSoft.mp3", 2)},
+    {"EyeClockAfterDrops", on("EyeSurgeryView"),
+     [](Game& game) {
+       game.wait(1.5);
+       dropOnEye(game, {324.61, 575.71});
+       game.up();
+       game.wait(2.6);
+       dropOnEye(game, {460.8, 575.71});
+       game.up();
+     },
+     0.5 + 1.5 + 0.5 + 0.5 + 1, nullptr, hears("Clock_Timer.mp3", 1)},
+    {"EyeSponge", on("EyeSurgeryView"),
+     [](Game& game) {
+       game.wait(1.5);
+       dropOnEye(game, {324.61, 575.71});
+       game.up();
+       game.wait(2.6);
+       dropOnEye(game, {460.8, 575.71});
+       game.up();
+       game.wait(8.1);
+       game.closeChecklist();
+       game.down(game.placeOf("ESV_ThumbItem2.png"));
+       game.move(Vec2{324.61, 545.71} - Vec2{0, 135});  // the pad wipes above the finger
+       EXPECT_EQ(game.timesPlayed("CleaningSponge.mp3"), 1);
+     },
+     0.72, [](Game& game) { game.move(game.fingers().at(0) + Vec2{3, 0}); }, hears("CleaningSponge.mp3", 2)},
+    {"EyeChartWhirr", on("EyeLensView1"),
+     [](Game& game) {
+       game.wait(0.5);
+       game.down(game.placeOf("ELV_ScaleMeterH.png"));
+       game.move(game.fingers().at(0) + Vec2{0, 10});
+       EXPECT_EQ(game.timesPlayed("sfxMeterScale.mp3"), 1);
+     },
+     1.5, [](Game& game) { game.move(game.fingers().at(0) + Vec2{0, 5}); }, hears("sfxMeterScale.mp3", 2)},
+    {"EyeChartReminder", on("EyeLensView1"), fromTheStart, 2 + 4, nullptr, grows("ELV_ScaleMeter?.png")},
+    {"EyeChartReminderAfterAGrab", on("EyeLensView1"), after(2.45, tapOn("ELV_ScaleMeterV.png")), 5 - 0.5, nullptr,
+     grows("ELV_ScaleMeter?.png")},
+    {"EyeChartHandOver", on("EyeLensView1"),
+     [](Game& game) {
+       game.wait(0.5);
+       const auto knobs = [&](const char* picture) { return game.look().all(picture); };
+       const std::vector<Seen> upright = knobs("ELV_ScaleMeterH.png"), sideways = knobs("ELV_ScaleMeterV.png");
+       for (const Seen& knob : upright) game.drag(knob.centre(), {knob.centre().x, 598.74});
+       game.drag(sideways.at(0).centre(), {264, sideways.at(0).centre().y});
+       game.drag(sideways.at(1).centre(), {504, sideways.at(1).centre().y});
+       EXPECT_TRUE(game.shows("ELV_letterBoard3.png")) << "the chart is done";
+     },
+     1, nullptr, leaves("EyeLensView1")},
+    {"WatchesWhirr", on("EyeLensView2"),
+     [](Game& game) {
+       game.wait(0.5);
+       game.down(game.placeOf("ELV2_MeterButton1.png"));
+       game.move(game.fingers().at(0) + Vec2{0, 10});
+       EXPECT_EQ(game.timesPlayed("sfxMeterScale.mp3"), 1);
+     },
+     1.5, [](Game& game) { game.move(game.fingers().at(0) + Vec2{0, 5}); }, hears("sfxMeterScale.mp3", 2)},
+    {"WatchPanelsUnfold", on("EyeLensView2"),
+     [](Game& game) {
+       game.wait(0.5);
+       setTheWatchKnobs(game);
+       EXPECT_EQ(game.timesPlayed("PanelOut.mp3"), 0);
+     },
+     4 * 0.25, nullptr, hears("PanelOut.mp3", 4)},
+    {"WatchesHandOver", on("EyeLensView2"),
+     [](Game& game) {
+       game.wait(0.5);
+       setTheWatchKnobs(game);
+       game.wait(1.6);
+       for (const Seen& watch : game.look().all("ELV2_Watch*")) {
+         const int hour = std::stoi(watch.file.substr(std::string("ELV2_Watch").size()));
+         const std::string time = (hour < 10 ? "0" : "") + std::to_string(hour) + ".00";
+         const Sight sight = game.look();
+         for (const Seen& label : sight.everything()) {
+           if (label.showing && label.text == time) game.tap(label.centre());
+         }
+       }
+       EXPECT_EQ(game.timesPlayed("ItemRady.mp3"), 2) << "both watches were read";
+     },
+     1, nullptr, leaves("EyeLensView2")},
+    {"LensJudged", on("EyeLensView3"), after(1, dragOn("ELV3_PanelGlass1.png", {272, 556})), 0.5, nullptr,
+     [](const Game& game, const Sight&) {
+       return game.timesPlayed("Wrong 1.mp3") + game.timesPlayed("SpotRightTap.mp3") == 1;
+     }},
+    {"LensShowsAWhile", on("EyeLensView3"), after(1, dragOn("ELV3_PanelGlass1.png", {272, 556})), 0.5 + 1, nullptr,
+     gone("ELV3_UseGlass?.png")},
+    {"LensFittingHandOver", on("EyeLensView3"),
+     [](Game& game) {
+       game.wait(1);
+       for (int lens = 1; lens <= 6 && game.timesPlayed("SpotRightTap.mp3") == 0; ++lens) {
+         game.drag(game.placeOf("ELV3_PanelGlass" + std::to_string(lens) + ".png"), {272, 556});
+         game.wait(0.6);
+         if (game.timesPlayed("SpotRightTap.mp3") == 1) {
+           game.drag(game.placeOf("ELV3_PanelGlass" + std::to_string(lens) + ".png"), {534, 556});
+         }
+       }
+       while (game.timesPlayed("SpotRightTap.mp3") < 2 && game.time() < 60) game.step();
+     },
+     1, nullptr, leaves("EyeLensView3")},
+    {"BalloonsComeOut", on("BalloonBlastMinigame"), fromTheStart, 2, nullptr, shows("ELV_Balloon?.png", 11)},
+    {"BalloonTouchesOn", on("BalloonBlastMinigame"), fromTheStart, 2.5,
+     [](Game& game) { game.tap(balloonsNumbered(game, true).at(0).centre()); }, hears("Blast?.mp3", 2)},
+    {"BalloonsAfterAWrongTap", on("BalloonBlastMinigame"),
+     [](Game& game) {
+       game.wait(2.6);
+       game.tap(balloonsNumbered(game, false).at(0).centre());
+       EXPECT_EQ(game.screensOpened(), 2);  // the title, and then this game
+     },
+     4, nullptr, [](const Game& game, const Sight&) { return game.screensOpened() == 3; }},
+    {"BalloonsPopInTurn", on("BalloonBlastMinigame"),
+     [](Game& game) {
+       game.wait(2.6);
+       game.tap(balloonsNumbered(game, false).at(0).centre());
+       EXPECT_EQ(game.look().all("ELV_Balloon?.png").size(), 11);
+       EXPECT_EQ(game.timesPlayed("Blast?.mp3"), 1) << "only the big one at the start has popped";
+     },
+     11 * 0.25, nullptr, hears("Blast?.mp3", 1 + 11)},
+    {"SpotBarFill", on("SpotTheDifference"), after(0.5, tapOn("STD?_DiffItem1_?.png")), 0.3,
+     tapOn("STD?_DiffItem2_?.png"), hears("SpotRightTap.mp3", 2)},
+    {"SpotMiss", on("SpotTheDifference"),
+     [](Game& game) {
+       game.wait(0.5);
+       game.tap({450, 650});
+       EXPECT_EQ(game.timesPlayed("Wrong 1.mp3"), 1) << "a miss in the upper copy";
+     },
+     1.5, tapAt({450, 650}), hears("Wrong 1.mp3", 2)},
+    {"SpotTheDifferenceRow", on("SpotTheDifference"),
+     [](Game& game) {
+       for (int difference = 1; difference <= 5; ++difference) {
+         game.wait(0.4);
+         game.tapOn("STD?_DiffItem" + std::to_string(difference) + "_?.png");
+       }
+       EXPECT_EQ(game.timesPlayed("SpotRightTap.mp3"), 5);
+     },
+     1, nullptr, showsARow()},
+    {"BalloonColourFirst", on("BalloonColorMinigame"), fromTheStart, 1, nullptr, shows("BallonColor[0-9]*", 1)},
+    {"BalloonColourNext", on("BalloonColorMinigame"), after(1.6, tapTheBalloonsColour), 1 + 0.5,
+     tapOn("BallonColorBox1.png"), hears("ClickSoft.mp3", 2)},
+    {"BalloonColourBurst", on("BalloonColorMinigame"),
+     [](Game& game) {
+       game.wait(1.6);
+       const bool firstIsRight = game.shows("BallonColor1.png");
+       game.tapOn(firstIsRight ? "BallonColorBox2.png" : "BallonColorBox1.png");
+       EXPECT_EQ(game.timesPlayed("SpotRightTap.mp3"), 0);
+     },
+     0.4 + 1.5 + 0.5, tapOn("BallonColorBox1.png"), hears("ClickSoft.mp3", 2)},
+    {"BalloonColoursRow", on("BalloonColorMinigame"),
+     [](Game& game) {
+       for (int answer = 1; answer <= 5; ++answer) {
+         game.wait(1.6);
+         tapTheBalloonsColour(game);
+       }
+       EXPECT_EQ(game.timesPlayed("SpotRightTap.mp3"), 5);
+     },
+     0.5, nullptr, showsARow()},
+    {"GogglesOnFace", on("EyeLensGogglesView"),
+     [](Game& game) {
+       game.wait(1.2);
+       game.drag(game.placeOf("ESV_ThmGoggles1.png"), {388.1, 578.78});
+       EXPECT_EQ(game.timesPlayed("ItemRady.mp3"), 1);
+     },
+     0.6, tapOn("setting_Next.png"), hears("UiClick.mp3", 1)},
+    {"HairToolsArrive", on("HairSurgeryView"), fromTheStart, 1 + 0.5, tapAt(kToolHome), hears("ClickSoft.mp3", 1)},
+    {"HairDustRow", on("HairSurgeryView"),
+     [](Game& game) { game.playUntil([&] { return game.timesPlayed("PutItemInOvenSFX.mp3") == 4; }); }, 1, nullptr,
+     showsARow()},
+    {"HairSmokeRow", on("HairSurgeryView"),
+     [](Game& game) { game.playUntil([&] { return game.rows().size() == 1 && !game.shows("Hair_Smoke_?"); }); }, 2,
+     nullptr, [](const Game& game, const Sight&) { return game.rows().size() == 2; }},
+    {"HairSurgeryHandOver", on("HairSurgeryView"), playUntilHeard("sfxZooCatch.mp3"), 0.5 + 3, nullptr,
+     leaves("HairSurgeryView")},
+    {"LouseHatches", on("HairTreatView1", 2),
+     [](Game& game) {
+       constexpr Vec2 kFirstSpot{391.17, 634.82};
+       game.wait(2.5);
+       const std::vector<Seen> nits = game.look().all("HSV_ZooEgg.png");
+       EXPECT_TRUE(std::ranges::any_of(nits, [&](const Seen& nit) { return glm::distance(nit.place, kFirstSpot) < 1; }))
+           << "the lice are in their first layout";
+       for (const Seen& louse : game.look().all("HSV_ZooMove?.png")) {
+         if (std::abs(louse.place.x - kFirstSpot.x) < 1) game.tap(louse.centre());  // the first, which stands still
+       }
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+     },
+     1, tapAt({391.17, 634.82}), hears("kill_germs_*", 2)},
+    {"VacuumComesDown", on("HairTreatView1"),
+     [](Game& game) { game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 10; }); }, 1,
+     tapAt({384, 860}), hears("ClickSoft.mp3", 1)},
+    {"VacuumFliesBack", on("HairTreatView1"),
+     [](Game& game) {
+       game.playUntil([&] { return game.timesPlayed("kill_germs_*") == 10; });
+       game.wait(1.1);
+       game.tap({384, 860});
+       EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 1);
+     },
+     0.4, tapAt({384, 860}), hears("ClickSoft.mp3", 2)},
+    {"LouseHint", on("HairTreatView1"), fromTheStart, 1 + 1, nullptr, shows("Hand", 1)},
+    {"CombRests", on("HairTreatView3"), strokeTheComb, 7.2, tapAt(kCombHome), hears("sfxcombMove.mp3", 2)},
+    {"CombedLouseHint", on("HairTreatView3"), strokeTheComb, 2 + 0.1, nullptr, shows("Hand", 1)},
+    {"CombedLouseHintGoes", on("HairTreatView3"),
+     [](Game& game) {
+       strokeTheComb(game);
+       game.wait(2);
+     },
+     3, nullptr, gone("Hand")},
+    {"HairOilGrowsIn", on("HairOilView"), fromTheStart, 3 * 0.25, tapAt({584, -72}), hears("ClickSoft.mp3", 1)},
+    {"HairOilShampoo", on("HairOilView"),
+     [](Game& game) {
+       game.wait(1.2);
+       game.down(game.placeOf("HOV_PanelOil1.png"));
+       game.move({390, 620});  // onto the hair
+     },
+     1, nullptr, hears("sfxSampoo.mp3", 1)},
 
     // The arcade.
     {"RaceCountdown", on("QV_MW_CarRacing_View"), fromTheStart, 4, nullptr, gone("Tv_PopupBG.png")},
