@@ -384,7 +384,10 @@ const Lock kLocks[] = {
     {"LabTubeTaken", on("LaboratoryView"),
      [](Game& game) {
        game.playUntil([&] { return game.look().any("LV_BloodTube.png").opacity == 255; });
+       game.wait(1.1);  // the last dropper's lock ends 1 s after the tube is offered
+       const int clicks = game.timesPlayed("ClickSoft.mp3");
        game.tap({143.36, 343.89});
+       EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), clicks + 1) << "the tube is taken";
      },
      1, tapAt({143.36, 343.89}), answers("ClickSoft.mp3")},
     {"LabStickTaken", on("LaboratoryView"),
