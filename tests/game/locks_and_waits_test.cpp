@@ -244,6 +244,72 @@ void tapTheBalloonsColour(Game& game) {
   const std::string balloon = game.look().find("BallonColor[0-9]*").value().file;
   game.tapOn("BallonColorBox" + balloon.substr(std::string("BallonColor").size()));
 }
+// The touch just made was answered with this sound.
+Works answers(const std::string& file) {
+  return [=](const Game& game, const Sight&) {
+    return std::ranges::any_of(game.events(), [&](const Event& event) {
+      return event.kind == Event::sound && event.text == file && event.time > game.time() - 0.2;
+    });
+  };
+}
+// The checklist has shown this row.
+Works showsRow(int row) {
+  return [=](const Game& game, const Sight&) { return std::ranges::count(game.rows(), row) > 0; };
+}
+// Lets the screen's player play until a sound has played so many times.
+std::function<void(Game&)> playUntilPlayed(const std::string& pattern, int times) {
+  return [=](Game& game) { game.playUntil([&] { return game.timesPlayed(pattern) >= times; }); };
+}
+// Waits, takes the front-most of these and carries it there in small moves until this holds, and lets it go.
+std::function<void(Game&)> carryUntil(double start, const std::string& pattern, Vec2 to,
+                                      std::function<bool(const Game&)> done) {
+  return [=](Game& game) {
+    game.wait(start);
+    const Vec2 from = game.placeOf(pattern);
+    game.down(from);
+    for (int move = 1; move <= 100 && !done(game); ++move) game.move(glm::mix(from, to, move / 100.0f));
+    EXPECT_TRUE(done(game));
+    game.up();
+  };
+}
+// The germs that fall well inside the window, each with whether it is of the kind that the poster asks for.
+std::vector<std::pair<Seen, bool>> fallingGerms(const Game& game) {
+  const Sight sight = game.look();
+  const Rect poster = sight.any("DBM_PhotoFrame.png").box;
+  const Rect inside{game.window().min + 60.0f, game.window().max - 100.0f};
+  std::string asked;
+  std::vector<Seen> falling;
+  for (const Seen& germ : sight.all("FSB2_Jurms?.png")) {
+    if (poster.contains(germ.centre())) {
+      asked = germ.file;
+    } else if (inside.contains(germ.centre())) {
+      falling.push_back(germ);
+    }
+  }
+  std::vector<std::pair<Seen, bool>> germs;
+  for (const Seen& germ : falling) germs.emplace_back(germ, germ.file == asked);
+  return germs;
+}
+// Taps the first germ that falls with this answer to whether it is asked for, or any.
+void tapFallingGerm(Game& game, std::optional<bool> asked = std::nullopt) {
+  for (const auto& [germ, wanted] : fallingGerms(game)) {
+    if (!asked || wanted == *asked) return game.tap(germ.centre());
+  }
+  ADD_FAILURE() << "no falling germ to tap";
+}
+// A tap on a falling germ has been answered so many times, with a kill or a shake.
+Works germsAnswered(int times) {
+  return [=](const Game& game, const Sight&) {
+    return game.timesPlayed("kill_germs_*") + game.timesPlayed("sfxZooCatch.mp3") >= times;
+  };
+}
+// Lets the player give the glass, and turns the top pipe once the pipes have shown.
+void turnTheTopPipe(Game& game) {
+  game.playUntil([&] { return game.timesPlayed("PanelOut.mp3") > 0; });
+  game.wait(1);
+  game.tap({220.16, 725.4});
+  EXPECT_EQ(game.timesPlayed("sfxFrameMove.mp3"), 1);
+}
 
 const Lock kLocks[] = {
     // The hub.
@@ -733,6 +799,201 @@ const Lock kLocks[] = {
 
     // The arcade.
     {"RaceCountdown", on("QV_MW_CarRacing_View"), fromTheStart, 4, nullptr, gone("Tv_PopupBG.png")},
+
+    // The laboratory, the lungs, the stomach and the arcade.
+    // The laboratory's bench: a dropper at 222.21, 544.24 works at 306.18, 432.98; the next one is at 437.25, 544.24.
+    {"LabDropperLifted", on("LaboratoryView"), after(0.5, tapAt({222.21, 544.24})), 1.5, tapAt({306.18, 432.98}),
+     answers("ClickSoft.mp3")},
+    {"LabDropperSqueezed", on("LaboratoryView"),
+     [](Game& game) {
+       game.wait(0.5);
+       game.tap({222.21, 544.24});
+       game.wait(1.6);
+       game.tap({306.18, 432.98});
+     },
+     1, tapAt({306.18, 432.98}), answers("ClickSoft.mp3")},
+    {"LabDropperEmptied", on("LaboratoryView"),
+     [](Game& game) {
+       game.wait(0.5);
+       game.tap({222.21, 544.24});
+       for (int squeeze = 0; squeeze < 3; ++squeeze) {
+         game.wait(1.6);
+         game.tap({306.18, 432.98});
+       }
+       EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), 4);
+     },
+     3, tapAt({437.25, 544.24}), answers("ClickSoft.mp3")},
+    {"LabTubeTaken", on("LaboratoryView"),
+     [](Game& game) {
+       game.playUntil([&] { return game.look().any("LV_BloodTube.png").opacity == 255; });
+       game.wait(1.1);  // the last dropper's lock ends 1 s after the tube is offered
+       const int clicks = game.timesPlayed("ClickSoft.mp3");
+       game.tap({143.36, 343.89});
+       EXPECT_EQ(game.timesPlayed("ClickSoft.mp3"), clicks + 1) << "the tube is taken";
+     },
+     1, tapAt({143.36, 343.89}), answers("ClickSoft.mp3")},
+    {"LabStickTaken", on("LaboratoryView"),
+     [](Game& game) {
+       toTheChecklist(game);
+       game.closeChecklist();
+       game.tap({650, 220});
+     },
+     1, tapAt({650, 220}), answers("ClickSoft.mp3")},
+    {"LabStirringSound", on("LaboratoryView"),
+     [](Game& game) {
+       toTheChecklist(game);
+       game.closeChecklist();
+       game.down({650, 220});
+       for (int move = 1; move <= 40 && game.timesPlayed("sfxSponge.mp3") == 0; ++move) {
+         game.move(glm::mix(Vec2{650, 220}, Vec2{407, 394}, move / 40.0f));
+       }
+       EXPECT_EQ(game.timesPlayed("sfxSponge.mp3"), 1);
+     },
+     1.3, [](Game& game) { game.move(game.fingers().at(0) + Vec2{2, 0}); }, hears("sfxSponge.mp3", 2)},
+    {"LabMachineRises", on("LaboratoryView"), playUntilHeard("sfxPutItem.mp3"), 1.5 + 1, nullptr,
+     hears("Panel_Entry.mp3", 1)},
+    {"LabHandOver", on("LaboratoryView"), playUntilPlayed("sfxPutItem.mp3", 2), 1, nullptr, leaves("LaboratoryView")},
+    // The laboratory's germs.
+    {"DarkHuntDemoKill", on("LabJurmKillView1"), fromTheStart, 1 + 1, nullptr, hears("kill_germs_*", 1)},
+    {"DarkHuntGermsOut", on("LabJurmKillView1"), fromTheStart, 1 + 2, nullptr, shows("LJV1_Jurms?.png", 5)},
+    {"DarkHuntRow", on("LabJurmKillView1"), playUntilPlayed("kill_germs_*", 6), 1 + 1.5, nullptr, showsARow()},
+    {"PickingFirstGerm", on("LabJurmKillView2"), after(0.5, tapAt({384, 512})), 2, nullptr,
+     shows("FSB2_Jurms?.png", 2)},
+    {"PickingWrongGerm", on("LabJurmKillView2"),
+     [](Game& game) {
+       game.wait(0.5);
+       game.tap({384, 512});
+       while (std::ranges::none_of(fallingGerms(game), [](const auto& germ) { return !germ.second; }) &&
+              game.time() < 60) {
+         game.step();
+       }
+       tapFallingGerm(game, false);
+       EXPECT_EQ(game.timesPlayed("sfxZooCatch.mp3"), 1);
+     },
+     1, [](Game& game) { tapFallingGerm(game); }, germsAnswered(3)},
+    {"PickingRightGerm", on("LabJurmKillView2"),
+     [](Game& game) {
+       game.wait(0.5);
+       game.tap({384, 512});
+       while (!(fallingGerms(game).size() >= 3 &&
+                std::ranges::any_of(fallingGerms(game), [](const auto& germ) { return germ.second; })) &&
+              game.time() < 60) {
+         game.step();
+       }
+       tapFallingGerm(game, true);
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2);
+     },
+     2, [](Game& game) { tapFallingGerm(game); }, germsAnswered(3)},
+    {"PickingRow", on("LabJurmKillView2"), playUntilPlayed("kill_germs_*", 21), 2, nullptr, showsARow()},
+    {"GunFirstGerm", on("LabJurmKillView3"), fromTheStart, 2, nullptr, shows("FSB2_Jurms?.png", 1)},
+    {"GunShotTakesTouch", on("LabJurmKillView3"), after(4, tapOneOf("FSB2_Jurms?.png")), 1.3 + 1,
+     tapOn("Btn_setting.png"), hears("tap button.mp3", 1)},
+    {"GunRow", on("LabJurmKillView3"), playUntilPlayed("kill_germs_*", 20), 2, nullptr, showsARow()},
+    {"SyrupSpoonReady", on("HairSyrupDrink"),
+     carryUntil(1.2, "HSD_PnlItem1.png", {388.1, 560.78}, heard("Popup_Out.mp3")), 0.5 + 3 + 0.5,
+     tapAt({200.7, 373.83}), answers("ClickSoft.mp3")},
+    // The lungs: the lamp at 630.78, 802.93 opens the tray, whose tools wait at 80.9, 227.98.
+    {"LungsToolArrives", on("LungsSurgeryView"), after(0.5, tapAt({630.78, 802.93})), 1 + 0.5, nullptr,
+     shows("LSV_PnlTool1.png", 1)},
+    {"LungsToolMiss", on("LungsSurgeryView"),
+     [](Game& game) {
+       game.wait(0.5);
+       game.tap({630.78, 802.93});
+       game.wait(2);
+       game.drag({80.9, 227.98}, kAside);
+     },
+     0.5, tapAt({80.9, 227.98}), answers("ClickSoft.mp3")},
+    {"LungsMaskRow", on("LungsSurgeryView"), playUntilPlayed("sfxOxygenInOut.mp3", 10), 1, nullptr, showsARow()},
+    {"LungsProbeRow", on("LungsSurgeryView"), playUntilHeard("sfxBeep.mp3"), 5 + 1, nullptr, showsRow(2)},
+    {"LungsScanHandOver", on("LungsSurgeryView"), [](Game& game) { game.playUntilShows("LSV_UseTool3.png"); }, 1 + 1,
+     nullptr, leaves("LungsSurgeryView")},
+    {"LaserArrives", on("LungsTreatmentView1"), fromTheStart, 0.5, tapAt({672.77, 442.15}), answers("ClickSoft.mp3")},
+    {"LaserReturns", on("LungsTreatmentView1"), after(1, tapAt({672.77, 442.15})), 0.4, tapAt({672.77, 442.15}),
+     answers("ClickSoft.mp3")},
+    {"LaserGermKill", on("LungsTreatmentView1"), playUntilPlayed("kill_germs_*", 1), 1, tapOneOf("LTV1_Jurm?.png"),
+     hears("kill_germs_*", 2)},
+    {"LaserRow", on("LungsTreatmentView1"), playUntilPlayed("kill_germs_*", 10), 2, nullptr, showsARow()},
+    {"PaddleBullets", on("LungsTreatmentView3"), after(0.5, tapOn("LTV3_Paddle.png")), 3, nullptr,
+     shows("LTV3_FireBullet.png", 1)},
+    {"PaddleRow", on("LungsTreatmentView3"), playUntilPlayed("kill_germs_*", 20), 2, nullptr, showsARow()},
+    {"MouthSprayItems", on("LungMouthSprayView"), fromTheStart, 0.25 * 3, nullptr, shows("LMV_PnlItem*.png", 3)},
+    {"MouthSprayPuff", on("LungMouthSprayView"),
+     carryUntil(1.2, "LMV_PnlItem1.png", {390.14, 490.46}, [](const Game& game) { return game.shows("LMV_UseItem?.png"); }),
+     0.6, nullptr, hears("sfxMouthSpray.mp3", 1)},
+    // The stomach.
+    {"StomachInjectionRow", on("StomachSurgeryView"), playUntilHeard("injection.mp3"), 1 + 1, nullptr, showsRow(1)},
+    {"StomachDripRow", on("StomachSurgeryView"), playUntilHeard("MeterUp.mp3"), 3 + 1, nullptr, showsRow(2)},
+    {"StomachGelIn", on("StomachSurgeryView"), playUntilHeard("Glue_Drop.mp3"), 0.5 + 2.3, pressAt({300.03, 131.26}),
+     answers("ClickSoft.mp3")},
+    {"StomachScanBeeps", on("StomachSurgeryView"), playUntilHeard("sfxBeep.mp3"), 0.5, nullptr, hears("sfxBeep.mp3", 2)},
+    {"StomachScanHandOver", on("StomachSurgeryView"), playUntilHeard("sfxBeep.mp3"), 3, nullptr,
+     leaves("StomachSurgeryView")},
+    {"StomachMedicineArrives", on("StomachTreatmentView1"), fromTheStart, 1 + 0.5, pressAt({82.94, 338.52}),
+     answers("ClickSoft.mp3")},
+    {"StomachTongsArrive", on("StomachTreatmentView1"), playUntilHeard("sfxWaterBubble.mp3"), 4 + 2.27 + 1 + 1,
+     pressAt({82.94, 338.52}), answers("ClickSoft.mp3")},
+    {"MatchingPopup", on("StomachTreatmentView1"), playUntilPlayed("PutItemInOvenSFX.mp3", 5), 3, nullptr,
+     hears("PanelOut.mp3", 1)},
+    {"ThumbnailMiss", on("StomachTreatmentView1"),
+     [](Game& game) {
+       playUntilHeard("PanelOut.mp3")(game);
+       game.wait(1);
+       game.drag(game.placeOf("STV1_ThumbItem1.png"), {384, 260});
+     },
+     0.5, tapOn("STV1_ThumbItem2.png"), answers("ClickSoft.mp3")},
+    {"ThumbnailWrong", on("StomachTreatmentView1"),
+     [](Game& game) {
+       playUntilHeard("PanelOut.mp3")(game);
+       game.wait(1);
+       game.drag(game.placeOf("STV1_ThumbItem1.png"), {379.9, 758.9});  // onto the second outline
+       EXPECT_EQ(game.timesPlayed("sfxWrong.mp3"), 1);
+     },
+     1, tapOn("STV1_ThumbItem2.png"), answers("ClickSoft.mp3")},
+    {"MatchingRow", on("StomachTreatmentView1"), playUntilHeard("sfxsuccess.mp3"), 2, nullptr, showsARow()},
+    {"GlassArrives", on("StomachTreatmentView2"), fromTheStart, 0.5 + 0.5, pressAt({158.72, 237.96}),
+     answers("ClickSoft.mp3")},
+    // The splash comes 1 s after the glass reaches the mouth, and the first bubble bursts 0.7 s after the last turn.
+    {"PipesPopup", on("StomachTreatmentView2"), playUntilHeard("sfxWaterSplash.mp3"), 7 - 1, nullptr,
+     hears("PanelOut.mp3", 1)},
+    {"PipeTurn", on("StomachTreatmentView2"), turnTheTopPipe, 0.3, tapAt({220.16, 594.9}),
+     answers("sfxFrameMove.mp3")},
+    {"PipeStillTurning", on("StomachTreatmentView2"), turnTheTopPipe, 0.2 + 0.2, tapAt({220.16, 725.4}),
+     answers("sfxFrameMove.mp3")},
+    {"PipesRow", on("StomachTreatmentView2"), playUntilHeard("BubbleBlast1.mp3"), 6.2 + 2 + 11 - 0.7, nullptr,
+     showsARow()},
+    {"CapsuleFirstFight", on("StomachTreatmentView3"), fromTheStart, 2 + 3 + 2 + 0.5 + 0.5,
+     tapEnd("STV3_BoxingPunch.png", false), hears("sfxFightPunch1.mp3", 1)},
+    // After a knock-out the camera zooms out for 1 s, and the capsule rests 0.5 s before it walks on.
+    {"CapsuleNextFight", on("StomachTreatmentView3"),
+     [](Game& game) {
+       game.wait(8.1);
+       for (int punch = 0; punch < 12; ++punch) {
+         if (punch > 0) game.wait(0.6);
+         tapEnd("STV3_BoxingPunch.png", false)(game);
+       }
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1);
+     },
+     1 + 0.5 + 3.5, tapEnd("STV3_BoxingPunch.png", false), hears("sfxFightPunch?.mp3", 13)},
+    {"CapsuleRow", on("StomachTreatmentView3"), playUntilPlayed("kill_germs_*", 7), 1 + 0.5 + 3, nullptr, showsARow()},
+    {"MedicineDose", on("StomachMedicineView"),
+     [](Game& game) {
+       game.wait(1.2);
+       game.down(game.placeOf("SMV_PnlBottle1.png"));
+     },
+     0.2, nullptr, shows("SMV_Medicine?.png", 1)},
+    {"MedicineRow", on("StomachMedicineView"), after(1.2, dragOn("SMV_PnlBottle1.png", {391.17, 418.42})),
+     0.3 + 0.5 + 1.5 + 1, nullptr, showsARow()},
+    // The arcade's games.
+    {"RaceCrashCoolDown", on("QV_MW_CarRacing_View"), waitUntilHeard("ambulance_horn.mp3"), 1.38,
+     tapOn("Btn_BackButton.png"), answers("ClickSoft.mp3"), heard("ambulance_horn.mp3")},
+    {"RaceFinish", on("QV_MW_CarRacing_View"), playUntilHeard("ambulance_crash.mp3"), 1.5, nullptr,
+     leaves("QV_MW_CarRacing_View")},
+    {"HelicopterFirstSink", on("QV_MW_HelicopterRescue_View"), fromTheStart, 735 / 120.0, nullptr,
+     [](const Game& game, const Sight&) {
+       return glm::distance(game.look().any("QV_MW_HR_Helicopter.png").place, Vec2(181, 242)) < 0.5f;
+     }},
+    {"RescueFinish", on("QV_MW_HelicopterRescue_View"), playUntilPlayed("sfx_kid_jump.mp3", 7), 2, nullptr,
+     leaves("QV_MW_HelicopterRescue_View")},
 
     // The care trays' pages, and the items let go away from the patient.
     pageTurn("BandagePageTurn", "HandBandageView"),
