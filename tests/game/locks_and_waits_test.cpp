@@ -311,6 +311,25 @@ void turnTheTopPipe(Game& game) {
   EXPECT_EQ(game.timesPlayed("sfxFrameMove.mp3"), 1);
 }
 
+// Doses the left eye, and then the right once the bottle is back.
+void doseBothEyes(Game& game) {
+  game.wait(1.5);
+  dropOnEye(game, {324.61, 575.71});
+  game.up();
+  game.wait(2.6);
+  dropOnEye(game, {460.8, 575.71});
+  game.up();
+}
+// Opens the settings panel once its button wakes, and taps one of its buttons once they are out.
+std::function<void(Game&)> fromTheSettings(const std::string& button) {
+  return [=](Game& game) {
+    game.wait(2.1);
+    game.tapOn("Btn_setting.png");
+    game.wait(0.7);
+    game.tapOn(button);
+  };
+}
+
 const Lock kLocks[] = {
     // The hub.
     {"TitleVoice", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
@@ -354,14 +373,8 @@ const Lock kLocks[] = {
     {"BackKeyAfterTwoSeconds", on("HairOilView"), fromTheStart, 2, backKey(), hears("tap button.mp3", 1)},
     {"SettingsOpening", on("HairOilView"), after(2.1, tapOn("Btn_setting.png")), 0.6, tapOn("Btn_setting.png"),
      hears("tap button.mp3", 2)},
-    {"SettingsClosing", on("HairOilView"),
-     [](Game& game) {
-       game.wait(2.1);
-       game.tapOn("Btn_setting.png");
-       game.wait(0.7);
-       game.tapOn("Btn_setting.png");
-     },
-     0.7, tapOn("Btn_setting.png"), hears("tap button.mp3", 3)},
+    {"SettingsClosing", on("HairOilView"), fromTheSettings("Btn_setting.png"), 0.7, tapOn("Btn_setting.png"),
+     hears("tap button.mp3", 3)},
 
     // More of the hub.
     {"TitleVoiceByTap", Options(), after(2.1, tapAt({384, 843})), 1, tapAt({384, 843}), hears("Mediwinks.mp3", 3)},
@@ -398,14 +411,8 @@ const Lock kLocks[] = {
     {"UnlockLockOpens", on("EntryRoomView", 2), unlockTheDoor, 1.3, nullptr, hears("ItemRady.mp3", 1)},
     {"SettingsHomeButton", on("HandBandageView"), after(2.1, tapOn("Btn_setting.png")), 0.6, tapOn("Btn_Menu.png"),
      hears("tap button.mp3", 2)},
-    {"ExitPopupComes", on("HandBandageView"),
-     [](Game& game) {
-       game.wait(2.1);
-       game.tapOn("Btn_setting.png");
-       game.wait(0.7);
-       game.tapOn("Btn_Menu.png");
-     },
-     0.1 + 0.1, nullptr, asksHost("showRectangleBanner", 1)},
+    {"ExitPopupComes", on("HandBandageView"), fromTheSettings("Btn_Menu.png"), 0.1 + 0.1, nullptr,
+     asksHost("showRectangleBanner", 1)},
     {"FullScreenAdvert", on("FaceSurgeryView"), fromTheStart, 0.2, nullptr, asksHost("interstitialAd", 1)},
 
     // The levels.
@@ -586,24 +593,11 @@ const Lock kLocks[] = {
        game.up();
      },
      0.5 + 1.5 + 0.5, [](Game& game) { game.tap(game.placeOf("ESV_ThumbItem1.png")); }, hears("ClickSoft.mp3", 2)},
-    {"EyeClockAfterDrops", on("EyeSurgeryView"),
-     [](Game& game) {
-       game.wait(1.5);
-       dropOnEye(game, {324.61, 575.71});
-       game.up();
-       game.wait(2.6);
-       dropOnEye(game, {460.8, 575.71});
-       game.up();
-     },
-     0.5 + 1.5 + 0.5 + 0.5 + 1, nullptr, hears("Clock_Timer.mp3", 1)},
+    {"EyeClockAfterDrops", on("EyeSurgeryView"), doseBothEyes, 0.5 + 1.5 + 0.5 + 0.5 + 1, nullptr,
+     hears("Clock_Timer.mp3", 1)},
     {"EyeSponge", on("EyeSurgeryView"),
      [](Game& game) {
-       game.wait(1.5);
-       dropOnEye(game, {324.61, 575.71});
-       game.up();
-       game.wait(2.6);
-       dropOnEye(game, {460.8, 575.71});
-       game.up();
+       doseBothEyes(game);
        game.wait(8.1);
        game.closeChecklist();
        game.down(game.placeOf("ESV_ThumbItem2.png"));
