@@ -31,8 +31,12 @@ constexpr double kGlideSeconds = 1;      // how long the hand takes to glide its
 constexpr float kSameGlide = 15;         // how near two glides start and reach to be the same
 constexpr double kSettle = 0.3;          // how long a hint that has come stands before it is judged
 constexpr float kBeside = 60;            // how far from a glide's line a thing may be and still be what it shows
+constexpr float kNear = 20;              // how far a hint's thing may sway or pulse and still be under it
+constexpr double kTargetGone = 1;        // how long a hint may stand on once its thing has gone
+constexpr double kBetweenTaps = 0.5;     // how long the figure may be away between two taps on one spot
 constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick is praised
 constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
+constexpr double kTouchLoop = 4;        // how long a tool may work on, and sound, once the touch that began it is over
 constexpr double kPopupPress = 0.35;    // from the press of home or back to the popup's first showing
 constexpr float kMusicVolume = 0.2f;
 constexpr double kPutAway = 1.5;    // how soon after its row a used tool has gone
@@ -108,6 +112,17 @@ bool runsOn(const std::string& from, const std::string& to, const std::string& f
   if (file == "sfxVoiceTv.mp3" && (to == "QV_MW_HelicopterRescue_View" || to == "MainRoom")) return true;
   // The home button stops the passing ambulance on the way to the title, but the back key stops nothing.
   return to == "QV_MW_MainScreen";
+}
+
+// A loop that its screen runs on by itself once a touch has begun it.
+bool runsByItself(const std::string& screen, const std::string& file) {
+  static const std::set<std::pair<std::string, std::string>> kByItself{
+      {"StomachTreatmentView3", "sfxCharRun.mp3"},                // the patient walks on to the next germ
+      {"QV_MW_CarRacing_View", "ambulance_siren.mp3"},            // the ambulance races until the end
+      {"QV_MW_HelicopterRescue_View", "sfx_helicopter_fly.mp3"},  // the helicopter flies until the end
+  };
+  // The clock that a tool sets ticks for its minutes.
+  return file == "Clock_Timer.mp3" || kByItself.contains({screen, file});
 }
 
 // The thing moved as far as the finger, the same way, along the axis that the finger mostly moved along, and along
@@ -538,17 +553,68 @@ void Referee::watchGlide(const Sight& sight, const std::map<const void*, Hint>& 
     blame("a hint shows only while its step is still to do", "the hand glides the way of a step that is done");
 }
 
-// A ring, an arrow or the figure that has stood for a moment points at something, for as long as it stands there.
+// A ring, an arrow or the figure that has stood for a moment points at something, for as long as it stands there. If
+// something small stood still under it all that moment, that is its thing: a tool, a germ, a button. It hides once
+// that thing has gone, unless a finger took it.
 void Referee::watchPointing(const Sight& sight, const std::map<const void*, Hint>& hints) {
-  std::erase_if(pointing_, [&](const auto& pointing) { return !hints.contains(pointing.first); });
+  // The figure lifts its finger between taps, and is the same hint when it comes back to the spot.
+  std::erase_if(pointing_, [&](const auto& pointing) { return now() > pointing.second.seen + kBetweenTaps; });
   for (const auto& [node, hint] : hints) {
     if (hint.isHand) continue;
-    auto [entry, isNew] = pointing_.try_emplace(node, Pointing{hint.tip, now()});
+    auto [entry, isNew] = pointing_.try_emplace(node);
     Pointing& pointing = entry->second;
-    if (glm::distance(pointing.tip, hint.tip) > kHintMoved) pointing = {hint.tip, now()};
-    if (now() >= pointing.since + kSettle && !showsSomethingAt(sight, hints, hint.tip))
-      blame("a hint points at something that shows", hint.name);
+    if (isNew || glm::distance(pointing.tip, hint.tip) > kHintMoved)
+      pointing = {hint.tip, now(), now(), smallThingsAt(sight, hints, hint.tip)};
+    pointing.seen = now();
+    if (now() < pointing.since + kSettle) continue;
+    if (!showsSomethingAt(sight, hints, hint.tip)) blame("a hint points at something that shows", hint.name);
+    if (!pointing.looked) {
+      pointing.looked = true;
+      const std::vector<Under> under = smallThingsAt(sight, hints, hint.tip);
+      for (const Under& before : pointing.under) {  // the smallest first
+        const auto still = std::ranges::find(under, before.node, &Under::node);
+        if (still != under.end() && glm::distance(still->place, before.place) < kStill) {
+          pointing.target = before.node;
+          break;
+        }
+      }
+    }
+    const bool taken = std::ranges::any_of(
+        fingers_, [&](const auto& finger) { return finger.second.carried.contains(pointing.target); });
+    if (!pointing.target || taken) {
+      pointing.target = nullptr;
+      continue;
+    }
+    const Seen* target = seenOf(sight, pointing.target);
+    const bool there =
+        target && target->showing && Rect{target->box.min - kNear, target->box.max + kNear}.contains(hint.tip);
+    if (there) {
+      pointing.goneSince = -1;
+    } else if (pointing.goneSince < 0) {
+      pointing.goneSince = now();
+    } else if (now() >= pointing.goneSince + kTargetGone) {
+      blame("a hint hides when what it points at has gone", hint.name);
+    }
   }
+}
+
+// The small things under a point, the smallest first, that no finger carries: not the room, a hint or an overlay.
+std::vector<Referee::Under> Referee::smallThingsAt(const Sight& sight, const std::map<const void*, Hint>& hints,
+                                                   Vec2 point) const {
+  if (!isGameScreen(screen_)) return {};
+  const Vec2 window = stage_.window().size();
+  const auto area = [](const Seen& thing) { return thing.box.size().x * thing.box.size().y; };
+  std::vector<const Seen*> things;
+  for (const Seen& thing : sight.everything()) {
+    if (thing.showing && !thing.isSlot && area(thing) < window.x * window.y / 4 && thing.box.contains(point) &&
+        !hints.contains(thing.node) && !kHintPictures.contains(thing.file) && !onAnOverlay(thing.file) &&
+        std::ranges::none_of(fingers_, [&](const auto& finger) { return finger.second.carried.contains(thing.node); }))
+      things.push_back(&thing);
+  }
+  std::ranges::sort(things, {}, [&](const Seen* thing) { return area(*thing); });
+  std::vector<Under> under;
+  for (const Seen* thing : things) under.push_back({thing->node, thing->place});
+  return under;
 }
 
 // Whether something other than the room behind, a hint or an overlay shows at a point, or near it.
@@ -572,6 +638,19 @@ void Referee::watchSounds(const Sight& sight) {
   wasFading_ = fading;
   const std::vector<engine::Audio::Sounding> sounding = engine::audio().sounding();
   for (const auto& sound : sounding) startedOn_.try_emplace(sound.id, screen_);
+  // A loop that came with a touch is the sound of a tool at work, which is over soon after the touch is.
+  std::set<std::pair<int, double>> down;  // each finger that is down, by when it went down
+  for (const auto& [number, finger] : fingers_) down.insert({number, finger.downTime});
+  for (const auto& sound : sounding) {
+    if (sound.loop && sound.started >= screenOpened_ && !fading && !down.empty() && !runsByItself(screen_, sound.file))
+      touchLoops_.try_emplace(sound.id, TouchLoop{down, -1});
+    const auto loop = touchLoops_.find(sound.id);
+    if (loop == touchLoops_.end()) continue;
+    TouchLoop& touch = loop->second;
+    if (std::ranges::any_of(touch.touches, [&](const auto& each) { return down.contains(each); })) continue;
+    if (touch.overAt < 0) touch.overAt = now();
+    if (now() >= touch.overAt + kTouchLoop) blame("a loop that a touch began stops once the touch is over", sound.file);
+  }
   for (const auto& sound : sounding) {
     // Only what it started itself: the television's voice may run on from an earlier visit.
     if (fadeEnded_ == now() && sound.started >= lastScreenOpened_ && sound.started < screenOpened_ &&

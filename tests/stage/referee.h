@@ -38,10 +38,19 @@ class Referee {
     bool isHand;
     Vec2 tip;  // where it points
   };
-  // Where a hint has pointed since it showed there.
+  // A thing under a point, and where it stood.
+  struct Under {
+    const void* node;
+    Vec2 place;
+  };
+  // Where a hint has pointed since it showed there, and what it points at.
   struct Pointing {
     Vec2 tip;
-    double since;
+    double since = 0, seen = 0;
+    std::vector<Under> under;      // what lay under the tip as it came there
+    bool looked = false;           // whether it has settled and been seen what it points at
+    const void* target = nullptr;  // the smallest of those that stood still as it settled, if any
+    double goneSince = -1;         // since when that thing has been away from the tip
   };
   // One way of the hint hand, from where it shows to the farthest point it reaches.
   struct Glide {
@@ -90,6 +99,7 @@ class Referee {
   void watchGlide(const Sight& sight, const std::map<const void*, Hint>& hints);
   void watchPointing(const Sight& sight, const std::map<const void*, Hint>& hints);
   bool showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
+  std::vector<Under> smallThingsAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   void watchSounds(const Sight& sight);
   void watchPlaces(const Sight& sight);
   void watchAfterSteps(const Sight& sight);
@@ -141,6 +151,11 @@ class Referee {
   std::vector<Due> praiseDue_;
   std::map<unsigned, std::string> startedOn_;  // the screen on which each effect started
   std::set<unsigned> runningOn_;               // those that their screen let run on into the next
+  struct TouchLoop {
+    std::set<std::pair<int, double>> touches;  // the fingers that were down as it began, and since when
+    double overAt;                             // when the last of them lifted, once it has
+  };
+  std::map<unsigned, TouchLoop> touchLoops_;  // the loops that began while a finger was down
   double tickedAt_ = -1, praisedAt_ = -1;
   bool popupShowing_ = false;
   double fadeEnded_ = -1;
