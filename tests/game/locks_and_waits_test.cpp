@@ -174,6 +174,18 @@ Lock missOn(std::string name, const std::string& screen, const std::string& item
   return {std::move(name), on(screen), after(1.2, dragOn(items, kAside)), 0.6, kNextPage, hears("UiClick.mp3", 1)};
 }
 
+// A knob's whirr as it first moves, which does not play again until its lock is over, however the knob moves.
+Lock whirrOn(std::string name, const std::string& screen, const std::string& knob) {
+  const auto firstMove = [=](Game& game) {
+    game.wait(0.5);
+    game.down(game.placeOf(knob));
+    game.move(game.fingers().at(0) + Vec2{0, 10});
+    EXPECT_EQ(game.timesPlayed("sfxMeterScale.mp3"), 1);
+  };
+  const Touch moveOn = [](Game& game) { game.move(game.fingers().at(0) + Vec2{0, 5}); };
+  return {std::move(name), on(screen), firstMove, 1.5, moveOn, hears("sfxMeterScale.mp3", 2)};
+}
+
 // The checklist has shown so many rows since the row began.
 Works showsRows(std::size_t count) {
   return [=](const Game& game, const Sight&) { return game.rows().size() >= count; };
@@ -605,14 +617,7 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.timesPlayed("CleaningSponge.mp3"), 1);
      },
      0.72, [](Game& game) { game.move(game.fingers().at(0) + Vec2{3, 0}); }, hears("CleaningSponge.mp3", 2)},
-    {"EyeChartWhirr", on("EyeLensView1"),
-     [](Game& game) {
-       game.wait(0.5);
-       game.down(game.placeOf("ELV_ScaleMeterH.png"));
-       game.move(game.fingers().at(0) + Vec2{0, 10});
-       EXPECT_EQ(game.timesPlayed("sfxMeterScale.mp3"), 1);
-     },
-     1.5, [](Game& game) { game.move(game.fingers().at(0) + Vec2{0, 5}); }, hears("sfxMeterScale.mp3", 2)},
+    whirrOn("EyeChartWhirr", "EyeLensView1", "ELV_ScaleMeterH.png"),
     {"EyeChartReminder", on("EyeLensView1"), fromTheStart, 2 + 4, nullptr, grows("ELV_ScaleMeter?.png")},
     {"EyeChartReminderAfterAGrab", on("EyeLensView1"), after(2.45, tapOn("ELV_ScaleMeterV.png")), 5 - 0.5, nullptr,
      grows("ELV_ScaleMeter?.png")},
@@ -627,14 +632,7 @@ const Lock kLocks[] = {
        EXPECT_TRUE(game.shows("ELV_letterBoard3.png")) << "the chart is done";
      },
      1, nullptr, leaves("EyeLensView1")},
-    {"WatchesWhirr", on("EyeLensView2"),
-     [](Game& game) {
-       game.wait(0.5);
-       game.down(game.placeOf("ELV2_MeterButton1.png"));
-       game.move(game.fingers().at(0) + Vec2{0, 10});
-       EXPECT_EQ(game.timesPlayed("sfxMeterScale.mp3"), 1);
-     },
-     1.5, [](Game& game) { game.move(game.fingers().at(0) + Vec2{0, 5}); }, hears("sfxMeterScale.mp3", 2)},
+    whirrOn("WatchesWhirr", "EyeLensView2", "ELV2_MeterButton1.png"),
     {"WatchPanelsUnfold", on("EyeLensView2"),
      [](Game& game) {
        game.wait(0.5);
