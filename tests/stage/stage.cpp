@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/render/picture.h"
 #include "game/app/game_app.h"
 #include "game/app/screens.h"
 #include "game/app/state.h"
@@ -88,6 +89,9 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
 
   const std::string assets = options.assetFolder.empty() ? builtAssets() : options.assetFolder;
   if (!std::filesystem::is_directory(assets)) throw std::runtime_error("there is no folder " + assets);
+  // Every test process opens screens afresh: decoding their pictures once for all of them saves most of the time.
+  static const bool keptDecoded = (engine::Picture::keepDecodedIn(builtAssets() + ".decoded"), true);
+  static_cast<void>(keptDecoded);
   engine_ = std::make_unique<Engine>(static_cast<Platform&>(*this),
                                      PlatformSettings{assets, writableFolder(), options.storeFile, options.seed});
   engine_->launch(*mediwinks_start());

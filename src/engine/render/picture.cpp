@@ -2,8 +2,13 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/handle.h"
 #include "engine/log.h"
@@ -27,7 +32,25 @@ void prepareForThreads() {
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
 }
 
+std::string& decodedFolder() {
+  static std::string folder;
+  return folder;
+}
+
+// Where the pixels of these bytes are kept once decoded: by their hash and length, so that a changed file is decoded
+// afresh. Empty if nothing is kept.
+std::string decodedPath(const std::string& bytes) {
+  if (decodedFolder().empty()) return "";
+  return fmt::format("{}/{:016x}-{}", decodedFolder(), std::hash<std::string>{}(bytes), bytes.size());
+}
+
 }  // namespace
+
+void Picture::keepDecodedIn(const std::string& folder) {
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  decodedFolder() = failed ? "" : folder;
+}
 
 bool Bitmap::savePng(const std::string& path) const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
@@ -59,10 +82,37 @@ std::shared_ptr<Picture> Picture::fromPng(const std::string& file, std::string b
 }
 
 std::string Picture::decode(const std::string& bytes) {
+  const std::string kept = decodedPath(bytes);
+  if (!kept.empty() && readDecoded(kept)) return "";
   const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true));
   if (!surface) return IMG_GetError();
   copyFrom(*surface);
+  if (!kept.empty()) keepDecoded(kept);
   return "";
+}
+
+bool Picture::readDecoded(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<Bitmap::Pixel> pixels(std::size_t(bitmap_.size.x) * bitmap_.size.y);
+  const std::streamsize length = pixels.size() * sizeof(Bitmap::Pixel);
+  if (!file.read(reinterpret_cast<char*>(pixels.data()), length) || file.peek() != std::ifstream::traits_type::eof())
+    return false;
+  bitmap_.pixels = std::move(pixels);
+  opaque_ = std::ranges::all_of(bitmap_.pixels, [](Bitmap::Pixel pixel) { return pixel.alpha == 255; });
+  findPatches();
+  return true;
+}
+
+void Picture::keepDecoded(const std::string& path) const {
+  if (bitmap_.pixels.size() != std::size_t(bitmap_.size.x) * bitmap_.size.y) return;
+  // Written aside and then renamed, so that no one reads half of it. Threads of one process may write the same.
+  const std::string part =
+      fmt::format("{}.{}.{}", path, getpid(), std::hash<std::thread::id>{}(std::this_thread::get_id()));
+  std::ofstream(part, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bitmap_.pixels.data()), bitmap_.pixels.size() * sizeof(Bitmap::Pixel));
+  std::error_code failed;
+  std::filesystem::rename(part, path, failed);
+  if (failed) std::filesystem::remove(part, failed);
 }
 
 void Picture::finishLoading() {

@@ -31,6 +31,9 @@ class Picture {
   // Null if the bytes are no PNG. Only its size is known at once: a large picture is decoded on another thread, so
   // that a screen's pictures load side by side while it is set up.
   static std::shared_ptr<Picture> fromPng(const std::string& file, std::string bytes);
+  // Keeps the pixels of each picture decoded from now on in a folder, and takes them from there the next time the
+  // same bytes are loaded, by this process or another. Most of the cost of opening a screen is decoding its pictures.
+  static void keepDecodedIn(const std::string& folder);
   explicit Picture(SDL_Surface& surface);
   // A clear picture to draw into.
   explicit Picture(Pixels size) : bitmap_{size, {}} {}
@@ -46,6 +49,8 @@ class Picture {
   friend class Renderer;
 
   std::string decode(const std::string& bytes);
+  bool readDecoded(const std::string& path);
+  void keepDecoded(const std::string& path) const;
   void copyFrom(SDL_Surface& surface);
   void findPatches();
   unsigned texture();
