@@ -31,6 +31,8 @@ constexpr double kGlideSeconds = 1;      // how long the hand takes to glide its
 constexpr float kSameGlide = 15;         // how near two glides start and reach to be the same
 constexpr double kSettle = 0.3;          // how long a hint that has come stands before it is judged
 constexpr float kBeside = 60;            // how far from a glide's line a thing may be and still be what it shows
+constexpr Vec2 kRoomShare{0.9f, 0.6f};   // of the window's width and height: the room behind covers as much
+constexpr float kSmallShare = 0.25f;     // of the window's area: what covers less may be what a hint points at
 constexpr float kNear = 20;              // how far a hint's thing may sway or pulse and still be under it
 constexpr double kTargetGone = 1;        // how long a hint may stand on once its thing has gone
 constexpr double kBetweenTaps = 0.5;     // how long the figure may be away between two taps on one spot
@@ -606,8 +608,9 @@ std::vector<Referee::Under> Referee::smallThingsAt(const Sight& sight, const std
   const auto area = [](const Seen& thing) { return thing.box.size().x * thing.box.size().y; };
   std::vector<const Seen*> things;
   for (const Seen& thing : sight.everything()) {
-    if (thing.showing && !thing.isSlot && area(thing) < window.x * window.y / 4 && thing.box.contains(point) &&
-        !hints.contains(thing.node) && !kHintPictures.contains(thing.file) && !onAnOverlay(thing.file) &&
+    if (thing.showing && !thing.isSlot && area(thing) < window.x * window.y * kSmallShare &&
+        thing.box.contains(point) && !hints.contains(thing.node) && !kHintPictures.contains(thing.file) &&
+        !onAnOverlay(thing.file) &&
         std::ranges::none_of(fingers_, [&](const auto& finger) { return finger.second.carried.contains(thing.node); }))
       things.push_back(&thing);
   }
@@ -621,7 +624,8 @@ std::vector<Referee::Under> Referee::smallThingsAt(const Sight& sight, const std
 bool Referee::showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const {
   const Vec2 window = stage_.window().size();
   const auto room = std::ranges::find_if(sight.everything(), [&](const Seen& thing) {
-    return thing.showing && thing.box.size().x >= window.x * 0.9f && thing.box.size().y >= window.y * 0.6f;
+    return thing.showing && thing.box.size().x >= window.x * kRoomShare.x &&
+           thing.box.size().y >= window.y * kRoomShare.y;
   });
   // A scene made in a test may show a hint alone.
   if (!isGameScreen(screen_)) return true;
