@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/label.h"
 #include "engine/scene/progress.h"
@@ -16,8 +17,17 @@ namespace {
 
 using namespace engine;
 
-bool matches(const Seen& thing, const std::string& pattern) {
+bool matches(const auto& thing, const std::string& pattern) {
   return fnmatch(pattern.c_str(), thing.file.c_str(), 0) == 0;
+}
+
+template <class Thing>
+std::vector<Thing> visibleOf(const std::vector<Thing>& things, const std::string& pattern) {
+  std::vector<Thing> found;
+  for (const Thing& thing : things) {
+    if (thing.visible && matches(thing, pattern)) found.push_back(thing);
+  }
+  return found;
 }
 
 }  // namespace
@@ -56,12 +66,41 @@ Sight::Sight(Node& screen) {
       seen.solid = solid.contains(node);
       if (const auto* label = dynamic_cast<const Label*>(node)) seen.text = label->text();
       if (const auto* bar = dynamic_cast<const Progress*>(node)) seen.percent = bar->percent();
+      seen.flipX = sprite->flippedX();
+      seen.flipY = sprite->flippedY();
     } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(node)) {
+      const Transform toScreen = windowToScreen * node->toWindow();
+      skeletons_.push_back({skeleton->data()->file, skeleton->playing(), skeleton->playingTime(),
+                            skeleton->playingLoops(), node->visibleWithAncestors(), node->opacity(),
+                            toScreen(node->anchor() * node->size()), node});
       for (const Skeleton::Piece& piece : skeleton->pieces()) {
         see(*node, piece.slot, piece.toSkeleton, piece.frame.area.size(), std::lround(piece.alpha * 255)).isSlot = true;
       }
+    } else if (const auto* emitter = dynamic_cast<const Particles*>(node)) {
+      const Transform toScreen = windowToScreen * node->toWindow();
+      emitters_.push_back({emitter->file(), emitter->emitting(), emitter->count(), node->visibleWithAncestors(),
+                           toScreen(node->anchor() * node->size()), node});
     }
   }
+}
+
+std::vector<Animated> Sight::skeletons(const std::string& pattern) const { return visibleOf(skeletons_, pattern); }
+std::vector<Emitter> Sight::emitters(const std::string& pattern) const { return visibleOf(emitters_, pattern); }
+
+bool Sight::inFront(const std::string& front, const std::string& behind) const {
+  bool both = false, seenFront = false;
+  for (std::size_t back = 0; back < things_.size(); ++back) {
+    if (!things_[back].showing || !matches(things_[back], behind)) continue;
+    for (std::size_t other = 0; other < things_.size(); ++other) {
+      const Seen& thing = things_[other];
+      if (!thing.showing || !matches(thing, front)) continue;
+      seenFront = true;
+      if (thing.box.overlap(things_[back].box).empty()) continue;
+      if (other < back) return false;
+      both = true;
+    }
+  }
+  return seenFront && both;
 }
 
 std::vector<Seen> Sight::all(const std::string& pattern) const {

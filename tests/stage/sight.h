@@ -38,6 +38,29 @@ struct Seen {
   // Which node it is, to tell it again from one look to the next, and whether it has a body that others bounce off.
   const void* node = nullptr;
   bool solid = false;
+  bool flipX = false, flipY = false;  // sprites only
+};
+
+// A skeleton as a whole, and what it plays.
+struct Animated {
+  std::string file;       // of its skeleton
+  std::string animation;  // empty when it plays nothing
+  float time;             // into that animation
+  bool loops;
+  bool visible;  // ancestors included
+  int opacity;
+  Vec2 place;
+  const void* node;
+};
+
+// A particle emitter.
+struct Emitter {
+  std::string file;
+  bool emitting;
+  std::size_t particles;  // in the air
+  bool visible;           // ancestors included
+  Vec2 place;
+  const void* node;
 };
 
 class Sight {
@@ -54,9 +77,20 @@ class Sight {
   // The first there is, showing or not. Throws if there is none.
   Seen any(const std::string& pattern) const;
   bool reads(const std::string& text) const;
+  // Whether some of each show, and every one of the first that overlaps one of the second is drawn after it.
+  bool inFront(const std::string& front, const std::string& behind) const;
+
+  // Back to front, showing or not. Patterns match their files.
+  const std::vector<Animated>& skeletons() const { return skeletons_; }
+  const std::vector<Emitter>& emitters() const { return emitters_; }
+  // The visible skeletons and emitters with these files.
+  std::vector<Animated> skeletons(const std::string& pattern) const;
+  std::vector<Emitter> emitters(const std::string& pattern) const;
 
  private:
   std::vector<Seen> things_;
+  std::vector<Animated> skeletons_;
+  std::vector<Emitter> emitters_;
 };
 
 }  // namespace stage

@@ -23,7 +23,7 @@ Colour colourOf(const std::string& text) {
 
 }  // namespace
 
-Particles::Particles(const std::string& file) {
+Particles::Particles(const std::string& file) : file_(file) {
   try {
     load(file);
   } catch (const std::exception& error) {

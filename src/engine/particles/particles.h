@@ -22,6 +22,10 @@ class Particles : public Node {
   void restart();
   // Those in the air live on.
   void stop() { emitting_ = false; }
+  bool emitting() const { return emitting_; }
+  // The particles in the air.
+  std::size_t count() const { return particles_.size(); }
+  const std::string& file() const { return file_; }
   void setPicture(const std::string& file);
 
  protected:
@@ -46,6 +50,7 @@ class Particles : public Node {
   void load(const std::string& file);
   void emit();
 
+  std::string file_;
   Recipe recipe_;
   Frame frame_;
   std::vector<Particle> particles_;

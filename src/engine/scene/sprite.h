@@ -21,6 +21,8 @@ class Sprite : public Node {
   // A flip mirrors the picture alone, not the children.
   void setFlipX(bool flipped) { flipX_ = flipped; }
   void setFlipY(bool flipped) { flipY_ = flipped; }
+  bool flippedX() const { return flipX_; }
+  bool flippedY() const { return flipY_; }
 
   void setBlend(Blend blend) { blend_ = blend; }
   void setShader(std::shared_ptr<Shader> shader) { shader_ = std::move(shader); }

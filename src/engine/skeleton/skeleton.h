@@ -28,6 +28,9 @@ class Skeleton : public Node {
   void clearTracks();
   // Empty when nothing plays.
   std::string playing() const;
+  // How far into what plays it is, and whether that goes round again at its end.
+  float playingTime() const { return time_; }
+  bool playingLoops() const { return !tracks_.empty() && tracks_.front().how == Play::looping; }
   // Of the animation with this number in the data's order; 0 if there is none.
   float duration(std::size_t animation) const;
 

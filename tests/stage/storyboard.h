@@ -1,0 +1,232 @@
+// What the child sees: a screen's moments in order, from its start through each step, a miss and its win, and at each
+// what shows then. A storyboard is data: each moment is reached by the screen's player or by fixed touches, and is
+// then looked at. A draw is a row: over a set of seeds every value that it may take comes up, and what shows matches
+// what was drawn.
+#pragma once
+
+#include <fmt/core.h>
+#include <fnmatch.h>
+
+#include <set>
+
+#include "stage/testing.h"
+
+namespace stage {
+
+// Something that the child sees at a moment, in words for when it does not.
+struct See {
+  std::string words;
+  std::function<bool(const Game&)> holds;
+};
+
+// How the storyboard comes to a moment from the one before.
+using Reach = std::function<void(Game&)>;
+
+struct Moment {
+  std::string name;
+  Reach reach;
+  std::vector<See> sees;
+};
+
+struct Storyboard {
+  std::string name;  // for the test's name: the screen's class, or that with what sets this one apart
+  Options options;
+  std::vector<Moment> moments;
+};
+
+inline void PrintTo(const Storyboard& board, std::ostream* out) { *out << board.name; }
+
+class Storyboards : public testing::TestWithParam<Storyboard> {};
+
+#define INSTANTIATE_STORYBOARDS(group, table)                            \
+  INSTANTIATE_TEST_SUITE_P(group, Storyboards, testing::ValuesIn(table), \
+                           [](const auto& info) { return info.param.name; })
+
+namespace story {
+
+inline bool fits(const std::string& pattern, const std::string& text) {
+  return fnmatch(pattern.c_str(), text.c_str(), 0) == 0;
+}
+
+// ---- Ways to a moment.
+
+// Stays at the start.
+inline void atStart(Game&) {}
+inline Reach after(double seconds) {
+  return [=](Game& game) { game.wait(seconds); };
+}
+// One way after another.
+inline Reach then(std::vector<Reach> ways) {
+  return [ways = std::move(ways)](Game& game) {
+    for (const Reach& way : ways) way(game);
+  };
+}
+// The screen's player plays until this holds, and the moment is the step in which it first does.
+inline Reach playUntil(std::string what, std::function<bool(const Game&)> done, double seconds = 120) {
+  return [=](Game& game) {
+    EXPECT_TRUE(game.playUntil([&] { return done(game); }, seconds)) << "the player did not come to " << what;
+  };
+}
+inline Reach playUntilShows(const std::string& pattern) {
+  return playUntil(pattern + " showing", [=](const Game& game) { return game.shows(pattern); });
+}
+inline Reach playUntilGone(const std::string& pattern) {
+  return playUntil(pattern + " gone", [=](const Game& game) { return !game.shows(pattern); });
+}
+inline Reach playUntilHeard(const std::string& pattern, int times = 1) {
+  return playUntil(fmt::format("{} heard {} times", pattern, times),
+                   [=](const Game& game) { return game.timesPlayed(pattern) >= times; });
+}
+// Until the checklist has been shown so many times.
+inline Reach playUntilRows(std::size_t rows) {
+  return playUntil(fmt::format("{} rows", rows), [=](const Game& game) { return game.rows().size() >= rows; });
+}
+// Until another screen runs.
+inline Reach playUntilScreen(const std::string& screen) {
+  return playUntil(screen, [=](const Game& game) { return game.screen() == screen; });
+}
+// Fixed touches.
+inline Reach tapOn(const std::string& pattern) {
+  return [=](Game& game) { game.tapOn(pattern); };
+}
+inline Reach tapAt(Vec2 point) {
+  return [=](Game& game) { game.tap(point); };
+}
+// Takes the front-most of these, and holds it over there: the finger stays down.
+inline Reach holdOver(const std::string& pattern, Vec2 to, int moves = 20) {
+  return [=](Game& game) {
+    game.down(game.placeOf(pattern));
+    game.slide(to, moves);
+  };
+}
+inline Reach lift() {
+  return [](Game& game) {
+    while (!game.fingers().empty()) game.up(game.fingers().begin()->first);
+  };
+}
+inline Reach dragOn(const std::string& pattern, Vec2 to) {
+  return [=](Game& game) { game.drag(game.placeOf(pattern), to); };
+}
+// Waits for the checklist to swing in, closes it, and waits until it has gone.
+inline void closeChecklist(Game& game) { game.closeChecklist(); }
+
+// ---- What shows.
+
+inline See shows(const std::string& pattern) {
+  return {pattern + " shows", [=](const Game& game) { return game.shows(pattern); }};
+}
+inline See hidden(const std::string& pattern) {
+  return {pattern + " has gone or does not show", [=](const Game& game) { return !game.shows(pattern); }};
+}
+inline See showsCount(const std::string& pattern, std::size_t count) {
+  return {fmt::format("{} of {} show", count, pattern),
+          [=](const Game& game) { return game.look().all(pattern).size() == count; }};
+}
+inline See reads(const std::string& text) {
+  return {"the text " + text + " shows", [=](const Game& game) { return game.look().reads(text); }};
+}
+// Each that shows of the first that overlaps one of the second is drawn over it.
+inline See inFront(const std::string& front, const std::string& behind) {
+  return {front + " shows over " + behind, [=](const Game& game) { return game.look().inFront(front, behind); }};
+}
+// Every one that shows is mirrored across, or not.
+inline See mirrored(const std::string& pattern, bool across = true) {
+  return {pattern + (across ? " faces the other way" : " faces its own way"), [=](const Game& game) {
+            const std::vector<Seen> all = game.look().all(pattern);
+            return !all.empty() && std::ranges::all_of(all, [&](const Seen& thing) { return thing.flipX == across; });
+          }};
+}
+// Every one that shows has an opacity in this range.
+inline See opacity(const std::string& pattern, int least, int most = 255) {
+  return {fmt::format("{} shows at an opacity from {} to {}", pattern, least, most), [=](const Game& game) {
+            const std::vector<Seen> all = game.look().all(pattern);
+            return !all.empty() && std::ranges::all_of(all, [&](const Seen& thing) {
+              return thing.opacity >= least && thing.opacity <= most;
+            });
+          }};
+}
+// The front-most one that shows stands there, within so many units.
+inline See at(const std::string& pattern, Vec2 place, float within = 1) {
+  return {fmt::format("{} stands at ({}, {})", pattern, place.x, place.y), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && glm::distance(thing->place, place) <= within;
+          }};
+}
+// The first bar of this picture stands at so many percent.
+inline See filled(float percent, const std::string& pattern = "BCM_Progressbar.png") {
+  return {fmt::format("{} is {} % full", pattern, percent),
+          [=](const Game& game) { return std::abs(game.percentOf(pattern) - percent) < 0.5f; }};
+}
+
+// A visible skeleton of this file plays an animation of this pattern; `loops`, whether it goes round again.
+inline See plays(const std::string& skeleton, const std::string& animation, std::optional<bool> loops = {}) {
+  const std::string how = !loops ? "" : *loops ? ", looping" : ", once";
+  return {fmt::format("{} plays {}{}", skeleton, animation, how), [=](const Game& game) {
+            return std::ranges::any_of(game.look().skeletons(skeleton), [&](const Animated& figure) {
+              return fits(animation, figure.animation) && (!loops || figure.loops == *loops);
+            });
+          }};
+}
+// Some visible emitter of this file is sending out particles, or none is.
+inline See emits(const std::string& file, bool emitting = true) {
+  return {file + (emitting ? " sends out particles" : " sends out no particles"), [=](const Game& game) {
+            const auto all = game.look().emitters(file);
+            return std::ranges::any_of(all, [](const Emitter& emitter) { return emitter.emitting; }) == emitting;
+          }};
+}
+
+// The patient's face, as its head plays one of the expressions.
+enum class Face { idle, sad, sick, asleep, happy, mouthOpen, looking };
+inline std::vector<std::string> animationsOf(Face face) {
+  switch (face) {
+    case Face::idle: return {"Idal_Look", "Idal"};
+    case Face::sad: return {"Sad", "Sad_Look"};
+    case Face::sick: return {"Sik_1", "Sik_2"};
+    case Face::asleep: return {"Sad_Sleep_2"};
+    case Face::happy: return {"Happy"};
+    case Face::mouthOpen: return {"Mouth_Open"};
+    case Face::looking: return {"Looking_Down", "Looking_Up", "Looking_Left", "Looking_Right"};
+  }
+  return {};
+}
+inline See patient(Face face) {
+  static const char* const kWords[] = {"idle", "sad", "sick", "asleep", "happy", "with an open mouth", "looking about"};
+  return {fmt::format("the patient is {}", kWords[int(face)]), [=](const Game& game) {
+            const std::vector<std::string> animations = animationsOf(face);
+            return std::ranges::any_of(game.look().skeletons("jsonCharacter*"), [&](const Animated& head) {
+              return std::ranges::find(animations, head.animation) != animations.end();
+            });
+          }};
+}
+
+// The checklist has swung in for this row, and shown its tick: its patient is the one being treated, its icons are
+// the ailment's, and the rows up to this one are ticked.
+See checklist(int row);
+
+}  // namespace story
+
+// ---- Draws.
+
+// A random draw that a screen makes, and how it shows. Each seed's play is reached and then read.
+struct Draw {
+  std::string name;  // for the test's name
+  Options options;   // its seed is set from `seeds`
+  Reach reach;
+  // What was drawn in this play, read off what shows: one value, or one for each item with a draw of its own.
+  std::function<std::vector<std::string>(Game&)> drawn;
+  std::set<std::string> values;  // every value that the draw may take
+  // Whether the items of one play differ, where each has a draw of its own.
+  bool eachItem = false;
+  // What shows does not match what was drawn: the words, or empty. Looked at in every play.
+  std::function<std::string(Game&, const std::vector<std::string>& drawn)> mismatch = nullptr;
+  int seeds = 12;
+};
+
+inline void PrintTo(const Draw& draw, std::ostream* out) { *out << draw.name; }
+
+class Draws : public testing::TestWithParam<Draw> {};
+
+#define INSTANTIATE_DRAWS(group, table) \
+  INSTANTIATE_TEST_SUITE_P(group, Draws, testing::ValuesIn(table), [](const auto& info) { return info.param.name; })
+
+}  // namespace stage
