@@ -203,6 +203,40 @@ inline See patient(Face face) {
 // the ailment's, and the rows up to this one are ticked.
 See checklist(int row);
 
+// The hint layer's figure taps there, going round and round; or it shows nowhere.
+inline See hintFigure(Vec2 place, float within = 2) {
+  return {fmt::format("the hint figure taps at ({}, {})", place.x, place.y), [=](const Game& game) {
+            return std::ranges::any_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
+              return figure.opacity > 0 && figure.loops && glm::distance(figure.place, place) <= within;
+            });
+          }};
+}
+// Some one of these that shows stands there, within so many units.
+inline See oneAt(const std::string& pattern, Vec2 place, float within = 1) {
+  return {fmt::format("one of {} stands at ({}, {})", pattern, place.x, place.y), [=](const Game& game) {
+            return std::ranges::any_of(game.look().all(pattern),
+                                       [&](const Seen& thing) { return glm::distance(thing.place, place) <= within; });
+          }};
+}
+// A tray's two page arrows, the left one facing the other way, at these opacities (255 lit, 150 dimmed).
+inline See arrows(int previous, int next, const std::string& pattern = "HBV_NextButton.png") {
+  return {fmt::format("the arrows show at opacities {} and {}, the left one facing the other way", previous, next),
+          [=](const Game& game) {
+            std::vector<Seen> both = game.look().all(pattern);
+            if (both.size() != 2) return false;
+            if (both[0].place.x > both[1].place.x) std::swap(both[0], both[1]);
+            return both[0].flipX && !both[1].flipX && both[0].opacity == previous && both[1].opacity == next;
+          }};
+}
+inline See noHintFigure() {
+  return {"the hint figure shows nowhere", [](const Game& game) {
+            const Rect window = game.window();
+            return std::ranges::none_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
+              return figure.opacity > 0 && window.contains(figure.place);
+            });
+          }};
+}
+
 }  // namespace story
 
 // ---- Draws.

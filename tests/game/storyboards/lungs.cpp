@@ -1,0 +1,192 @@
+// The lungs' screens, moment by moment.
+#include "stage/storyboard.h"
+
+namespace stage {
+namespace {
+
+using namespace story;
+
+constexpr Vec2 kLamp{630.78, 802.93}, kToolHome{80.9, 227.98}, kHeart{410, 515};
+constexpr Vec2 kNext{717.82, -4.11};  // the tray's arrow, lowered with it in the tall layout
+
+// Carries the front-most of these there in a few quick moves, so that it arrives within a step or two of the touch.
+Reach carry(const std::string& pattern, Vec2 to) {
+  return [=](Game& game) { game.drag(game.placeOf(pattern), to, 4); };
+}
+// Lets the game run, untouched, until this holds.
+Reach waitUntil(std::string what, std::function<bool(const Game&)> done, double seconds = 20) {
+  return [=](Game& game) {
+    for (int steps = 0; steps < seconds * 60 && !done(game); ++steps) game.step();
+    EXPECT_TRUE(done(game)) << "it did not come to " << what;
+  };
+}
+
+See turned(const std::string& pattern, float degrees) {
+  return {fmt::format("{} is turned to {} degrees", pattern, degrees), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && std::abs(thing->rotation - degrees) < 0.5f;
+          }};
+}
+See higherThan(const std::string& pattern, float y) {
+  return {fmt::format("{} is higher than {}", pattern, y), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && thing->place.y > y;
+          }};
+}
+// The screen's player plays until this sound is heard once more.
+Reach playUntilAnother(const std::string& sound) {
+  return [=](Game& game) { playUntilHeard(sound, game.timesPlayed(sound) + 1)(game); };
+}
+bool paddlePaused(const Game& game) { return game.look().any("LTV3_Paddle.png").name == "Paused"; }
+
+const Storyboard kBoard[] = {
+    {"LungsSurgeryView",
+     {.screen = "LungsSurgeryView", .globals = {{"WhichCharacter", 2}}},
+     {
+         {"the start",
+          atStart,
+          {shows("LSV_Background.png"), shows("Character_2_Shadow.png"), opacity("Tv_PopupBG.png", 100, 100),
+           hidden("BS_Light.png"), patient(Face::sad), hidden("BS_PlateInjection.png"), hidden("LSV_PnlTool?.png"),
+           hidden("LSV_HeartbirMachine.png"), hidden("BCM_Progressback.png"), noHintFigure()}},
+         {"the hint at the lamp", after(2.1), {hintFigure(kLamp)}},
+         {"the lamp lit", tapAt({630, 800}), {shows("BS_Light.png"), hidden("Tv_PopupBG.png"), noHintFigure()}},
+         {"the mask offered",
+          after(2.1),
+          {shows("BS_PlateInjection.png"), at("LSV_PnlTool1.png", kToolHome), hidden("LSV_PnlTool[23].png"),
+           shows("Hand_Indication.png")}},
+         {"the mask dropped away from the face",
+          then({dragOn("LSV_PnlTool1.png", {700, 300}), after(0.3)}),
+          {at("LSV_PnlTool1.png", kToolHome), hidden("LSV_OxygenUse?.png")}},
+         {"the mask on the face",
+          then({after(0.3), dragOn("LSV_PnlTool1.png", {394, 618})}),
+          {at("LSV_OxygenUse1.png", {479.23, 464.41}), hidden("LSV_PnlTool1.png")}},
+         {"the oxygen bar in",
+          after(1.1),
+          {hidden("BS_PlateInjection.png"), at("BCM_Progressback.png", {730, 540}), turned("BCM_Progressback.png", -90),
+           filled(0), hintFigure({600.49, 355.41})}},
+         {"a squeeze", then({tapAt({575, 355}), after(0.25)}), {shows("LSV_OxygenUse3.png")}},
+         {"its breath out", after(0.6), {shows("LSV_OxygenUse1.png"), filled(10)}},
+         {"row 1",
+          then({playUntilRows(1), after(1.3)}),
+          {checklist(1), hidden("LSV_OxygenUse?.png"), hidden("BCM_Progressback.png")}},
+         {"the probe offered",
+          then({closeChecklist, after(0.3)}),
+          {shows("BS_PlateInjection.png"), at("LSV_PnlTool2.png", kToolHome), hidden("LSV_PnlTool[13].png")}},
+         {"the probe on the chest",
+          carry("LSV_PnlTool2.png", kHeart),
+          {at("LSV_UseTool2.png", {543.74, 537.33}), hidden("LSV_PnlTool2.png")}},
+         {"the monitor out",
+          after(0.35),
+          {shows("LSV_HeartbirMachine.png"), shows("LSV_HeartbirMachine1.png"), shows("LSV_Heartbit1.png"),
+           hidden("LSV_Heartbit2.png")}},
+         {"the trace beats", after(0.6), {shows("LSV_Heartbit2.png"), hidden("LSV_Heartbit1.png")}},
+         {"and beats again", after(0.6), {shows("LSV_Heartbit1.png")}},
+         {"row 2",
+          then({playUntilRows(2), after(1.3)}),
+          {checklist(2), hidden("LSV_HeartbirMachine.png"), hidden("LSV_UseTool2.png")}},
+         {"the scanner offered",
+          then({closeChecklist, after(0.3)}),
+          {at("LSV_PnlTool3.png", kToolHome), hidden("LSV_PnlTool[12].png")}},
+         {"the scanner on the body",
+          carry("LSV_PnlTool3.png", kHeart),
+          {patient(Face::sick), shows("LSV_UseTool3.png"), hidden("LSV_PnlTool3.png")}},
+         {"the sweep out", after(1), {at("LSV_UseTool3.png", {287.74, 449.06}, 8)}},
+         {"and back", after(0.9), {at("LSV_UseTool3.png", {432.13, 454.43}, 20), hidden("Common_checkList.png")}},
+     }},
+    {"LungsTreatmentView1",
+     {.screen = "LungsTreatmentView1"},
+     {
+         {"the start",
+          atStart,
+          {shows("LTV1_Background.png"), shows("LTV1_LungsPart1.png"), shows("LTV1_LungsPart2.png"),
+           hidden("LTV1_Dirt.png"), hidden("LTV1_Jurm?.png"), hidden("LTV1_LaserTool.png"),
+           hidden("BCM_Progressback.png")}},
+         {"the dirt and the laser",
+          after(2.95),
+          {showsCount("LTV1_Dirt.png", 25), at("LTV1_LaserTool.png", {672.77, 442.15}), turned("LTV1_LaserTool.png", 0),
+           hidden("LTV1_LaserLight.png"), hidden("LTV1_Jurm?.png"), shows("Hand_Indication.png")}},
+         {"the laser taken to a spot",
+          then({holdOver("LTV1_LaserTool.png", {362.93, 779.15}, 1), after(0.5)}),
+          {shows("LTV1_LaserLight.png"), turned("LTV1_LaserTool.png", 45), showsCount("LTV1_Dirt.png", 24),
+           hidden("Hand_Indication.png")}},
+         {"the laser let go",
+          then({lift(), after(0.5)}),
+          {hidden("LTV1_LaserLight.png"), at("LTV1_LaserTool.png", {672.77, 442.15}), turned("LTV1_LaserTool.png", 0)}},
+         {"the last spot cleaned", playUntilShows("LTV1_Jurm?.png"), {}},
+         {"the germs out",
+          after(1.1),
+          {hidden("LTV1_Dirt.png"), hidden("LTV1_LaserTool.png"), showsCount("LTV1_Jurm?.png", 4),
+           at("BCM_Progressback.png", {730, 540}), filled(0)}},
+         {"a germ tapped", tapOn("LTV1_Jurm?.png"), {shows("LJV1_Kill?Anim1.png"), showsCount("LTV1_Jurm?.png", 3)}},
+         {"the puff is over", after(0.6), {hidden("LJV1_Kill?Anim?.png"), filled(10)}},
+         {"row 3",
+          then({playUntilRows(1), after(1.3)}),
+          {checklist(3), hidden("LTV1_Jurm?.png"), hidden("BCM_Progressback.png")}},
+     }},
+    {"LungsTreatmentView2",
+     {.screen = "LungsTreatmentView2"},
+     {
+         {"the start",
+          atStart,
+          {shows("LTV1_Background.png"), shows("LTV2_BgPart.png"), showsCount("LTV1_Jurm2.png", 8),
+           hidden("LTV2_Oxygen.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0), noHintFigure()}},
+         {"the hint at the first germ", after(2.1), {hintFigure({372.74, 469.78}, 12)}},
+         {"a bubble drifts in", after(1), {shows("LTV2_Oxygen.png")}},
+         {"a germ tapped",
+          tapOn("LTV1_Jurm2.png"),
+          {showsCount("LTV1_Jurm2.png", 7), shows("LJV1_Kill2Anim1.png"), noHintFigure()}},
+         {"the next germ walked in", after(2.2), {showsCount("LTV1_Jurm2.png", 8), filled(6.6)}},
+         {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100), hidden("LTV1_Jurm2.png")}},
+     }},
+    {"LungsTreatmentView3",
+     {.screen = "LungsTreatmentView3"},
+     {
+         {"the start",
+          after(1.2),
+          {at("LTV3_Paddle.png", {384, 80}), at("LTV3_Ball.png", {384, 140}), showsCount("LTV1_Jurm?.png", 2),
+           hidden("LTV3_WallSides.png"), hidden("LTV3_DummyWall.png"), inFront("LTV3_Ball.png", "LTV3_LungsBG.png"),
+           filled(0)}},
+         {"the ball launched", then({tapOn("LTV3_Paddle.png"), after(0.3)}), {higherThan("LTV3_Ball.png", 200)}},
+         {"a bullet", after(3), {shows("LTV3_FireBullet.png")}},
+         {"the ball lost",
+          waitUntil("a lost ball", paddlePaused),
+          {at("LTV3_Ball.png", {384, 140}), at("LTV3_Paddle.png", {384, 80})}},
+         {"a kill", playUntilAnother("kill_germs_?.mp3"), {shows("LJV1_Kill?Anim1.png")}},
+         {"the next germ in", then({lift(), after(0.5)}), {showsCount("LTV1_Jurm?.png", 2), hidden("LJV1_Kill*.png")}},
+         {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100), hidden("LTV1_Jurm?.png")}},
+     }},
+    {"LungMouthSprayView",
+     {.screen = "LungMouthSprayView"},
+     {
+         {"the start",
+          atStart,
+          {shows("HSV_background.png"), patient(Face::sick), hidden("LMV_PnlItem*.png"), arrows(150, 255),
+           hidden("LMV_UseItem*.png")}},
+         {"the first page",
+          after(1.2),
+          {showsCount("LMV_PnlItem[123].png", 3), showsCount("LMV_PnlItmShadow.png", 3), hidden("LMV_PnlItem[4-9].png"),
+           shows("Hand_Indication.png")}},
+         {"the second page",
+          then({tapAt(kNext), after(0.4)}),
+          {showsCount("LMV_PnlItem[456].png", 3), showsCount("LMV_PnlItem*.png", 3), arrows(255, 255)}},
+         {"the last page",
+          then({after(0.2), tapAt(kNext), after(0.6), tapAt(kNext), after(0.6)}),
+          {shows("LMV_PnlItem10.png"), showsCount("LMV_PnlItem*.png", 1), arrows(255, 150)}},
+         {"a spray held", holdOver("LMV_PnlItem10.png", {700, 150}), {hidden("LMV_PnlItmShadow.png")}},
+         {"it is let go away from the mouth",
+          then({lift(), after(0.4)}),
+          {at("LMV_PnlItem10.png", {384, -74.25}), shows("LMV_PnlItmShadow.png"), hidden("LMV_UseItem*.png")}},
+         {"the spray at the mouth",
+          then({after(0.3), dragOn("LMV_PnlItem10.png", {390, 480})}),
+          {at("LMV_UseItem10.png", {373.76, 556.52}), hidden("LMV_PnlItem10.png"), patient(Face::sick)}},
+         {"the patient better", after(3.1), {patient(Face::happy)}},
+         {"the spray put back",
+          after(0.6),
+          {hidden("LMV_UseItem10.png"), shows("LMV_PnlItem10.png"), shows("LMV_PnlItmShadow.png")}},
+         {"row 4", after(1.6), {checklist(4)}},
+     }},
+};
+INSTANTIATE_STORYBOARDS(Lungs, kBoard);
+
+}  // namespace
+}  // namespace stage
