@@ -203,5 +203,120 @@ const Storyboard kBoard[] = {
 };
 INSTANTIATE_STORYBOARDS(Bone, kBoard);
 
+// ---- Draws.
+
+// The treatment that the first screen hands over to, once it has come in.
+std::vector<std::string> nextScreen(Game& game) {
+  game.solve();
+  game.wait(0.6);
+  return {game.screen()};
+}
+std::string showsItsOwnPicture(Game& game, const std::vector<std::string>& drawn) {
+  static const std::map<std::string, std::string> kPictures = {{"BoneJointJigshow", "BS_PBoneBroken.png"},
+                                                               {"BoneCalciumMiniGame", "BCM_Bone.png"},
+                                                               {"ColorThePictureMiniGame", "ColorOuterBg.png"}};
+  const auto picture = kPictures.find(drawn.front());
+  return picture == kPictures.end() || game.shows(picture->second) ? "" : drawn.front() + " shows nothing of its own";
+}
+
+// Through the calcium game's lesson, to where the throws begin.
+void pastTheLesson(Game& game) {
+  game.wait(2.05);
+  game.tapOn("BCM_BoneBox1.png");
+  game.wait(2.2);
+  game.tapOn("BCM_BoneBox1.png");
+  game.wait(2.1);
+}
+// Each thrown item as it is first seen, showing or not: its picture and where it starts.
+std::vector<Seen> throws(Game& game) {
+  std::map<const void*, Seen> first;
+  for (int steps = 0; steps < 60 * 7; ++steps) {
+    game.step();
+    const Sight sight = game.look();
+    for (const Seen& item : sight.everything()) {
+      if (item.tag > 0 && fits("BCM_Calcium?.png", item.file)) first.try_emplace(item.node, item);
+    }
+  }
+  std::vector<Seen> all;
+  for (const auto& [node, item] : first) all.push_back(item);
+  return all;
+}
+std::vector<std::string> kinds(Game& game) {
+  std::vector<std::string> drawn;
+  for (const Seen& item : throws(game)) drawn.push_back(item.file.substr(std::string("BCM_Calcium").size(), 1));
+  return drawn;
+}
+std::string bombsAreNamed(Game& game, const std::vector<std::string>&) {
+  const Sight sight = game.look();
+  for (const Seen& item : sight.everything()) {
+    if (item.tag == 0 || !fits("BCM_Calcium?.png", item.file)) continue;
+    if ((item.name == "Blast") != fits("BCM_Calcium[56].png", item.file)) return item.file + " is named " + item.name;
+  }
+  return "";
+}
+// From the bottom-left corner, or from just beyond the bottom-right one.
+std::vector<std::string> sides(Game& game) {
+  std::vector<std::string> drawn;
+  for (const Seen& item : throws(game)) {
+    drawn.push_back(item.place == Vec2{0, 0}     ? "left"
+                    : item.place == Vec2{818, 0} ? "right"
+                                                 : fmt::format("({}, {})", item.place.x, item.place.y));
+  }
+  return drawn;
+}
+
+// The colouring picture, told by its parts.
+const std::vector<std::string> kColouringPictures = {"Submarine", "Teddy",        "SpinningTop",
+                                                     "Fish",      "SpinningTop2", "Tortoise"};
+std::vector<std::string> colouringPicture(Game& game) {
+  std::set<std::string> drawn;
+  for (const Seen& part : game.look().all("obj*_Item_*.png")) {
+    const int number = std::stoi(part.file.substr(3));
+    drawn.insert(number >= 1 && number <= 6 ? kColouringPictures[number - 1] : part.file);
+  }
+  return {drawn.begin(), drawn.end()};
+}
+std::string framedByItsBorder(Game& game, const std::vector<std::string>& drawn) {
+  const std::string border = drawn.front() + "Border.png";
+  if (drawn.size() > 1) return "the parts of several pictures show";
+  return game.look().inFront(border, "obj*_Item_*.png") ? "" : border + " does not frame the parts";
+}
+
+const Draw kDraws[] = {
+    {"BoneSurgeryView_NextTreatment",
+     {.screen = "BoneSurgeryView"},
+     atStart,
+     nextScreen,
+     {"BoneJointJigshow", "BoneCalciumMiniGame", "ColorThePictureMiniGame"},
+     false,
+     showsItsOwnPicture,
+     5},
+    {"BoneCalciumMiniGame_Kinds",
+     {.screen = "BoneCalciumMiniGame"},
+     pastTheLesson,
+     kinds,
+     {"1", "2", "3", "4", "5", "6"},
+     true,
+     bombsAreNamed,
+     3},
+    {"BoneCalciumMiniGame_Sides",
+     {.screen = "BoneCalciumMiniGame"},
+     pastTheLesson,
+     sides,
+     {"left", "right"},
+     true,
+     nullptr,
+     2},
+    {"ColorThePictureMiniGame_Picture",
+     {.screen = "ColorThePictureMiniGame"},
+     atStart,
+     colouringPicture,
+     {kColouringPictures.begin(), kColouringPictures.end()},
+     false,
+     framedByItsBorder,
+     22},
+};
+INSTANTIATE_DRAWS(Bone, kDraws);
+
 }  // namespace
 }  // namespace stage

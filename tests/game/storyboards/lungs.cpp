@@ -188,5 +188,99 @@ const Storyboard kBoard[] = {
 };
 INSTANTIATE_STORYBOARDS(Lungs, kBoard);
 
+// ---- Draws.
+
+std::vector<std::string> nextScreen(Game& game) {
+  game.solve();
+  game.wait(0.6);
+  return {game.screen()};
+}
+std::string showsItsOwnPicture(Game& game, const std::vector<std::string>& drawn) {
+  static const std::map<std::string, std::string> kPictures = {{"LungsTreatmentView1", "LTV1_LungsPart1.png"},
+                                                               {"LungsTreatmentView2", "LTV2_BgPart.png"},
+                                                               {"LungsTreatmentView3", "LTV3_LungsBG.png"}};
+  const auto picture = kPictures.find(drawn.front());
+  return picture == kPictures.end() || game.shows(picture->second) ? "" : drawn.front() + " shows nothing of its own";
+}
+
+// The kind of each germ as it comes into sight, again after each time it is beaten, while the player plays on.
+std::function<std::vector<std::string>(Game&)> germsAsTheyComeIn(std::size_t count) {
+  return [=](Game& game) {
+    std::vector<std::string> kinds;
+    std::set<const void*> inSight;
+    game.playUntil(
+        [&] {
+          std::set<const void*> now;
+          for (const Seen& germ : game.look().all("LTV1_Jurm?.png")) {
+            now.insert(germ.node);
+            if (!inSight.contains(germ.node)) kinds.push_back(germ.file.substr(std::string("LTV1_Jurm").size(), 1));
+          }
+          inSight = std::move(now);
+          return kinds.size() >= count;
+        },
+        120);
+    return kinds;
+  };
+}
+// A germ's tag is its kind; and a germ that is tapped leaves a puff of its own kind.
+std::string puffsOfItsKind(Game& game, const std::vector<std::string>&) {
+  for (const Seen& germ : game.look().all("LTV1_Jurm?.png")) {
+    if (std::to_string(germ.tag) != germ.file.substr(9, 1)) return germ.file + " is tagged " + std::to_string(germ.tag);
+  }
+  if (game.screen() != "LungsTreatmentView1") return "";
+  while (!game.fingers().empty()) game.up(game.fingers().begin()->first);
+  game.wait(1.1);
+  const auto germ = game.look().find("LTV1_Jurm?.png");
+  if (!germ) return "no germ was left to tap";
+  game.tap(germ->centre());
+  const std::string puff = fmt::format("LJV1_Kill{}Anim1.png", germ->file.substr(9, 1));
+  return game.shows(puff) ? "" : germ->file + " was tapped, and no " + puff + " shows";
+}
+
+std::vector<std::string> killSounds(Game& game) {
+  game.playUntil([&] { return !game.rows().empty(); });
+  std::vector<std::string> drawn;
+  for (const std::string& sound : game.texts(Event::sound)) {
+    if (fits("kill_germs_*.mp3", sound)) drawn.push_back(sound);
+  }
+  return drawn;
+}
+
+const Draw kDraws[] = {
+    {"LungsSurgeryView_NextTreatment",
+     {.screen = "LungsSurgeryView"},
+     atStart,
+     nextScreen,
+     {"LungsTreatmentView1", "LungsTreatmentView2", "LungsTreatmentView3"},
+     false,
+     showsItsOwnPicture,
+     5},
+    {"LungsTreatmentView1_GermKinds",
+     {.screen = "LungsTreatmentView1"},
+     atStart,
+     germsAsTheyComeIn(8),
+     {"1", "2"},
+     true,
+     puffsOfItsKind,
+     2},
+    {"LungsTreatmentView2_KillSounds",
+     {.screen = "LungsTreatmentView2"},
+     atStart,
+     killSounds,
+     {"kill_germs_1.mp3", "kill_germs_2.mp3", "kill_germs_3.mp3", "kill_germs_4.mp3"},
+     true,
+     nullptr,
+     1},
+    {"LungsTreatmentView3_GermKinds",
+     {.screen = "LungsTreatmentView3"},
+     atStart,
+     germsAsTheyComeIn(8),
+     {"1", "2"},
+     true,
+     puffsOfItsKind,
+     2},
+};
+INSTANTIATE_DRAWS(Lungs, kDraws);
+
 }  // namespace
 }  // namespace stage
