@@ -10,13 +10,13 @@ constexpr Vec2 kLamp{630.78, 802.93}, kSwitch{664, 313}, kArm{480, 430};
 // The page arrows, lowered with the tray in the tall layout.
 constexpr Vec2 kNext{717.82, -4.11}, kPrevious{58.37, -4.11}, kNextPencils{717.82, -39.11};
 
-// Keeps a finger on the calcium box, lid open, until this has been heard.
+// Keeps a finger on the calcium box, lid open, until this is heard once more; the finger stays down.
 Reach holdTheBoxUntilHeard(const std::string& sound) {
   return [=](Game& game) {
+    const int before = game.timesPlayed(sound);
     game.down(game.placeOf("BCM_BoneBox1.png"));
-    for (int steps = 0; steps < 60 * 30 && game.timesPlayed(sound) == 0; ++steps) game.step();
-    game.up();
-    EXPECT_GT(game.timesPlayed(sound), 0) << "the open box caught nothing that sounds " << sound;
+    for (int steps = 0; steps < 60 * 30 && game.timesPlayed(sound) == before; ++steps) game.step();
+    EXPECT_GT(game.timesPlayed(sound), before) << "the open box caught nothing that sounds " << sound;
   };
 }
 
@@ -141,10 +141,12 @@ const Storyboard kBoard[] = {
          {"the game begins",
           after(3.2),
           {hidden("BCM_Calcium5.png"), hidden("Tv_PopupBG.png"), shows("BCM_Calcium?.png")}},
+         {"a good catch", holdTheBoxUntilHeard("sfx_heart.mp3"), {shows("BCM_BoneBox3.png")}},
+         {"the bar a step up", then({lift(), after(1.05)}), {filled(5), shows("BCM_BoneBox2.png")}},
          {"a bomb caught",
-          holdTheBoxUntilHeard("snd_Bomb_Blast.mp3"),
+          then({holdTheBoxUntilHeard("snd_Bomb_Blast.mp3"), after(0.05)}),
           {shows("Smoke_Blast?.png"), inFront("Smoke_Blast?.png", "BCM_Bone.png")}},
-         {"the smoke clears", after(1), {hidden("Smoke_Blast?.png")}},
+         {"the smoke clears", then({lift(), after(1)}), {hidden("Smoke_Blast?.png")}},
          {"the win",
           then({playUntil("the game's end",
                           [](const Game& game) { return game.look().any("BCM_BoneBox1.png").tag == 1000; }),
@@ -164,8 +166,11 @@ const Storyboard kBoard[] = {
           {showsCount("Color_Pencil1.png", 4), showsCount("Color_Pencil2.png", 4),
            oneAt("Color_Pencil1.png", {168.03, 50})}},
          {"a pencil taken", tapAt({318.51, 100}), {oneAt("Color_Pencil1.png", {318.51, 70})}},
+         {"the eraser taken instead",
+          then({after(0.9), tapOn("Color_Eraser.png")}),
+          {oneAt("Color_Pencil1.png", {318.51, 50}), showsCount("Color_Pencil1.png", 4)}},
          {"the next page",
-          then({after(0.9), tapAt(kNextPencils), after(1.3)}),
+          then({tapAt(kNextPencils), after(1.3)}),
           {showsCount("Color_Pencil1.png", 4), oneAt("Color_Pencil1.png", {318.51, 50}), arrows(255, 255)}},
          {"the last page",
           then({tapAt(kNextPencils), after(1.1), tapAt(kNextPencils), after(1.1)}),
@@ -190,9 +195,11 @@ const Storyboard kBoard[] = {
           {shows("HBV_PanelItem5.png"), hidden("HBV_PanelItem[1234].png"), arrows(255, 150)}},
          {"a bandage missed",
           then({after(0.2), dragOn("HBV_PanelItem5.png", {150, 700}), after(0.3)}),
-          {at("HBV_PanelItem5.png", {384, -86.25}), hidden("Char_Banded?.png"), opacity("setting_Next.png", 150, 150)}},
+          {at("HBV_PanelItem5.png", {384, -86.25}), hidden("Char_Banded?.png"), opacity("setting_Next.png", 150, 150),
+           hidden("Hand_Indication.png")}},
+         {"the hand shows the way again", after(2), {shows("Hand_Indication.png")}},
          {"a bandage on",
-          then({after(0.4), dragOn("HBV_PanelItem5.png", kArm)}),
+          dragOn("HBV_PanelItem5.png", kArm),
           {bandaged(5), banded(5), at("HBV_PanelItem5.png", {384, -86.25}), opacity("setting_Next.png", 255, 255)}},
          {"another bandage on",
           then({after(0.7), tapAt(kPrevious), after(0.6), dragOn("HBV_PanelItem3.png", kArm)}),
