@@ -37,6 +37,22 @@ See higherThan(const std::string& pattern, float y) {
 Reach playUntilAnother(const std::string& sound) {
   return [=](Game& game) { playUntilHeard(sound, game.timesPlayed(sound) + 1)(game); };
 }
+// A bubble has gone back beyond the right edge, to drift across again.
+See aBubbleStartsAgain() {
+  return {"a bubble starts again from beyond the right edge", [](const Game& game) {
+            const Sight sight = game.look();
+            return std::ranges::any_of(sight.everything(), [](const Seen& bubble) {
+              return bubble.file == "LTV2_Oxygen.png" && bubble.place.x > 890.5f && bubble.place.x <= 1290 &&
+                     bubble.place.y >= 704 && bubble.place.y <= 880;
+            });
+          }};
+}
+// The paddle game's bar stands at five percent for each germ killed.
+See aStepForEachKill() {
+  return {"the bar shows 5 % for each kill", [](const Game& game) {
+            return std::abs(game.percentOf() - 5.f * game.timesPlayed("kill_germs_?.mp3")) < 0.5f;
+          }};
+}
 bool paddlePaused(const Game& game) { return game.look().any("LTV3_Paddle.png").name == "Paused"; }
 
 const Storyboard kBoard[] = {
@@ -132,6 +148,9 @@ const Storyboard kBoard[] = {
            hidden("LTV2_Oxygen.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0), noHintFigure()}},
          {"the hint at the first germ", after(2.1), {hintFigure({372.74, 469.78}, 12)}},
          {"a bubble drifts in", after(1), {shows("LTV2_Oxygen.png")}},
+         {"a bubble pops on a germ",
+          waitUntil("a pop", [](const Game& game) { return game.timesPlayed("sfxBubbleBlast.mp3") > 0; }),
+          {aBubbleStartsAgain()}},
          {"a germ tapped",
           tapOn("LTV1_Jurm2.png"),
           {showsCount("LTV1_Jurm2.png", 7), shows("LJV1_Kill2Anim1.png"), noHintFigure()}},
@@ -152,7 +171,9 @@ const Storyboard kBoard[] = {
           waitUntil("a lost ball", paddlePaused),
           {at("LTV3_Ball.png", {384, 140}), at("LTV3_Paddle.png", {384, 80})}},
          {"a kill", playUntilAnother("kill_germs_?.mp3"), {shows("LJV1_Kill?Anim1.png")}},
-         {"the next germ in", then({lift(), after(0.5)}), {showsCount("LTV1_Jurm?.png", 2), hidden("LJV1_Kill*.png")}},
+         {"the next germ in",
+          then({lift(), after(0.6)}),
+          {showsCount("LTV1_Jurm?.png", 2), hidden("LJV1_Kill*.png"), aStepForEachKill()}},
          {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100), hidden("LTV1_Jurm?.png")}},
      }},
     {"LungMouthSprayView",
