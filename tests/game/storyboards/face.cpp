@@ -411,5 +411,299 @@ const Storyboard kBoard[] = {
 };
 INSTANTIATE_STORYBOARDS(Face, kBoard);
 
+// ---- The draws.
+
+// Each thing of a kind that comes while the screen is watched: as it was in the step in which it came, and in the next.
+struct Newcomer {
+  Seen first, next;
+};
+std::vector<Newcomer> newcomers(Game& game, const std::function<bool(const Seen&)>& which, double seconds) {
+  std::vector<Newcomer> found;
+  std::map<const void*, std::size_t> present;  // by node, where it is in `found`
+  std::set<const void*> fresh;
+  for (const double end = game.time() + seconds; game.time() < end; game.step()) {
+    std::map<const void*, std::size_t> now;
+    std::set<const void*> arrived;
+    for (const Seen& thing : game.lastSight().everything()) {
+      if (!which(thing)) continue;
+      if (const auto known = present.find(thing.node); known != present.end()) {
+        now.emplace(thing.node, known->second);
+        if (fresh.contains(thing.node)) found[known->second].next = thing;
+      } else {
+        now.emplace(thing.node, found.size());
+        found.push_back({thing, thing});
+        arrived.insert(thing.node);
+      }
+    }
+    present = std::move(now);
+    fresh = std::move(arrived);
+  }
+  return found;
+}
+std::function<bool(const Seen&)> file(const std::string& pattern) {
+  return [=](const Seen& thing) { return fits(pattern, thing.file); };
+}
+std::string numberOf(const Seen& thing, const std::string& prefix) {
+  return std::to_string(numberIn(thing.file, prefix));
+}
+
+// The first scene draws the treatment that follows it.
+std::vector<std::string> nextTreatment(Game& game) { return {game.screen()}; }
+
+std::vector<std::string> cellKinds(Game& game) {
+  std::vector<std::string> kinds;
+  for (const Newcomer& cell : newcomers(game, file("FSV1_BloodShell?.png"), 14))
+    kinds.push_back(numberOf(cell.first, "FSV1_BloodShell"));
+  return kinds;
+}
+// The net knows a virus by its box's name.
+std::string unnamedViruses(Game& game, const std::vector<std::string>&) {
+  const Sight sight = game.look();
+  for (const Seen& box : sight.everything()) {
+    if (box.file != "DummyInterSect.png") continue;
+    for (const Seen& cell : sight.everything()) {
+      if (!fits("FSV1_BloodShell?.png", cell.file) || glm::distance(cell.centre(), box.centre()) > 0.5f) continue;
+      const int kind = numberIn(cell.file, "FSV1_BloodShell");
+      const std::string name = kind > 7 ? fmt::format("Virus{}", kind - 7) : "";
+      if (box.name != name) return fmt::format("a cell of kind {} is named \"{}\"", kind, box.name);
+    }
+  }
+  return "";
+}
+
+// Each time a germ comes out: which side's it is and at which hole, and what it is. The germs are played, so that
+// each one hit is seen to show the germ that came out.
+struct GermWatch {
+  std::vector<std::string> holes, kinds;
+  std::string mismatch;
+};
+GermWatch watchGerms(Game& game) {
+  GermWatch watch;
+  std::map<const void*, std::string> sides;
+  const Sight start = game.look();
+  for (const Seen& germ : start.everything()) {
+    if (glm::distance(germ.place, kHoles[0] - Vec2{120, 0}) < 0.5f) sides[germ.node] = "left";
+    if (glm::distance(germ.place, kHoles[4] + Vec2{120, 0}) < 0.5f) sides[germ.node] = "right";
+  }
+  std::map<const void*, std::string> out;  // the kind of each germ that is out
+  game.playUntil(
+      [&] {
+        for (const Seen& germ : game.lastSight().everything()) {
+          if (!sides.contains(germ.node)) continue;
+          int hole = 0;
+          for (int number = 1; number <= 7; ++number) {
+            if (glm::distance(germ.place, kHoles[number - 1]) < 0.5f) hole = number;
+          }
+          if (fits("FSB2_JurmsKill?.png", germ.file)) {
+            const std::string kind = numberOf(germ, "FSB2_JurmsKill");
+            if (out.contains(germ.node) && out[germ.node] != kind && watch.mismatch.empty())
+              watch.mismatch = fmt::format("a germ that came out as {} was hit as {}", out[germ.node], kind);
+            out.erase(germ.node);
+          } else if (hole == 0 || germ.opacity < 255) {
+            out.erase(germ.node);
+          } else if (!out.contains(germ.node)) {
+            out[germ.node] = numberOf(germ, "FSB2_Jurms");
+            watch.kinds.push_back(out[germ.node]);
+            watch.holes.push_back(fmt::format("{} {}", sides[germ.node], hole));
+          }
+        }
+        return false;
+      },
+      24);
+  return watch;
+}
+
+std::vector<std::string> decorativeCells(Game& game) {
+  std::vector<std::string> kinds;
+  for (const Newcomer& cell : newcomers(game, file("FSV1_BloodShell?.png"), 10))
+    kinds.push_back(numberOf(cell.first, "FSV1_BloodShell"));
+  return kinds;
+}
+
+// Each throw after the demonstration: what it is, from where, to which side and which way round.
+struct Throw {
+  std::string kind, lane, side, spin;
+};
+std::vector<Throw> watchThrows(Game& game) {
+  game.wait(4.3);
+  constexpr std::string_view kItem = "MiniGameSlice_Head_use_";
+  const auto whole = [&](const Seen& item) {
+    return item.file.starts_with(kItem) && item.file.find('_', kItem.size()) == std::string::npos;
+  };
+  constexpr float kLanes[] = {384, 256, 340};
+  std::vector<Throw> throws;
+  for (const Newcomer& item : newcomers(game, whole, 9)) {
+    const Vec2 start = item.first.place, step = item.next.place - start;
+    const float turn = item.next.rotation - item.first.rotation;
+    const auto lane = std::ranges::find_if(kLanes, [&](float x) { return std::abs(start.x - x) < 8; });
+    throws.push_back({numberOf(item.first, std::string(kItem)),
+                      lane == std::end(kLanes) || std::abs(start.y + 400) > 20
+                          ? fmt::format("from ({}, {})", start.x, start.y)
+                          : fmt::format("lane {}", lane - std::begin(kLanes)),
+                      step.x > 0   ? "right"
+                      : step.x < 0 ? "left"
+                                   : "straight",
+                      turn > 0   ? "clockwise"
+                      : turn < 0 ? "anticlockwise"
+                                 : "unturned"});
+  }
+  return throws;
+}
+std::function<std::vector<std::string>(Game&)> throwsBy(std::string Throw::*what) {
+  return [=](Game& game) {
+    std::vector<std::string> values;
+    for (const Throw& item : watchThrows(game)) values.push_back(item.*what);
+    return values;
+  };
+}
+
+// The framed drop's colour: the drops of that colour look wanted, the tube fills with it, and the tube care pours it.
+// Solving the game for each seed would take long, so each colour is carried to the tube care once, when it first
+// comes up.
+class WantedColour {
+ public:
+  Reach reach() const {
+    return [state = state_](Game& game) {
+      if (game.seed() == 1) state->carried.clear();
+      const Sight sight = game.look();
+      state->framed = numberIn(sight.any("DBM_PhotoDrop?.png").file, "DBM_PhotoDrop");
+      state->problem =
+          framedDropIsWanted().holds(game) ? "" : "the framed drop or the tube's liquid is not the wanted colour";
+      if (!state->problem.empty() || !state->carried.insert(state->framed).second) return;
+      EXPECT_TRUE(game.playUntil([&] { return game.screen() == "FaceSurgeryTubeView"; }, 200));
+      if (!tubeOfWantedColour().holds(game) || wantedColour() != state->framed)
+        state->problem = fmt::format("the tube care does not pour the framed colour {}", state->framed);
+    };
+  }
+  std::function<std::vector<std::string>(Game&)> drawn() const {
+    return [state = state_](Game&) { return std::vector{std::to_string(state->framed)}; };
+  }
+  std::function<std::string(Game&, const std::vector<std::string>&)> mismatch() const {
+    return [state = state_](Game&, const std::vector<std::string>&) { return state->problem; };
+  }
+
+ private:
+  struct State {
+    int framed = 0;
+    std::string problem;
+    std::set<int> carried;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+const WantedColour kWanted;
+
+std::vector<std::string> dropColours(Game& game) {
+  std::vector<std::string> colours;
+  for (const Newcomer& drop : newcomers(game, file("DBM_ColorDrop*.png"), 10))
+    if (drop.first.visible) colours.push_back(numberOf(drop.first, "DBM_ColorDrop"));
+  return colours;
+}
+std::string wrongLooks(Game& game, const std::vector<std::string>&) {
+  for (const Seen& drop : game.look().all("DBM_ColorDrop*.png")) {
+    const bool looksWanted = !fits("*_1.png", drop.file);
+    if (looksWanted != (numberIn(drop.file, "DBM_ColorDrop") == wantedColour()))
+      return drop.file + " falls while " + std::to_string(wantedColour()) + " is wanted";
+  }
+  return "";
+}
+
+const std::set<std::string> kNumbers(int first, int last) {
+  std::set<std::string> numbers;
+  for (int number = first; number <= last; ++number) numbers.insert(std::to_string(number));
+  return numbers;
+}
+
+const Draw kDraws[] = {
+    {"FaceSurgeryView_NextTreatment",
+     {.screen = "FaceSurgeryView"},
+     [](Game& game) { game.solve(); },
+     nextTreatment,
+     {"FaceSurgeryBloodView1", "FaceSurgeryBloodView2", "fruit_ninja"},
+     false,
+     nullptr,
+     5},
+    {"FaceSurgeryBloodView1_CellKinds",
+     {.screen = "FaceSurgeryBloodView1"},
+     atStart,
+     cellKinds,
+     kNumbers(1, 9),
+     true,
+     unnamedViruses,
+     2},
+    {"FaceSurgeryBloodView2_Holes",
+     {.screen = "FaceSurgeryBloodView2"},
+     atStart,
+     [](Game& game) { return watchGerms(game).holes; },
+     {"left 1", "left 2", "left 3", "left 4", "right 5", "right 6", "right 7"},
+     true,
+     nullptr,
+     2},
+    {"FaceSurgeryBloodView2_Kinds",
+     {.screen = "FaceSurgeryBloodView2"},
+     atStart,
+     [](Game& game) { return watchGerms(game).kinds; },
+     kNumbers(1, 4),
+     true,
+     nullptr,
+     2},
+    {"FaceSurgeryBloodView2_DecorativeCells",
+     {.screen = "FaceSurgeryBloodView2"},
+     atStart,
+     decorativeCells,
+     {"2", "4", "6"},
+     true,
+     nullptr,
+     1},
+    {"fruit_ninja_Kinds",
+     {.screen = "fruit_ninja"},
+     atStart,
+     throwsBy(&Throw::kind),
+     kNumbers(1, 11),
+     true,
+     nullptr,
+     3},
+    {"fruit_ninja_Lanes",
+     {.screen = "fruit_ninja"},
+     atStart,
+     throwsBy(&Throw::lane),
+     {"lane 0", "lane 1", "lane 2"},
+     true,
+     nullptr,
+     1},
+    {"fruit_ninja_Sides",
+     {.screen = "fruit_ninja"},
+     atStart,
+     throwsBy(&Throw::side),
+     {"left", "right"},
+     true,
+     nullptr,
+     1},
+    {"fruit_ninja_Spins",
+     {.screen = "fruit_ninja"},
+     atStart,
+     throwsBy(&Throw::spin),
+     {"clockwise", "anticlockwise"},
+     true,
+     nullptr,
+     1},
+    {"DropBloodMinigame_WantedColour",
+     {.screen = "DropBloodMinigame"},
+     kWanted.reach(),
+     kWanted.drawn(),
+     kNumbers(1, 5),
+     false,
+     kWanted.mismatch(),
+     22},
+    {"DropBloodMinigame_DropColours",
+     {.screen = "DropBloodMinigame"},
+     atStart,
+     dropColours,
+     kNumbers(1, 5),
+     true,
+     wrongLooks,
+     2},
+};
+INSTANTIATE_DRAWS(Face, kDraws);
+
 }  // namespace
 }  // namespace stage
