@@ -52,6 +52,10 @@ See noHintFigure() {
             });
           }};
 }
+See rowsShown(std::vector<int> rows) {
+  return {fmt::format("the checklist has shown {} rows, and no more", rows.size()),
+          [=](const Game& game) { return game.rows() == rows; }};
+}
 See onScreen(std::set<std::string> screens) {
   return {"the next screen is one of the treatments",
           [=](const Game& game) { return screens.contains(game.screen()); }};
@@ -253,7 +257,7 @@ const Storyboard kBoard[] = {
          {"the patient falls asleep", after(1.1), {patient(Face::asleep)}},
          {"a treatment",
           playUntilTreatment(),
-          {onScreen({"FaceSurgeryBloodView1", "FaceSurgeryBloodView2", "fruit_ninja"})}},
+          {onScreen({"FaceSurgeryBloodView1", "FaceSurgeryBloodView2", "fruit_ninja"}), rowsShown({1, 2})}},
      }},
 
     {"FaceSurgeryBloodView1",
@@ -362,7 +366,7 @@ const Storyboard kBoard[] = {
          {"the tube has spun to the middle",
           after(0.6),
           {at("DBM_Tube.png", {384, 512}), opacity("Tv_PopupBG.png", 255), inFront("DBM_Tube.png", "Tv_PopupBG.png")}},
-         {"the tube care", playUntilScreen("FaceSurgeryTubeView"), {tubeOfWantedColour()}},
+         {"the tube care", playUntilScreen("FaceSurgeryTubeView"), {tubeOfWantedColour(), rowsShown({})}},
      }},
 
     {"FaceSurgeryTubeView",
@@ -513,6 +517,22 @@ GermWatch watchGerms(Game& game) {
   return watch;
 }
 
+// The kinds of the germs that came out, and whether each one hit showed the germ that came out.
+struct GermKinds {
+  std::shared_ptr<std::string> mismatch = std::make_shared<std::string>();
+  std::function<std::vector<std::string>(Game&)> drawn() const {
+    return [mismatch = mismatch](Game& game) {
+      GermWatch watch = watchGerms(game);
+      *mismatch = watch.mismatch;
+      return watch.kinds;
+    };
+  }
+  std::function<std::string(Game&, const std::vector<std::string>&)> hits() const {
+    return [mismatch = mismatch](Game&, const std::vector<std::string>&) { return *mismatch; };
+  }
+};
+const GermKinds kGermKinds;
+
 std::vector<std::string> decorativeCells(Game& game) {
   std::vector<std::string> kinds;
   for (const Newcomer& cell : newcomers(game, file("FSV1_BloodShell?.png"), 10))
@@ -641,10 +661,10 @@ const Draw kDraws[] = {
     {"FaceSurgeryBloodView2_Kinds",
      {.screen = "FaceSurgeryBloodView2"},
      atStart,
-     [](Game& game) { return watchGerms(game).kinds; },
+     kGermKinds.drawn(),
      kNumbers(1, 4),
      true,
-     nullptr,
+     kGermKinds.hits(),
      2},
     {"FaceSurgeryBloodView2_DecorativeCells",
      {.screen = "FaceSurgeryBloodView2"},
