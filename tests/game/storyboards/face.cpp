@@ -116,6 +116,13 @@ See dropsShowWhetherWanted() {
             });
           }};
 }
+// The tube glows in the colour of the drop that it caught.
+See tubeGlows(bool wanted) {
+  return {wanted ? "the tube glows in the wanted colour" : "the tube glows in another colour", [=](const Game& game) {
+            const auto glow = game.look().all("DBM_ProgressItem?_1.png");
+            return glow.size() == 1 && (numberIn(glow[0].file, "DBM_ProgressItem") == wantedColour()) == wanted;
+          }};
+}
 // The tube care's tube holds the wanted colour, and pours it.
 See tubeOfWantedColour() {
   return {"the tube holds the wanted colour", [](const Game& game) {
@@ -222,10 +229,12 @@ const Storyboard kBoard[] = {
           {creamedPimples(3), shows("FSV_UseTool2.png"), patient(Face::asleep)}},
          {"the twelfth pimple creamed",
           playUntilShows("ESV_Clock.png"),
-          {creamedPimples(12), hidden("Pimple_[0-9]*"), patient(Face::sad), showsCount("ESV_ClockItem1.png", 2)}},
+          {creamedPimples(12), hidden("Pimple_[0-9]*"), patient(Face::sad), showsCount("ESV_ClockItem1.png", 2),
+           inFront("ESV_Clock.png", "Character_?_Body.png")}},
          {"the clock's hand has gone half round",
           after(1.5),
-          {turned("ESV_ClockItem1.png", 0), turned("ESV_ClockItem1.png", 180, 10), hidden("FSV_Plate.png")}},
+          {turned("ESV_ClockItem1.png", 0), turned("ESV_ClockItem1.png", 180, 10), hidden("FSV_Plate.png"),
+           opacity("Tv_PopupBG.png", 255), inFront("ESV_Clock.png", "Tv_PopupBG.png")}},
          {"row 2", then({playUntilRows(2), after(1.3)}), {checklist(2), hidden("ESV_Clock.png")}},
          {"the syringe is offered",
           closeChecklist,
@@ -250,11 +259,15 @@ const Storyboard kBoard[] = {
          {"the filled syringe waits",
           then({playUntilGone("FSV_BottleTop.png"), after(1.1)}),
           {at("FSV_UseTool3.png", {624.64, 492.04}), shows("FSV_UseTool3_2.png"), shows("Hand_Indication.png")}},
+         {"the filled syringe dropped away from the arm", dragOn("FSV_UseTool3.png", {300, 800}), {}},
+         {"it waits again",
+          after(0.6),
+          {at("FSV_UseTool3.png", {624.64, 492.04}), shows("FSV_UseTool3_2.png"), patient(Face::sad)}},
          {"the injection",
           then({playUntilHeard("injection.mp3"), after(0.1)}),
           {patient(Face::sick), at("FSV_UseTool3.png", {570, 450}), turned("FSV_UseTool3.png", -120),
            hidden("Hand_Indication.png")}},
-         {"the patient falls asleep", after(1.1), {patient(Face::asleep)}},
+         {"the patient falls asleep", after(1.1), {patient(Face::asleep), hidden("FSV_UseTool3_2.png")}},
          {"a treatment",
           playUntilTreatment(),
           {onScreen({"FaceSurgeryBloodView1", "FaceSurgeryBloodView2", "fruit_ninja"}), rowsShown({1, 2})}},
@@ -267,7 +280,8 @@ const Storyboard kBoard[] = {
           atStart,
           {shows("FSV1_Background.png"), shows("FSV1_BackUp.png"), shows("FSV1_PanelPhoto.png"),
            inFront("FSV1_PanelPhoto.png", "FSV1_BackUp.png"), at("FSV1_NetUp.png", {384, 100}),
-           shows("FSV1_NetBack.png"), shows("BCM_Progressback.png"), filled(0), hidden("FSV1_BloodShell*")}},
+           shows("FSV1_NetBack.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0),
+           hidden("FSV1_BloodShell*")}},
          {"the photo has swung", after(1.5), {turned("FSV1_PanelPhoto.png", -20)}},
          {"cells drift in",
           after(1.5),
@@ -355,9 +369,9 @@ const Storyboard kBoard[] = {
               "drops of both looks",
               [](const Game& game) { return game.shows("DBM_ColorDrop?.png") && game.shows("DBM_ColorDrop?_1.png"); }),
           {dropsShowWhetherWanted(), framedDropIsWanted()}},
-         {"a wanted drop caught", then({playUntilHeard("sfxDropDip.mp3"), after(0.3)}), {}},
+         {"a wanted drop caught", then({playUntilHeard("sfxDropDip.mp3"), after(0.3)}), {tubeGlows(true)}},
          {"the tube fills a seventh", after(1), {filled(14, "DBM_ProgressItem?.png")}},
-         {"an unwanted drop caught", then({catchUnwanted, after(0.3)}), {}},
+         {"an unwanted drop caught", then({catchUnwanted, after(0.3)}), {tubeGlows(false)}},
          {"the tube loses it", after(0.7), {filled(0, "DBM_ProgressItem?.png")}},
          {"the tube is full",
           playUntil("a full tube", [](const Game& game) { return game.percentOf("DBM_ProgressItem?.png") == 100; }),
