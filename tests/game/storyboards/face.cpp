@@ -94,7 +94,7 @@ See germAtHole(int first, int last) {
           }};
 }
 
-// The framed drop, the liquid in the tube and the drops that are wanted all have the wanted colour.
+// The framed drop and the liquid in the tube have the wanted colour.
 See framedDropIsWanted() {
   return {"the framed drop and the tube's liquid are of the wanted colour", [](const Game& game) {
             const int colour = wantedColour();
@@ -133,6 +133,7 @@ See tubeOfWantedColour() {
           }};
 }
 
+// The halves of a bad item that was cut.
 See junkHalves() {
   return {"the halves of a bad item show", [](const Game& game) {
             return game.shows("MiniGameSlice_Head_use_[89]_?.png") || game.shows("MiniGameSlice_Head_use_1[01]_?.png");
@@ -458,7 +459,7 @@ std::vector<Newcomer> newcomers(Game& game, const std::function<bool(const Seen&
   }
   return found;
 }
-std::function<bool(const Seen&)> file(const std::string& pattern) {
+std::function<bool(const Seen&)> ofFile(const std::string& pattern) {
   return [=](const Seen& thing) { return fits(pattern, thing.file); };
 }
 std::string numberOf(const Seen& thing, const std::string& prefix) {
@@ -470,7 +471,7 @@ std::vector<std::string> nextTreatment(Game& game) { return {game.screen()}; }
 
 std::vector<std::string> cellKinds(Game& game) {
   std::vector<std::string> kinds;
-  for (const Newcomer& cell : newcomers(game, file("FSV1_BloodShell?.png"), 14))
+  for (const Newcomer& cell : newcomers(game, ofFile("FSV1_BloodShell?.png"), 14))
     kinds.push_back(numberOf(cell.first, "FSV1_BloodShell"));
   return kinds;
 }
@@ -549,7 +550,7 @@ const GermKinds kGermKinds;
 
 std::vector<std::string> decorativeCells(Game& game) {
   std::vector<std::string> kinds;
-  for (const Newcomer& cell : newcomers(game, file("FSV1_BloodShell?.png"), 10))
+  for (const Newcomer& cell : newcomers(game, ofFile("FSV1_BloodShell?.png"), 10))
     kinds.push_back(numberOf(cell.first, "FSV1_BloodShell"));
   return kinds;
 }
@@ -628,7 +629,7 @@ const WantedColour kWanted;
 
 std::vector<std::string> dropColours(Game& game) {
   std::vector<std::string> colours;
-  for (const Newcomer& drop : newcomers(game, file("DBM_ColorDrop*.png"), 10))
+  for (const Newcomer& drop : newcomers(game, ofFile("DBM_ColorDrop*.png"), 10))
     if (drop.first.visible) colours.push_back(numberOf(drop.first, "DBM_ColorDrop"));
   return colours;
 }
@@ -641,7 +642,7 @@ std::string wrongLooks(Game& game, const std::vector<std::string>&) {
   return "";
 }
 
-const std::set<std::string> kNumbers(int first, int last) {
+std::set<std::string> numbers(int first, int last) {
   std::set<std::string> numbers;
   for (int number = first; number <= last; ++number) numbers.insert(std::to_string(number));
   return numbers;
@@ -660,7 +661,7 @@ const Draw kDraws[] = {
      {.screen = "FaceSurgeryBloodView1"},
      atStart,
      cellKinds,
-     kNumbers(1, 9),
+     numbers(1, 9),
      true,
      unnamedViruses,
      2},
@@ -676,7 +677,7 @@ const Draw kDraws[] = {
      {.screen = "FaceSurgeryBloodView2"},
      atStart,
      kGermKinds.drawn(),
-     kNumbers(1, 4),
+     numbers(1, 4),
      true,
      kGermKinds.hits(),
      2},
@@ -688,14 +689,7 @@ const Draw kDraws[] = {
      true,
      nullptr,
      1},
-    {"fruit_ninja_Kinds",
-     {.screen = "fruit_ninja"},
-     atStart,
-     throwsBy(&Throw::kind),
-     kNumbers(1, 11),
-     true,
-     nullptr,
-     3},
+    {"fruit_ninja_Kinds", {.screen = "fruit_ninja"}, atStart, throwsBy(&Throw::kind), numbers(1, 11), true, nullptr, 3},
     {"fruit_ninja_Lanes",
      {.screen = "fruit_ninja"},
      atStart,
@@ -724,7 +718,7 @@ const Draw kDraws[] = {
      {.screen = "DropBloodMinigame"},
      kWanted.reach(),
      kWanted.drawn(),
-     kNumbers(1, 5),
+     numbers(1, 5),
      false,
      kWanted.mismatch(),
      22},
@@ -732,7 +726,7 @@ const Draw kDraws[] = {
      {.screen = "DropBloodMinigame"},
      atStart,
      dropColours,
-     kNumbers(1, 5),
+     numbers(1, 5),
      true,
      wrongLooks,
      2},
