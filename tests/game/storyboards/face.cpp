@@ -380,7 +380,8 @@ const Storyboard kBoard[] = {
          {"the screen darkens", after(1.5), {opacity("Tv_PopupBG.png", 60, 200)}},
          {"the tube has spun to the middle",
           after(0.6),
-          {at("DBM_Tube.png", {384, 512}), opacity("Tv_PopupBG.png", 255), inFront("DBM_Tube.png", "Tv_PopupBG.png")}},
+          {at("DBM_Tube.png", {384, 512}), turned("DBM_Tube.png", 720), opacity("Tv_PopupBG.png", 255),
+           inFront("DBM_Tube.png", "Tv_PopupBG.png")}},
          {"the tube care", playUntilScreen("FaceSurgeryTubeView"), {tubeOfWantedColour(), rowsShown({})}},
      }},
 
