@@ -1,0 +1,738 @@
+// The face's screens, moment by moment, and the draws that they make.
+#include <memory>
+
+#include "stage/storyboard.h"
+
+namespace stage {
+namespace {
+
+using namespace story;
+
+constexpr Vec2 kToolHome{107.52, 356.17};
+constexpr Vec2 kHoles[] = {{261.12, 745.36}, {247.81, 539.63}, {251.9, 276.34}, {234.5, 99.79},
+                           {570.37, 733.84}, {516.1, 487.44},  {512, 172.71}};
+
+// The number in a file name such as "DBM_PhotoDrop3.png": the first run of digits after the given prefix.
+int numberIn(const std::string& file, const std::string& prefix) {
+  return std::atoi(file.c_str() + std::min(prefix.size(), file.size()));
+}
+
+int wantedColour() { return globals().at("WhichTubeLiquid"); }
+
+// ---- What shows, on these screens.
+
+// Some that shows is turned so far.
+See turned(const std::string& pattern, float degrees, float within = 2) {
+  return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
+            return std::ranges::any_of(game.look().all(pattern),
+                                       [&](const Seen& thing) { return std::abs(thing.rotation - degrees) <= within; });
+          }};
+}
+// Every one that shows stands on its head.
+See upsideDown(const std::string& pattern) {
+  return {pattern + " is flipped upside down", [=](const Game& game) {
+            const std::vector<Seen> all = game.look().all(pattern);
+            return !all.empty() && std::ranges::all_of(all, [](const Seen& thing) { return thing.flipY; });
+          }};
+}
+// The hint layer's figure, tapping on the spot there; or none in sight.
+See hintFigureAt(Vec2 place) {
+  return {fmt::format("the hint figure taps at ({}, {})", place.x, place.y), [=](const Game& game) {
+            return std::ranges::any_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
+              return figure.opacity > 0 && figure.animation == "Animation_2" && figure.loops &&
+                     glm::distance(figure.place, place) <= 2;
+            });
+          }};
+}
+See noHintFigure() {
+  return {"no hint figure shows", [](const Game& game) {
+            const Rect window = game.window();
+            return std::ranges::none_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
+              return figure.opacity > 0 && window.contains(figure.place);
+            });
+          }};
+}
+See rowsShown(std::vector<int> rows) {
+  return {fmt::format("the checklist has shown {} rows, and no more", rows.size()),
+          [=](const Game& game) { return game.rows() == rows; }};
+}
+See onScreen(std::set<std::string> screens) {
+  return {"the next screen is one of the treatments",
+          [=](const Game& game) { return screens.contains(game.screen()); }};
+}
+
+// Each pimple that the cream has covered has gone and left its dab, one for each squeeze of the tube.
+See creamedPimples(std::size_t least) {
+  return {fmt::format("at least {} pimples have gone under their dabs of cream", least), [=](const Game& game) {
+            const Sight sight = game.look();
+            const std::size_t dabs = sight.all("FSV_UseTool2_2.png").size();
+            return dabs >= least && dabs == std::size_t(game.timesPlayed("sfxTubeOut.mp3")) &&
+                   sight.all("Pimple_[0-9]*").size() + dabs == 12 && sight.all("Pimple_Done_*").size() == 12;
+          }};
+}
+
+// Small viruses that lie inside the net.
+See inTheNet(std::size_t count) {
+  return {fmt::format("{} viruses lie in the net", count), [=](const Game& game) {
+            const Sight sight = game.look();
+            const Rect net = sight.any("FSV1_NetUp.png").box;
+            return std::ranges::count_if(sight.all("FSV1_BloodShell[89].png"), [&](const Seen& virus) {
+                     return virus.box.size().x < 90 && net.contains(virus.centre());
+                   }) == std::ptrdiff_t(count);
+          }};
+}
+
+// One germ is out at one of these holes.
+See germAtHole(int first, int last) {
+  return {fmt::format("a germ is out at one of holes {} to {}", first, last), [=](const Game& game) {
+            return std::ranges::any_of(game.look().all("FSB2_Jurms?.png"), [&](const Seen& germ) {
+              for (int hole = first; hole <= last; ++hole) {
+                if (glm::distance(germ.place, kHoles[hole - 1]) < 1) return true;
+              }
+              return false;
+            });
+          }};
+}
+
+// The framed drop and the liquid in the tube have the wanted colour.
+See framedDropIsWanted() {
+  return {"the framed drop and the tube's liquid are of the wanted colour", [](const Game& game) {
+            const int colour = wantedColour();
+            const Sight sight = game.look();
+            return sight.all("DBM_PhotoDrop?.png").size() == 1 &&
+                   sight.find(fmt::format("DBM_PhotoDrop{}.png", colour)) &&
+                   sight.any("DBM_ProgressItem?.png").file == fmt::format("DBM_ProgressItem{}.png", colour);
+          }};
+}
+See dropsShowWhetherWanted() {
+  return {"the wanted drops look wanted and the others do not", [](const Game& game) {
+            const int colour = wantedColour();
+            const Sight sight = game.look();
+            const auto wanted = sight.all("DBM_ColorDrop?.png"), others = sight.all("DBM_ColorDrop?_1.png");
+            return !wanted.empty() && !others.empty() && std::ranges::all_of(wanted, [&](const Seen& drop) {
+              return numberIn(drop.file, "DBM_ColorDrop") == colour;
+            }) && std::ranges::none_of(others, [&](const Seen& drop) {
+              return numberIn(drop.file, "DBM_ColorDrop") == colour;
+            });
+          }};
+}
+// The tube glows in the colour of the drop that it caught.
+See tubeGlows(bool wanted) {
+  return {wanted ? "the tube glows in the wanted colour" : "the tube glows in another colour", [=](const Game& game) {
+            const auto glow = game.look().all("DBM_ProgressItem?_1.png");
+            return glow.size() == 1 && (numberIn(glow[0].file, "DBM_ProgressItem") == wantedColour()) == wanted;
+          }};
+}
+// The tube care's tube holds the wanted colour, and pours it.
+See tubeOfWantedColour() {
+  return {"the tube holds the wanted colour", [](const Game& game) {
+            const int colour = std::max(wantedColour(), 1);
+            const Sight sight = game.look();
+            return sight.find(fmt::format("DBM_ProgressItem{}.png", colour)) &&
+                   sight.any("DBM_TubeFillDummy?.png").file == fmt::format("DBM_TubeFillDummy{}.png", colour);
+          }};
+}
+
+// The halves of a bad item that was cut.
+See junkHalves() {
+  return {"the halves of a bad item show", [](const Game& game) {
+            return game.shows("MiniGameSlice_Head_use_[89]_?.png") || game.shows("MiniGameSlice_Head_use_1[01]_?.png");
+          }};
+}
+
+// ---- Ways to a moment, on these screens.
+
+Reach playUntilTreatment() {
+  return playUntil("a treatment", [](const Game& game) { return game.screen() != "FaceSurgeryView"; });
+}
+
+// Cuts one bad item that flies clear of every other with a short stroke across it, and waits until the jug flashes.
+void cutJunk(Game& game) {
+  const auto whole = [&] {
+    std::vector<Seen> items = game.look().all("MiniGameSlice_Head_use_?.png");
+    for (const Seen& item : game.look().all("MiniGameSlice_Head_use_??.png")) items.push_back(item);
+    return items;
+  };
+  for (const double giveUp = game.time() + 60; game.time() < giveUp; game.step()) {
+    for (const char* junk : {"MiniGameSlice_Head_use_[89].png", "MiniGameSlice_Head_use_1[01].png"}) {
+      for (const Seen& item : game.look().all(junk)) {
+        const Vec2 at = item.centre();
+        const Rect stroke = Rect::around(at, {320, 320});
+        if (at.y < 300 || at.y > 800 ||
+            std::ranges::count_if(whole(), [&](const Seen& other) { return other.box.meets(stroke); }) > 1)
+          continue;
+        game.down(at - Vec2{20, 0});
+        game.slide(at + Vec2{20, 0}, 2);
+        game.up();
+        for (int steps = 0; steps < 30 && !game.shows("FruitNinjaJugRed.png"); ++steps) game.step();
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "no bad item came clear of the others";
+}
+
+// Holds the tube far from every drop until an unwanted one is at the rim, and catches that.
+void catchUnwanted(Game& game) {
+  game.down(game.placeOf("DBM_Tube.png"));
+  for (const double giveUp = game.time() + 120; game.timesPlayed("sfxDropWrong.mp3") == 0 && game.time() < giveUp;) {
+    float x = 45;
+    for (const Seen& drop : game.look().all("DBM_ColorDrop*"))
+      x = std::abs(drop.centre().y - 200) < 70 && drop.centre().x < 150 ? 720 : x;
+    for (const Seen& drop : game.look().all("DBM_ColorDrop?_1.png"))
+      x = std::abs(drop.centre().y - 210) < 30 ? drop.centre().x : x;
+    game.move({x, 50});
+  }
+  game.up();
+  EXPECT_EQ(game.timesPlayed("sfxDropWrong.mp3"), 1) << "no unwanted drop was caught";
+}
+
+// ---- The storyboards.
+
+const Storyboard kBoard[] = {
+    {"FaceSurgeryView",
+     {.screen = "FaceSurgeryView"},
+     {
+         {"the start",
+          atStart,
+          {shows("FSV_Background.png"), patient(Face::sad), shows("CharacterShadow.png"),
+           showsCount("Pimple_[0-9]*", 12), hidden("FSV_UseTool2_2.png"), hidden("FSV_Plate.png"),
+           hidden("FSV_ThmTool?.png"), hidden("FSV_UseTool*"), hidden("FSV_ThmMeterBack.png"),
+           hidden("FSV_BottleTop.png"), hidden("Hand_Indication.png")}},
+         {"the plate unfolds with the thermometer",
+          after(2.1),
+          {shows("FSV_Plate.png"), shows("FSV_ThmTool1.png"), hidden("FSV_ThmTool[23].png"),
+           shows("Hand_Indication.png"), patient(Face::sad)}},
+         {"the thermometer dropped away from the mouth", dragOn("FSV_ThmTool1.png", {200, 100}), {}},
+         {"it has gone home", after(0.4), {shows("FSV_ThmTool1.png"), hidden("FSV_UseTool1.png")}},
+         {"the thermometer in the mouth",
+          playUntilHeard("MeterUp.mp3"),
+          {shows("FSV_UseTool1_2.png"), shows("FSV_UseTool1_1.png"), at("FSV_UseTool1_2.png", {458.75, 610.65}),
+           at("FSV_ThmMeterBack.png", {687.1, 468.25}), shows("FSV_ThmProgresUP.png"), hidden("FSV_Plate.png"),
+           hidden("FSV_ThmTool1.png"), patient(Face::sad)}},
+         {"the temperature has risen",
+          after(2.05),
+          {filled(100, "FSV_ThmProgress.png"), filled(100, "FSV_UseTool1Progres.png")}},
+         {"row 1", then({playUntilRows(1), after(1.3)}), {checklist(1)}},
+         {"the cream is offered",
+          closeChecklist,
+          {shows("FSV_Plate.png"), shows("FSV_ThmTool2.png"), hidden("FSV_ThmTool[13].png"), hidden("FSV_UseTool1*"),
+           hidden("FSV_ThmMeterBack.png"), shows("Hand_Indication.png")}},
+         {"the cream tube held",
+          holdOver("FSV_ThmTool2.png", {600, 250}),
+          {shows("FSV_UseTool2.png"), turned("FSV_UseTool2.png", 120), hidden("FSV_ThmTool2.png"),
+           hidden("Hand_Indication.png"), patient(Face::asleep), showsCount("Pimple_[0-9]*", 12)}},
+         {"the tube let go has gone home",
+          then({lift(), after(0.4)}),
+          {shows("FSV_ThmTool2.png"), hidden("FSV_UseTool2.png")}},
+         {"three pimples creamed",
+          playUntilHeard("sfxTubeOut.mp3", 3),
+          {creamedPimples(3), shows("FSV_UseTool2.png"), patient(Face::asleep)}},
+         {"the twelfth pimple creamed",
+          playUntilShows("ESV_Clock.png"),
+          {creamedPimples(12), hidden("Pimple_[0-9]*"), patient(Face::sad), showsCount("ESV_ClockItem1.png", 2),
+           inFront("ESV_Clock.png", "Character_?_Body.png")}},
+         {"the clock's hand has gone half round",
+          after(1.5),
+          {turned("ESV_ClockItem1.png", 0), turned("ESV_ClockItem1.png", 180, 10), hidden("FSV_Plate.png"),
+           opacity("Tv_PopupBG.png", 255), inFront("ESV_Clock.png", "Tv_PopupBG.png")}},
+         {"row 2", then({playUntilRows(2), after(1.3)}), {checklist(2), hidden("ESV_Clock.png")}},
+         {"the syringe is offered",
+          closeChecklist,
+          {shows("FSV_ThmTool3.png"), hidden("FSV_ThmTool[12].png"), hidden("FSV_UseTool2.png"),
+           hintFigureAt(kToolHome), creamedPimples(12)}},
+         {"the empty syringe held",
+          holdOver("FSV_ThmTool3.png", {300, 300}),
+          {shows("FSV_UseToolInjection.png"), hidden("FSV_ThmTool3.png"), noHintFigure()}},
+         {"the bottle has come",
+          after(0.2),
+          {at("FSV_BottleTop.png", {661.5, 623.3}), shows("FSV_BottleLiquid.png"), shows("arrow.png"),
+           upsideDown("arrow.png")}},
+         {"the syringe let go has gone home",
+          then({lift(), after(1.1)}),
+          {shows("FSV_ThmTool3.png"), hidden("FSV_UseToolInjection.png"), hidden("arrow.png"),
+           at("FSV_BottleTop.png", {661.5, 623.3}), hintFigureAt(kToolHome)}},
+         {"the syringe draws from the bottle",
+          then({playUntilHeard("InjectionIn.mp3"), after(1.1)}),
+          {shows("FSV_UseTool3.png"), inFront("FSV_BottleTop.png", "FSV_UseTool3.png"), shows("FSV_UseTool3_2.png"),
+           hidden("FSV_BottleLiquid.png"), hidden("FSV_UseToolInjection.png"), hidden("FSV_Plate.png"),
+           hidden("arrow.png"), noHintFigure()}},
+         {"the filled syringe waits",
+          then({playUntilGone("FSV_BottleTop.png"), after(1.1)}),
+          {at("FSV_UseTool3.png", {624.64, 492.04}), shows("FSV_UseTool3_2.png"), shows("Hand_Indication.png")}},
+         {"the filled syringe dropped away from the arm", dragOn("FSV_UseTool3.png", {300, 800}), {}},
+         {"it waits again",
+          after(0.6),
+          {at("FSV_UseTool3.png", {624.64, 492.04}), shows("FSV_UseTool3_2.png"), patient(Face::sad)}},
+         {"the injection",
+          then({playUntilHeard("injection.mp3"), after(0.1)}),
+          {patient(Face::sick), at("FSV_UseTool3.png", {570, 450}), turned("FSV_UseTool3.png", -120),
+           hidden("Hand_Indication.png")}},
+         {"the patient falls asleep", after(1.1), {patient(Face::asleep), hidden("FSV_UseTool3_2.png")}},
+         {"a treatment",
+          playUntilTreatment(),
+          {onScreen({"FaceSurgeryBloodView1", "FaceSurgeryBloodView2", "fruit_ninja"}), rowsShown({1, 2})}},
+     }},
+
+    {"FaceSurgeryBloodView1",
+     {.screen = "FaceSurgeryBloodView1"},
+     {
+         {"the start",
+          atStart,
+          {shows("FSV1_Background.png"), shows("FSV1_BackUp.png"), shows("FSV1_PanelPhoto.png"),
+           inFront("FSV1_PanelPhoto.png", "FSV1_BackUp.png"), at("FSV1_NetUp.png", {384, 100}),
+           shows("FSV1_NetBack.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0),
+           hidden("FSV1_BloodShell*")}},
+         {"the photo has swung", after(1.5), {turned("FSV1_PanelPhoto.png", -20)}},
+         {"cells drift in",
+          after(1.5),
+          {shows("FSV1_BloodShell?.png"), inFront("FSV1_BackUp.png", "FSV1_BloodShell?.png"),
+           turned("FSV1_PanelPhoto.png", 0)}},
+         {"the net held up", holdOver("FSV1_NetUp.png", {300, 400}), {at("FSV1_NetUp.png", {420, 390})}},
+         {"the net let go has gone home", then({lift(), after(0.6)}), {at("FSV1_NetUp.png", {384, 100}), filled(0)}},
+         {"the first catch lies in the net",
+          then({playUntilHeard("sfxkillJerms.mp3"), after(1.1)}),
+          {filled(12.5), inTheNet(1), inFront("FSV1_NetUp.png", "FSV1_BloodShell[89].png")}},
+         {"the eighth catch lies in the net",
+          then({playUntilHeard("sfxkillJerms.mp3", 8), after(1.1)}),
+          {filled(100), inTheNet(8)}},
+         {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), hidden("FSV1_NetUp.png")}},
+     }},
+
+    {"FaceSurgeryBloodView2",
+     {.screen = "FaceSurgeryBloodView2"},
+     {
+         {"the start",
+          atStart,
+          {shows("FSB2_Background.png"), shows("FSB2_BGUP.png"), inFront("FSB2_BGUP.png", "FSB2_Jurms?.png"), filled(0),
+           noHintFigure()}},
+         {"the first germ is out",
+          after(1.1),
+          {at("FSB2_Jurms1.png", kHoles[1]), hintFigureAt(kHoles[1] + Vec2{30, 0}), germAtHole(2, 2),
+           inFront("FSB2_BGUP.png", "FSB2_Jurms?.png")}},
+         {"the first germ tapped", tapAt(kHoles[1]), {shows("FSB2_JurmsKill2.png"), noHintFigure(), filled(0)}},
+         {"it has faded", after(0.5), {hidden("FSB2_JurmsKill2.png"), filled(0)}},
+         {"a left germ is out", after(1.6), {germAtHole(1, 4), filled(0)}},
+         {"germs that nobody taps count for nothing", after(3), {filled(0)}},
+         {"the first kill", playUntilHeard("kill_germs_*", 2), {shows("FSB2_JurmsKill?.png")}},
+         {"the bar has risen", after(0.45), {filled(10), hidden("FSB2_JurmsKill?.png")}},
+         {"the tenth kill", then({playUntilHeard("kill_germs_*", 11), after(0.3)}), {filled(100)}},
+         {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), shows("FSV1_BloodShell?.png")}},
+     }},
+
+    {"fruit_ninja",
+     {.screen = "fruit_ninja"},
+     {
+         {"the start",
+          atStart,
+          {shows("fuitNinja_Backgroun.png"), opacity("Tv_PopupBG.png", 150, 150), hidden("FruitNinjaJugUp.png"),
+           hidden("FruitJugPanel.png"), hidden("MiniGameSlice_Head_use_*")}},
+         {"the demonstration throws one", after(1), {shows("MiniGameSlice_Head_use_1.png")}},
+         {"the demonstration cuts it",
+          after(0.3),
+          {hidden("MiniGameSlice_Head_use_1.png"), shows("MiniGameSlice_Head_use_1_1.png"),
+           shows("MiniGameSlice_Head_use_1_2.png"), shows("Fruit_Juice1.png"),
+           inFront("MiniGameSlice_Head_use_1_?.png", "Fruit_Juice1.png")}},
+         {"the jug is up",
+          after(0.9),
+          {shows("FruitNinjaJugUp.png"), shows("FruitJugPanel.png"), shows("FruitNinjaJugBack.png"),
+           hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(0, "FruitNinjaJugFill1.png")}},
+         {"a good cut",
+          then({playUntilHeard("Plant_Fruit.mp3"), after(0.5)}),
+          {shows("MiniGameSlice_Head_use_[1-7]_?.png"), shows("Fruit_Juice1.png"), hidden("FruitNinjaJugRed.png"),
+           hidden("FruitNinjaWrongSign.png"), filled(5, "FruitNinjaJugFill1.png")}},
+         {"a bad cut flashes the jug",
+          cutJunk,
+          {shows("FruitNinjaJugRed.png"), shows("FruitNinjaWrongSign.png"),
+           inFront("FruitNinjaWrongSign.png", "FruitNinjaJugUp.png"),
+           inFront("FruitNinjaJugUp.png", "FruitNinjaJugRed.png"), junkHalves()}},
+         {"the flash is over",
+          after(0.6),
+          {hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(0, "FruitNinjaJugFill1.png")}},
+         {"the jug is full",
+          playUntil("a full jug", [](const Game& game) { return game.percentOf("FruitNinjaJugFill1.png") == 100; }),
+          {shows("FruitNinjaJugUp.png")}},
+         {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100, "FruitNinjaJugFill1.png")}},
+     }},
+
+    // On this seed the wanted colour is not the first, which the tube care would show for want of any.
+    {"DropBloodMinigame",
+     {.seed = 2, .screen = "DropBloodMinigame"},
+     {
+         {"the start",
+          atStart,
+          {shows("DBM_Background.png"), shows("DBM_PhotoFrame.png"), framedDropIsWanted(),
+           inFront("DBM_PhotoDrop?.png", "DBM_PhotoFrame.png"), shows("DBM_Tube.png"),
+           filled(0, "DBM_ProgressItem?.png"), hidden("DBM_ProgressItem?_1.png"), hidden("Tv_PopupBG.png")}},
+         {"the frame has swung", after(1.5), {turned("DBM_PhotoFrame.png", 20)}},
+         {"drops fall",
+          playUntil(
+              "drops of both looks",
+              [](const Game& game) { return game.shows("DBM_ColorDrop?.png") && game.shows("DBM_ColorDrop?_1.png"); }),
+          {dropsShowWhetherWanted(), framedDropIsWanted()}},
+         {"a wanted drop caught", then({playUntilHeard("sfxDropDip.mp3"), after(0.3)}), {tubeGlows(true)}},
+         {"the tube fills a seventh", after(1), {filled(14, "DBM_ProgressItem?.png")}},
+         {"an unwanted drop caught", then({catchUnwanted, after(0.3)}), {tubeGlows(false)}},
+         {"the tube loses it", after(0.7), {filled(0, "DBM_ProgressItem?.png")}},
+         {"the tube is full",
+          playUntil("a full tube", [](const Game& game) { return game.percentOf("DBM_ProgressItem?.png") == 100; }),
+          {hidden("Tv_PopupBG.png")}},
+         {"the screen darkens", after(1.5), {opacity("Tv_PopupBG.png", 60, 200)}},
+         {"the tube has spun to the middle",
+          after(0.6),
+          {at("DBM_Tube.png", {384, 512}), turned("DBM_Tube.png", 720), opacity("Tv_PopupBG.png", 255),
+           inFront("DBM_Tube.png", "Tv_PopupBG.png")}},
+         {"the tube care", playUntilScreen("FaceSurgeryTubeView"), {tubeOfWantedColour(), rowsShown({})}},
+     }},
+
+    {"FaceSurgeryTubeView",
+     {.screen = "FaceSurgeryTubeView", .globals = {{"WhichTubeLiquid", 4}}},
+     {
+         {"the start",
+          atStart,
+          {shows("FSV_Background.png"), patient(Face::sad), hidden("Pimple_[0-9]*"), showsCount("Pimple_Done_*", 12),
+           at("DBM_Tube.png", {92.16, 494.34}), shows("DBM_ProgressItem4.png"), filled(100, "DBM_ProgressItem?.png"),
+           hidden("DBM_TubeFillDummy?.png"), hidden("Hand_Indication.png")}},
+         {"the hand points from the tube to the face", after(2.1), {shows("Hand_Indication.png")}},
+         {"the tube dropped away from the face", dragOn("DBM_Tube.png", {600, 250}), {}},
+         {"it has gone home", after(0.6), {at("DBM_Tube.png", {92.16, 494.34}), patient(Face::sad)}},
+         {"the tube at the face",
+          playUntil("a sick face", [](const Game& game) { return patient(Face::sick).holds(game); }),
+          {hidden("Hand_Indication.png"), showsCount("Pimple_Done_*", 12)}},
+         {"it pours",
+          after(0.8),
+          {at("DBM_Tube.png", {291.84, 558.82}), turned("DBM_Tube.png", 60), shows("DBM_TubeFillDummy4.png"),
+           inFront("DBM_Tube.png", "DBM_TubeFillDummy4.png"), patient(Face::sick)}},
+         {"the marks fade",
+          after(4.7),
+          {hidden("DBM_TubeFillDummy?.png"), filled(0, "DBM_ProgressItem?.png"), opacity("Pimple_Done_*", 140, 215),
+           showsCount("Pimple_Done_*", 12)}},
+         {"the marks have gone", after(2.2), {hidden("Pimple_Done_*"), hidden("DBM_Tube.png")}},
+         {"the patient smiles", after(0.4), {patient(Face::happy)}},
+         {"row 4", after(2.5), {checklist(4), patient(Face::happy)}},
+     }},
+
+    {"DentalSurgeryView",
+     {.screen = "DentalSurgeryView"},
+     {
+         {"the start",
+          atStart,
+          {shows("DSV_backgroundZoom.png"), patient(Face::sad), shows("Char1_OpenmouthBack.png"),
+           shows("DSV_OpenMouth.png"), shows("Char1Nose1.png"), showsCount("DSV_Tooth*.png", 16),
+           inFront("DSV_OpenMouth.png", "Char1_OpenmouthBack.png"), inFront("DSV_Tooth*.png", "DSV_OpenMouth.png"),
+           at("DSV_Tooth1.png", {187.39, 465.18}), at("DSV_Tooth16.png", {434.18, 264.06}), shows("DSV_Panel.png"),
+           hidden("Common_checkList.png")}},
+         {"the first tooth dragged", holdOver("DSV_Tooth9.png", {300, 700}), {at("DSV_Tooth1.png", {300, 700})}},
+         {"the next drag takes the second",
+          then({lift(), dragOn("DSV_Tooth16.png", {500, 800})}),
+          {at("DSV_Tooth1.png", {300, 700}), at("DSV_Tooth2.png", {500, 800}), at("DSV_Tooth9.png", {167.94, 337.75}),
+           showsCount("DSV_Tooth*.png", 16)}},
+     }},
+};
+INSTANTIATE_STORYBOARDS(Face, kBoard);
+
+// ---- The draws.
+
+// Each thing of a kind that comes while the screen is watched: as it was in the step in which it came, and in the next.
+struct Newcomer {
+  Seen first, next;
+};
+std::vector<Newcomer> newcomers(Game& game, const std::function<bool(const Seen&)>& which, double seconds) {
+  std::vector<Newcomer> found;
+  std::map<const void*, std::size_t> present;  // by node, where it is in `found`
+  std::set<const void*> fresh;
+  for (const double end = game.time() + seconds; game.time() < end; game.step()) {
+    std::map<const void*, std::size_t> now;
+    std::set<const void*> arrived;
+    for (const Seen& thing : game.lastSight().everything()) {
+      if (!which(thing)) continue;
+      if (const auto known = present.find(thing.node); known != present.end()) {
+        now.emplace(thing.node, known->second);
+        if (fresh.contains(thing.node)) found[known->second].next = thing;
+      } else {
+        now.emplace(thing.node, found.size());
+        found.push_back({thing, thing});
+        arrived.insert(thing.node);
+      }
+    }
+    present = std::move(now);
+    fresh = std::move(arrived);
+  }
+  return found;
+}
+std::function<bool(const Seen&)> ofFile(const std::string& pattern) {
+  return [=](const Seen& thing) { return fits(pattern, thing.file); };
+}
+std::string numberOf(const Seen& thing, const std::string& prefix) {
+  return std::to_string(numberIn(thing.file, prefix));
+}
+
+// The first scene draws the treatment that follows it.
+std::vector<std::string> nextTreatment(Game& game) { return {game.screen()}; }
+
+std::vector<std::string> cellKinds(Game& game) {
+  std::vector<std::string> kinds;
+  for (const Newcomer& cell : newcomers(game, ofFile("FSV1_BloodShell?.png"), 14))
+    kinds.push_back(numberOf(cell.first, "FSV1_BloodShell"));
+  return kinds;
+}
+// The net knows a virus by its box's name.
+std::string unnamedViruses(Game& game, const std::vector<std::string>&) {
+  const Sight sight = game.look();
+  for (const Seen& box : sight.everything()) {
+    if (box.file != "DummyInterSect.png") continue;
+    for (const Seen& cell : sight.everything()) {
+      if (!fits("FSV1_BloodShell?.png", cell.file) || glm::distance(cell.centre(), box.centre()) > 0.5f) continue;
+      const int kind = numberIn(cell.file, "FSV1_BloodShell");
+      const std::string name = kind > 7 ? fmt::format("Virus{}", kind - 7) : "";
+      if (box.name != name) return fmt::format("a cell of kind {} is named \"{}\"", kind, box.name);
+    }
+  }
+  return "";
+}
+
+// Each time a germ comes out: which side's it is and at which hole, and what it is. The germs are played, so that
+// each one hit is seen to show the germ that came out.
+struct GermWatch {
+  std::vector<std::string> holes, kinds;
+  std::string mismatch;
+};
+GermWatch watchGerms(Game& game) {
+  GermWatch watch;
+  std::map<const void*, std::string> sides;
+  const Sight start = game.look();
+  for (const Seen& germ : start.everything()) {
+    if (glm::distance(germ.place, kHoles[0] - Vec2{120, 0}) < 0.5f) sides[germ.node] = "left";
+    if (glm::distance(germ.place, kHoles[4] + Vec2{120, 0}) < 0.5f) sides[germ.node] = "right";
+  }
+  std::map<const void*, std::string> out;  // the kind of each germ that is out
+  game.playUntil(
+      [&] {
+        for (const Seen& germ : game.lastSight().everything()) {
+          if (!sides.contains(germ.node)) continue;
+          int hole = 0;
+          for (int number = 1; number <= 7; ++number) {
+            if (glm::distance(germ.place, kHoles[number - 1]) < 0.5f) hole = number;
+          }
+          if (fits("FSB2_JurmsKill?.png", germ.file)) {
+            const std::string kind = numberOf(germ, "FSB2_JurmsKill");
+            if (out.contains(germ.node) && out[germ.node] != kind && watch.mismatch.empty())
+              watch.mismatch = fmt::format("a germ that came out as {} was hit as {}", out[germ.node], kind);
+            out.erase(germ.node);
+          } else if (hole == 0 || germ.opacity < 255) {
+            out.erase(germ.node);
+          } else if (!out.contains(germ.node)) {
+            out[germ.node] = numberOf(germ, "FSB2_Jurms");
+            watch.kinds.push_back(out[germ.node]);
+            watch.holes.push_back(fmt::format("{} {}", sides[germ.node], hole));
+          }
+        }
+        return false;
+      },
+      24);
+  return watch;
+}
+
+// The kinds of the germs that came out, and whether each one hit showed the germ that came out.
+struct GermKinds {
+  std::shared_ptr<std::string> mismatch = std::make_shared<std::string>();
+  std::function<std::vector<std::string>(Game&)> drawn() const {
+    return [mismatch = mismatch](Game& game) {
+      GermWatch watch = watchGerms(game);
+      *mismatch = watch.mismatch;
+      return watch.kinds;
+    };
+  }
+  std::function<std::string(Game&, const std::vector<std::string>&)> hits() const {
+    return [mismatch = mismatch](Game&, const std::vector<std::string>&) { return *mismatch; };
+  }
+};
+const GermKinds kGermKinds;
+
+std::vector<std::string> decorativeCells(Game& game) {
+  std::vector<std::string> kinds;
+  for (const Newcomer& cell : newcomers(game, ofFile("FSV1_BloodShell?.png"), 10))
+    kinds.push_back(numberOf(cell.first, "FSV1_BloodShell"));
+  return kinds;
+}
+
+// Each throw after the demonstration: what it is, from where, to which side and which way round.
+struct Throw {
+  std::string kind, lane, side, spin;
+};
+std::vector<Throw> watchThrows(Game& game) {
+  game.wait(4.3);
+  constexpr std::string_view kItem = "MiniGameSlice_Head_use_";
+  const auto whole = [&](const Seen& item) {
+    return item.file.starts_with(kItem) && item.file.find('_', kItem.size()) == std::string::npos;
+  };
+  constexpr float kLanes[] = {384, 256, 340};
+  std::vector<Throw> throws;
+  for (const Newcomer& item : newcomers(game, whole, 9)) {
+    const Vec2 start = item.first.place, step = item.next.place - start;
+    const float turn = item.next.rotation - item.first.rotation;
+    const auto lane = std::ranges::find_if(kLanes, [&](float x) { return std::abs(start.x - x) < 8; });
+    throws.push_back({numberOf(item.first, std::string(kItem)),
+                      lane == std::end(kLanes) || std::abs(start.y + 400) > 20
+                          ? fmt::format("from ({}, {})", start.x, start.y)
+                          : fmt::format("lane {}", lane - std::begin(kLanes)),
+                      step.x > 0   ? "right"
+                      : step.x < 0 ? "left"
+                                   : "straight",
+                      turn > 0   ? "clockwise"
+                      : turn < 0 ? "anticlockwise"
+                                 : "unturned"});
+  }
+  return throws;
+}
+std::function<std::vector<std::string>(Game&)> throwsBy(std::string Throw::*what) {
+  return [=](Game& game) {
+    std::vector<std::string> values;
+    for (const Throw& item : watchThrows(game)) values.push_back(item.*what);
+    return values;
+  };
+}
+
+// The framed drop's colour: the drops of that colour look wanted, the tube fills with it, and the tube care pours it.
+// Solving the game for each seed would take long, so each colour is carried to the tube care once, when it first
+// comes up.
+class WantedColour {
+ public:
+  Reach reach() const {
+    return [state = state_](Game& game) {
+      if (game.seed() == 1) state->carried.clear();
+      const Sight sight = game.look();
+      state->framed = numberIn(sight.any("DBM_PhotoDrop?.png").file, "DBM_PhotoDrop");
+      state->problem =
+          framedDropIsWanted().holds(game) ? "" : "the framed drop or the tube's liquid is not the wanted colour";
+      if (!state->problem.empty() || !state->carried.insert(state->framed).second) return;
+      EXPECT_TRUE(game.playUntil([&] { return game.screen() == "FaceSurgeryTubeView"; }, 200));
+      if (!tubeOfWantedColour().holds(game) || wantedColour() != state->framed)
+        state->problem = fmt::format("the tube care does not pour the framed colour {}", state->framed);
+    };
+  }
+  std::function<std::vector<std::string>(Game&)> drawn() const {
+    return [state = state_](Game&) { return std::vector{std::to_string(state->framed)}; };
+  }
+  std::function<std::string(Game&, const std::vector<std::string>&)> mismatch() const {
+    return [state = state_](Game&, const std::vector<std::string>&) { return state->problem; };
+  }
+
+ private:
+  struct State {
+    int framed = 0;
+    std::string problem;
+    std::set<int> carried;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+const WantedColour kWanted;
+
+std::vector<std::string> dropColours(Game& game) {
+  std::vector<std::string> colours;
+  for (const Newcomer& drop : newcomers(game, ofFile("DBM_ColorDrop*.png"), 10))
+    if (drop.first.visible) colours.push_back(numberOf(drop.first, "DBM_ColorDrop"));
+  return colours;
+}
+std::string wrongLooks(Game& game, const std::vector<std::string>&) {
+  for (const Seen& drop : game.look().all("DBM_ColorDrop*.png")) {
+    const bool looksWanted = !fits("*_1.png", drop.file);
+    if (looksWanted != (numberIn(drop.file, "DBM_ColorDrop") == wantedColour()))
+      return drop.file + " falls while " + std::to_string(wantedColour()) + " is wanted";
+  }
+  return "";
+}
+
+std::set<std::string> numbers(int first, int last) {
+  std::set<std::string> numbers;
+  for (int number = first; number <= last; ++number) numbers.insert(std::to_string(number));
+  return numbers;
+}
+
+const Draw kDraws[] = {
+    {"FaceSurgeryView_NextTreatment",
+     {.screen = "FaceSurgeryView"},
+     [](Game& game) { game.solve(); },
+     nextTreatment,
+     {"FaceSurgeryBloodView1", "FaceSurgeryBloodView2", "fruit_ninja"},
+     false,
+     nullptr,
+     5},
+    {"FaceSurgeryBloodView1_CellKinds",
+     {.screen = "FaceSurgeryBloodView1"},
+     atStart,
+     cellKinds,
+     numbers(1, 9),
+     true,
+     unnamedViruses,
+     2},
+    {"FaceSurgeryBloodView2_Holes",
+     {.screen = "FaceSurgeryBloodView2"},
+     atStart,
+     [](Game& game) { return watchGerms(game).holes; },
+     {"left 1", "left 2", "left 3", "left 4", "right 5", "right 6", "right 7"},
+     true,
+     nullptr,
+     2},
+    {"FaceSurgeryBloodView2_Kinds",
+     {.screen = "FaceSurgeryBloodView2"},
+     atStart,
+     kGermKinds.drawn(),
+     numbers(1, 4),
+     true,
+     kGermKinds.hits(),
+     2},
+    {"FaceSurgeryBloodView2_DecorativeCells",
+     {.screen = "FaceSurgeryBloodView2"},
+     atStart,
+     decorativeCells,
+     {"2", "4", "6"},
+     true,
+     nullptr,
+     1},
+    {"fruit_ninja_Kinds", {.screen = "fruit_ninja"}, atStart, throwsBy(&Throw::kind), numbers(1, 11), true, nullptr, 3},
+    {"fruit_ninja_Lanes",
+     {.screen = "fruit_ninja"},
+     atStart,
+     throwsBy(&Throw::lane),
+     {"lane 0", "lane 1", "lane 2"},
+     true,
+     nullptr,
+     1},
+    {"fruit_ninja_Sides",
+     {.screen = "fruit_ninja"},
+     atStart,
+     throwsBy(&Throw::side),
+     {"left", "right"},
+     true,
+     nullptr,
+     1},
+    {"fruit_ninja_Spins",
+     {.screen = "fruit_ninja"},
+     atStart,
+     throwsBy(&Throw::spin),
+     {"clockwise", "anticlockwise"},
+     true,
+     nullptr,
+     1},
+    {"DropBloodMinigame_WantedColour",
+     {.screen = "DropBloodMinigame"},
+     kWanted.reach(),
+     kWanted.drawn(),
+     numbers(1, 5),
+     false,
+     kWanted.mismatch(),
+     22},
+    {"DropBloodMinigame_DropColours",
+     {.screen = "DropBloodMinigame"},
+     atStart,
+     dropColours,
+     numbers(1, 5),
+     true,
+     wrongLooks,
+     2},
+};
+INSTANTIATE_DRAWS(Face, kDraws);
+
+}  // namespace
+}  // namespace stage
