@@ -35,23 +35,6 @@ See upsideDown(const std::string& pattern) {
             return !all.empty() && std::ranges::all_of(all, [](const Seen& thing) { return thing.flipY; });
           }};
 }
-// The hint layer's figure, tapping on the spot there; or none in sight.
-See hintFigureAt(Vec2 place) {
-  return {fmt::format("the hint figure taps at ({}, {})", place.x, place.y), [=](const Game& game) {
-            return std::ranges::any_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
-              return figure.opacity > 0 && figure.animation == "Animation_2" && figure.loops &&
-                     glm::distance(figure.place, place) <= 2;
-            });
-          }};
-}
-See noHintFigure() {
-  return {"no hint figure shows", [](const Game& game) {
-            const Rect window = game.window();
-            return std::ranges::none_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
-              return figure.opacity > 0 && window.contains(figure.place);
-            });
-          }};
-}
 See rowsShown(std::vector<int> rows) {
   return {fmt::format("the checklist has shown {} rows, and no more", rows.size()),
           [=](const Game& game) { return game.rows() == rows; }};
@@ -239,8 +222,8 @@ const Storyboard kBoard[] = {
          {"row 2", then({playUntilRows(2), after(1.3)}), {checklist(2), hidden("ESV_Clock.png")}},
          {"the syringe is offered",
           closeChecklist,
-          {shows("FSV_ThmTool3.png"), hidden("FSV_ThmTool[12].png"), hidden("FSV_UseTool2.png"),
-           hintFigureAt(kToolHome), creamedPimples(12)}},
+          {shows("FSV_ThmTool3.png"), hidden("FSV_ThmTool[12].png"), hidden("FSV_UseTool2.png"), hintFigure(kToolHome),
+           creamedPimples(12)}},
          {"the empty syringe held",
           holdOver("FSV_ThmTool3.png", {300, 300}),
           {shows("FSV_UseToolInjection.png"), hidden("FSV_ThmTool3.png"), noHintFigure()}},
@@ -251,7 +234,7 @@ const Storyboard kBoard[] = {
          {"the syringe let go has gone home",
           then({lift(), after(1.1)}),
           {shows("FSV_ThmTool3.png"), hidden("FSV_UseToolInjection.png"), hidden("arrow.png"),
-           at("FSV_BottleTop.png", {661.5, 623.3}), hintFigureAt(kToolHome)}},
+           at("FSV_BottleTop.png", {661.5, 623.3}), hintFigure(kToolHome)}},
          {"the syringe draws from the bottle",
           then({playUntilHeard("InjectionIn.mp3"), after(1.1)}),
           {shows("FSV_UseTool3.png"), inFront("FSV_BottleTop.png", "FSV_UseTool3.png"), shows("FSV_UseTool3_2.png"),
@@ -308,7 +291,7 @@ const Storyboard kBoard[] = {
            noHintFigure()}},
          {"the first germ is out",
           after(1.1),
-          {at("FSB2_Jurms1.png", kHoles[1]), hintFigureAt(kHoles[1] + Vec2{30, 0}), germAtHole(2, 2),
+          {at("FSB2_Jurms1.png", kHoles[1]), hintFigure(kHoles[1] + Vec2{30, 0}), germAtHole(2, 2),
            inFront("FSB2_BGUP.png", "FSB2_Jurms?.png")}},
          {"the first germ tapped", tapAt(kHoles[1]), {shows("FSB2_JurmsKill2.png"), noHintFigure(), filled(0)}},
          {"it has faded", after(0.5), {hidden("FSB2_JurmsKill2.png"), filled(0)}},
