@@ -387,5 +387,213 @@ Storyboard hairOilCare() {
 const Storyboard kBoards[] = {firstScreen(), liceAndNits(), jumpingGerms(), combAndLice(), hairOilCare()};
 INSTANTIATE_STORYBOARDS(Hair, kBoards);
 
+// ---- Draws.
+
+// The germs of one play, each watched from the step in which it is launched until it has gone.
+struct Flight {
+  float start;                 // across, as it is launched
+  std::optional<float> later;  // across, once it has moved on
+  int depth;                   // how many hair parts it is drawn over
+};
+using Flights = std::shared_ptr<std::vector<Flight>>;
+
+Reach watchGerms(Flights flights, double seconds) {
+  return [=](Game& game) {
+    flights->clear();
+    std::map<const void*, std::size_t> inAir;
+    for (const double end = game.time() + seconds; game.time() < end;) {
+      game.step();
+      const Sight sight = game.look();
+      std::map<const void*, std::size_t> now;
+      for (const Seen& germ : sight.everything()) {
+        if (!fits(kGerm, germ.file)) continue;
+        const auto known = inAir.find(germ.node);
+        if (known == inAir.end()) {
+          now[germ.node] = flights->size();
+          flights->push_back({germ.place.x, {}, layersBehind(sight, germ, "HTV2_BG?HairPart?.png")});
+          continue;
+        }
+        now[germ.node] = known->second;
+        Flight& flight = (*flights)[known->second];
+        if (!flight.later && std::abs(germ.place.x - flight.start) > 20) flight.later = germ.place.x;
+      }
+      inAir = std::move(now);
+    }
+    // Those still about to show which way they go are left out.
+    std::erase_if(*flights, [](const Flight& flight) { return !flight.later; });
+  };
+}
+std::function<std::vector<std::string>(Game&)> eachFlight(Flights flights,
+                                                          std::function<std::string(const Flight&)> value) {
+  return [=](Game&) {
+    std::vector<std::string> values;
+    for (const Flight& flight : *flights) values.push_back(value(flight));
+    return values;
+  };
+}
+std::string startOf(const Flight& flight) {
+  for (const int x : {384, 256, 340}) {
+    if (std::abs(flight.start - x) < 8) return std::to_string(x);
+  }
+  return fmt::format("{:.1f}", flight.start);
+}
+
+// The lice of one play, each watched from when it first moves until it turns upside down and back.
+struct Walk {
+  double began, turned = 0, back = 0;
+  float from, turnedAt = 0;
+};
+using Walks = std::shared_ptr<std::map<const void*, Walk>>;
+
+Reach watchLice(Walks walks, double seconds) {
+  return [=](Game& game) {
+    walks->clear();
+    std::map<const void*, float> rest;
+    for (const Seen& louse : game.look().all(kLouse)) rest[louse.node] = louse.place.y;
+    for (const double end = game.time() + seconds; game.time() < end;) {
+      game.step();
+      for (const Seen& louse : game.look().all(kLouse)) {
+        if (!rest.contains(louse.node)) continue;
+        auto walk = walks->find(louse.node);
+        if (walk == walks->end()) {
+          if (std::abs(louse.place.y - rest[louse.node]) > 0.1f) {
+            walks->emplace(louse.node, Walk{game.time() - 1 / 60.0, 0, 0, rest[louse.node]});
+          }
+        } else if (!walk->second.turned && louse.flipY) {
+          walk->second.turned = game.time();
+          walk->second.turnedAt = louse.place.y;
+        } else if (walk->second.turned && !walk->second.back && !louse.flipY) {
+          walk->second.back = game.time();
+        }
+      }
+    }
+  };
+}
+std::vector<std::string> pacesOf(const Walks& walks) {
+  std::vector<std::string> paces;
+  for (const auto& [node, walk] : *walks) {
+    if (!walk.back) continue;
+    paces.push_back(fmt::format("up in {:.0f} s", walk.turned - walk.began));
+    paces.push_back(fmt::format("down in {:.0f} s", walk.back - walk.turned));
+  }
+  return paces;
+}
+
+// Which of the two layouts the nits stand in.
+std::vector<std::string> nitLayout(Game& game) {
+  constexpr std::array<Vec2, 5> kLayouts[] = {
+      {{{391.17, 634.82}, {654.34, 551.92}, {145.41, 376.9}, {291.84, 211.09}, {589.82, 307.05}}},
+      {{{159.74, 625.61}, {447.49, 591.83}, {624.64, 371.53}, {199.68, 301.67}, {458.75, 225.68}}},
+  };
+  const std::vector<Seen> nits = game.look().all(kNit);
+  for (int layout = 1; const auto& spots : kLayouts) {
+    const bool all = nits.size() == spots.size() && std::ranges::all_of(nits, [&](const Seen& nit) {
+                       return std::ranges::any_of(spots, [&](Vec2 spot) { return glm::distance(nit.place, spot) < 1; });
+                     });
+    if (all) return {std::to_string(layout)};
+    ++layout;
+  }
+  return {"neither"};
+}
+
+// The third of the lice's range in which each that has come out stands.
+std::vector<std::string> thirdsOfTheLice(Game& game) {
+  std::vector<std::string> thirds;
+  for (const Seen& louse : game.look().all(kLouse)) {
+    thirds.push_back(louse.place.x < 260 ? "left" : louse.place.x < 460 ? "middle" : "right");
+  }
+  return thirds;
+}
+
+const Flights kFlights = std::make_shared<std::vector<Flight>>();
+const Walks kWalks = std::make_shared<std::map<const void*, Walk>>();
+
+const Draw kDraws[] = {
+    {"TreatmentAfterTheFirstScreen",
+     {.screen = "HairSurgeryView"},
+     playUntil("a treatment",
+               [](const Game& game) { return game.screen() != "HairSurgeryView" && !game.screen().empty(); }),
+     [](Game& game) { return std::vector{game.screen()}; },
+     {"HairTreatView1", "HairTreatView2", "HairTreatView3"},
+     false,
+     nullptr,
+     4},
+    {"LayoutOfTheNits",
+     {.screen = "HairTreatView1"},
+     after(2.3),
+     nitLayout,
+     {"1", "2"},
+     false,
+     // Lice walk up and down beside their nits.
+     [](Game& game, const std::vector<std::string>&) -> std::string {
+       const Sight sight = game.look();
+       for (const Seen& louse : sight.all(kLouse)) {
+         const auto nits = sight.all(kNit);
+         if (std::ranges::none_of(nits, [&](const Seen& nit) { return std::abs(nit.place.x - louse.place.x) < 1; })) {
+           return fmt::format("a louse at ({}, {}) has no nit below or above it", louse.place.x, louse.place.y);
+         }
+       }
+       return "";
+     },
+     3},
+    {"PaceOfTheLice",
+     {.screen = "HairTreatView1"},
+     watchLice(kWalks, 15),
+     [](Game&) { return pacesOf(kWalks); },
+     {"up in 4 s", "up in 5 s", "up in 6 s", "down in 4 s", "down in 5 s", "down in 6 s"},
+     true,
+     // Each turns upside down once it has risen the whole way.
+     [](Game&, const std::vector<std::string>&) -> std::string {
+       for (const auto& [node, walk] : *kWalks) {
+         if (walk.turned && std::abs(walk.turnedAt - walk.from - 160) > 3) {
+           return fmt::format("a louse turned over after rising {}", walk.turnedAt - walk.from);
+         }
+       }
+       return "";
+     },
+     2},
+    {"DepthOfEachGerm",
+     {.screen = "HairTreatView2"},
+     watchGerms(kFlights, 7),
+     eachFlight(kFlights, [](const Flight& flight) { return std::to_string(flight.depth); }),
+     {"1", "2", "3", "4", "5", "6"},
+     true,
+     nullptr,
+     3},
+    {"StartOfEachGerm",
+     {.screen = "HairTreatView2"},
+     watchGerms(kFlights, 7),
+     eachFlight(kFlights, startOf),
+     {"384", "256", "340"},
+     true,
+     nullptr,
+     2},
+    {"LandingOfEachGerm",
+     {.screen = "HairTreatView2"},
+     watchGerms(kFlights, 7),
+     eachFlight(kFlights, [](const Flight& flight) { return *flight.later > flight.start ? "right" : "left"; }),
+     {"right", "left"},
+     true,
+     nullptr,
+     2},
+    {"PlaceOfEachLouseInTheComb",
+     {.screen = "HairTreatView3"},
+     then({dragIn("HTV3_CompUse1.png", {384, 280}, 20), after(1)}),
+     thirdsOfTheLice,
+     {"left", "middle", "right"},
+     true,
+     // Each stands where it was drawn, at a whole number across the range.
+     [](Game& game, const std::vector<std::string>&) -> std::string {
+       for (const Seen& louse : game.look().all(kLouse)) {
+         if (louse.place.x < 60 || louse.place.x > 660 || louse.place.x != std::round(louse.place.x)) {
+           return fmt::format("a louse stands at {} across", louse.place.x);
+         }
+       }
+       return "";
+     },
+     2},
+};
+INSTANTIATE_DRAWS(Hair, kDraws);
+
 }  // namespace
 }  // namespace stage
