@@ -145,6 +145,18 @@ Reach moveOnto(const std::string& pattern, Vec2 offset, int moves = 1) {
     for (int move = 0; move < moves; ++move) game.move(game.placeOf(pattern) + offset + Vec2{move % 2, 0});
   };
 }
+// Waits for a germ to fly into the box of this picture, and taps it there.
+Reach tapOnAGermIn(const std::string& front) {
+  return [=](Game& game) {
+    for (int steps = 0; steps < 600; game.step(), ++steps) {
+      const Sight sight = game.look();
+      for (const Seen& germ : sight.all(kGerm)) {
+        if (sight.any(front).box.contains(germ.centre())) return game.tap(germ.centre());
+      }
+    }
+    ADD_FAILURE() << "no germ flew into " << front;
+  };
+}
 Reach dragIn(const std::string& pattern, Vec2 to, int moves) {
   return [=](Game& game) { game.drag(game.placeOf(pattern), to, moves); };
 }
@@ -200,7 +212,7 @@ Storyboard firstScreen() {
           {"row 1",
            then({playUntilRows(1), after(1.3)}),
            {checklist(1), showsCount("FSV_Plate.png", 1), hidden("HSV_HairDust?.png"), hidden("HSV_UseTool1*.png"),
-            hidden("HSV_PanelTool1.png"), shows("HSV_PanelTool2.png")}},
+            hidden("HSV_PanelTool1.png"), shows("HSV_PanelTool2.png"), shows(kHintHand)}},
           {"the spray taken", then({closeChecklist, holdOver("HSV_PanelTool2.png", {200, 300})}),
            with({patient(Face::asleep), shows("HSV_SprayAnim?.png"), inFront("HSV_SprayAnim?.png", "HSV_UseTool2*.png"),
                  hidden("HSV_PanelTool2.png"), hidden(kHintHand)},
@@ -220,13 +232,14 @@ Storyboard firstScreen() {
           {"row 2",
            then({playUntilRows(2), after(1.3)}),
            {checklist(2), hidden("HSV_UseTool2*.png"), hidden("HSV_PanelTool2.png"), shows("HSV_PanelTool3.png"),
-            patient(Face::sad)}},
+            shows(kHintHand), patient(Face::sad)}},
           {"the louse caught",
            then({closeChecklist, playUntilHeard("sfxZooCatch.mp3")}),
            {patient(Face::sick), shows("HSV_UseTool3.png"), hidden("HSV_PanelTool3.png"), hidden(kLouse)}},
           {"the louse walks out",
            after(1.6),
-           {opacity(kLouse, 255), inFront("HSV_UseTool3.png", kLouse), patient(Face::sick)}},
+           {opacity(kLouse, 255), at("HSV_UseTool3.png", {334.85, 772.24}), inFront("HSV_UseTool3.png", kLouse),
+            patient(Face::sick)}},
       }};
 }
 
@@ -293,8 +306,8 @@ Storyboard jumpingGerms() {
                               "HTV2_BG4HairPart4.png", "HTV2_BG4HairPart5.png", "HTV2_BG4HairPart6.png"}),
                 shows("BCM_Progressback.png"), filled(0), hidden(kGerm)}},
               {"the first germ", after(2.6), {showsCount(kGerm, 1)}},
-              {"a tap on the front of the hair",
-               tapAt({384, 40}),
+              {"a tap on a germ through the front of the hair",
+               tapOnAGermIn("HTV2_BG4HairPart6.png"),
                {hidden("ELV_BalloonPop.png"), hidden("HTV1_ZooPart?.png"), filled(0)}},
               {"a germ burst",
                playUntilHeard("kill_germs_*"),
