@@ -518,6 +518,21 @@ std::vector<std::string> thirdsOfTheLice(Game& game) {
   return thirds;
 }
 
+// Where each piece of dust has come to rest on the tray, in the tray's own units.
+std::vector<Vec2> onTheTray(const Sight& sight) {
+  const Rect tray = sight.all("FSV_Plate.png").back().box;
+  std::vector<Vec2> spots;
+  for (const Seen& dust : sight.all("HSV_HairDust?.png")) spots.push_back(dust.place - tray.min);
+  return spots;
+}
+std::vector<std::string> quartersOfTheTray(Game& game) {
+  std::vector<std::string> quarters;
+  for (const Vec2 spot : onTheTray(game.look())) {
+    quarters.push_back(fmt::format("{}, {}", spot.x <= 110 ? "left" : "right", spot.y <= 84 ? "low" : "high"));
+  }
+  return quarters;
+}
+
 const Flights kFlights = std::make_shared<std::vector<Flight>>();
 const Walks kWalks = std::make_shared<std::map<const void*, Walk>>();
 
@@ -531,6 +546,23 @@ const Draw kDraws[] = {
      false,
      nullptr,
      4},
+    {"SpotOfEachPieceOnTheTray",
+     {.screen = "HairSurgeryView"},
+     then({playUntilHeard("PutItemInOvenSFX.mp3", 4), after(0.85)}),
+     quartersOfTheTray,
+     {"left, low", "left, high", "right, low", "right, high"},
+     true,
+     // Each stands at whole units within the tray's part for dust.
+     [](Game& game, const std::vector<std::string>&) -> std::string {
+       for (const Vec2 spot : onTheTray(game.look())) {
+         if (spot.x < 60 || spot.x > 160 || spot.y < 68 || spot.y > 100 ||
+             glm::distance(spot, glm::round(spot)) > 0.01f) {
+           return fmt::format("a piece of dust stands at ({}, {}) on the tray", spot.x, spot.y);
+         }
+       }
+       return "";
+     },
+     2},
     {"LayoutOfTheNits",
      {.screen = "HairTreatView1"},
      after(2.3),
