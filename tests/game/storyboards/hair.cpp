@@ -352,6 +352,8 @@ Storyboard combAndLice() {
           {"a louse beaten", playUntilHeard("kill_germs_*"), {shows("HTV_ZooKill.png"), noHintFigure()}},
           {"it has faded", after(0.45), {hidden("HTV_ZooKill.png"), showsCount(kLouse, 4)}},
           {"the lice are back in the hair", after(6), {hidden(kLouse), opacity(kComb, 255, 255)}},
+          {"a second stroke", then({dragIn(kComb, {384, 280}, 20), after(1)}), {showsCount(kLouse, 5)}},
+          {"no hint the second time", after(1.2), {noHintFigure(), showsCount(kLouse, 5), opacity(kComb, 150, 150)}},
           {"the twentieth louse beaten", playUntilHeard("kill_germs_*", 20), {shows("HTV_ZooKill.png")}},
           {"the comb has gone", after(1.05), {hidden("HTV3_CompUse?.png")}},
           {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3)}},
