@@ -87,6 +87,54 @@ See carried(const std::string& pattern, Vec2 from) {
           }};
 }
 
+// The left glove faces its own way, and the right one the other way.
+See gloveFacing() {
+  return {"the right glove is the left one mirrored", [](const Game& game) {
+            const std::vector<Seen> gloves = game.look().all("STV3_BoxingPunch.png");
+            return gloves.size() == 2 && gloves[0].flipX != gloves[1].flipX &&
+                   (gloves[0].centre().x < gloves[1].centre().x) == gloves[1].flipX;
+          }};
+}
+// The camera is zoomed in on a fight, or out.
+See zoomed(bool in) {
+  return {in ? "the camera is zoomed in" : "the camera is zoomed out", [=](const Game& game) {
+            const Seen background = game.look().any("STV3_Background.png");
+            return std::abs(background.box.size().x / game.window().size().x - (in ? 1.4f : 1)) < 0.02f;
+          }};
+}
+
+// Particles of this file are in the air.
+See sparksFly(const std::string& file) {
+  return {file + " has particles in the air", [=](const Game& game) {
+            return std::ranges::any_of(game.look().emitters(file),
+                                       [](const Emitter& emitter) { return emitter.particles > 0; });
+          }};
+}
+
+// The next and previous page buttons are active, or not.
+See buttons(bool next, bool previous) {
+  return {fmt::format("the next button is {}active, the previous one {}active", next ? "" : "in", previous ? "" : "in"),
+          [=](const Game& game) {
+            const std::vector<Seen> both = game.look().all("HBV_NextButton.png");
+            if (both.size() != 2) return false;
+            const Seen& right = both[0].centre().x > both[1].centre().x ? both[0] : both[1];
+            const Seen& left = &right == &both[0] ? both[1] : both[0];
+            return !right.flipX && left.flipX && right.opacity == (next ? 255 : 150) &&
+                   left.opacity == (previous ? 255 : 150);
+          }};
+}
+// So many of the bottles that show have their caps on them.
+See capsOn(std::size_t count) {
+  return {fmt::format("{} bottles have their caps on", count), [=](const Game& game) {
+            const Sight sight = game.look();
+            const std::vector<Seen> caps = sight.all("SMV_BottleUp.png");
+            return std::size_t(std::ranges::count_if(sight.all("SMV_PnlBottle?.png"), [&](const Seen& bottle) {
+                     return std::ranges::any_of(caps,
+                                                [&](const Seen& cap) { return bottle.box.contains(cap.centre()); });
+                   })) == count;
+          }};
+}
+
 // ---- Ways to a moment on these screens.
 
 // The probe is held this far to the right of its picture's middle, as its picture is mostly empty.
@@ -97,8 +145,17 @@ Reach holdProbeOver(Vec2 to) {
     game.slide(to, 10);
   };
 }
-[[maybe_unused]] Reach untilLogged(const std::string& line) {
+Reach untilLogged(const std::string& line) {
   return playUntil(line, [=](const Game& game) { return std::ranges::count(game.logLines(), line) > 0; });
+}
+
+// The page buttons share a picture: the next one is on the right.
+Reach tapPageButton(bool next) {
+  return [=](Game& game) {
+    std::vector<Seen> both = game.look().all("HBV_NextButton.png");
+    std::ranges::sort(both, {}, [](const Seen& button) { return button.centre().x; });
+    game.tap((next ? both.back() : both.front()).centre());
+  };
 }
 
 const Storyboard kBoard[] = {
@@ -258,6 +315,142 @@ const Storyboard kBoard[] = {
           {showsCount("STV1_UseItem?.png", 9), hidden("STV1_UseItem?_1.png"), hidden("STV1_ThumbItem?.png"),
            shows("STV1_PopupBG.png"), inFront("STV1_PopupBG.png", "STV1_Popup.png")}},
          {"the checklist", then({playUntilRows(1), after(1.3)}), {checklist(3), shows("STV1_PopupBG.png")}},
+     }},
+    {"StomachTreatmentView2",
+     {.screen = "StomachTreatmentView2"},
+     {
+         {"the start",
+          after(2.1),
+          {shows("STV1_Background.png"), shows("STV2_StomachRed.png"),
+           inFront("STV2_StomachRed.png", "STV2_StomachGreen.png"), showsCount("STV2_StomachJurm1.png", 4),
+           hidden("STV2_StomachJurm2.png"), filled(0, "STV2_StomachWater.png"), shows("FruitJugPanel.png"),
+           at("STV2_GlassFront.png", {158.72, 237.96}), filled(100, "STV2_GlassWater.png"),
+           inFront("STV2_GlassFront.png", "STV2_GlassWater.png"), inFront("STV2_GlassBack.png", "STV2_GlassFront.png"),
+           emits("partWaterGlass.plist", false), hidden("STV2_PopupBG.png"), hidden("STV2_PipePart?.png"), hintHand()}},
+         {"the glass let go off the mouth",
+          then({dragOn("STV2_GlassFront.png", {300, 800}), after(0.5)}),
+          {at("STV2_GlassFront.png", {158.72, 237.96}), filled(100, "STV2_GlassWater.png")}},
+         {"the glass at the mouth",
+          then({playUntilHeard("sfxWaterSplash.mp3"), after(0.5)}),
+          {at("STV2_GlassFront.png", {406.53, 597.97}), turnedTo("STV2_GlassFront.png", 60),
+           emits("partWaterGlass.plist"), hidden("FruitJugPanel.png"), hintHand(false),
+           showsCount("STV2_StomachJurm1.png", 4), opacity("STV2_StomachRed.png", 255)}},
+         {"the water in",
+          after(3),
+          {emits("partWaterGlass.plist", false), filled(0, "STV2_GlassWater.png"),
+           showsCount("STV2_StomachJurm2.png", 4), hidden("STV2_StomachJurm1.png"),
+           opacity("STV2_StomachRed.png", 1, 254), inFront("STV2_StomachWater.png", "STV2_StomachGreen.png")}},
+         {"the stomach green",
+          after(1.1),
+          {hidden("STV2_StomachRed.png"), shows("STV2_StomachGreen.png"), filled(100, "STV2_StomachWater.png")}},
+         {"the pipes",
+          then({playUntilShows("STV2_PopupBG.png"), after(0.5)}),
+          {hidden("STV2_GlassFront.png"), opacity("Tv_PopupBG.png", 200, 200), showsCount("STV2_PipePart1.png", 8),
+           showsCount("STV2_PipePart2.png", 4), inFront("STV2_PipePart?.png", "STV2_PopupBG.png"),
+           inFront("STV2_PopupBG.png", "Tv_PopupBG.png"), filled(0, "STV2_Progress1.png")}},
+         {"the water let into the pipes",
+          playUntil("the water running", [](const Game& game) { return game.percentOf("STV2_Progress1.png") > 0; }),
+          {showsCount("STV2_PipePart?.png", 12), filled(0, "STV2_Progress3.png")}},
+         {"the first stretch full",
+          after(2.1),
+          {filled(100, "STV2_Progress1.png"), inFront("STV2_PipePart?.png", "STV2_Progress1.png")}},
+         {"the last stretch full", after(6.2), {filled(100, "STV2_Progress3.png"), filled(100, "STV2_Progress1.png")}},
+         {"a germ flushed in",
+          after(1.0),
+          {at("STV2_StomachJurm2.png", {221.18, 764.55}, 30), opacity("STV2_StomachJurm2.png", 150, 255)}},
+         {"the checklist", then({playUntilRows(1), after(1.3)}), {checklist(3), shows("STV2_PopupBG.png")}},
+     }},
+    {"StomachTreatmentView3",
+     {.screen = "StomachTreatmentView3"},
+     {
+         {"the start",
+          after(1),
+          {shows("STV3_Background.png"), shows("STV3_BG2.png"), hidden("STV3_BGDummy.png"),
+           showsCount("STV3_Jurms[1-7].png", 7), opacity("STV3_Jurms?.png", 255, 255), hidden("STV3_Capsule?.png"),
+           hidden("STV3_CapsFight?.png"), showsCount("STV3_BoxingPunch.png", 2),
+           opacity("STV3_BoxingPunch.png", 150, 150), gloveFacing(), hidden("STV3_BoxingEffect.png"),
+           emits("partJurmMove.plist", false), zoomed(false)}},
+         {"walking in",
+          after(2.45),
+          {shows("STV3_Capsule3.png"), showsCount("STV3_Capsule[1-5].png", 1), hidden("STV3_CapsFight?.png")}},
+         {"a step on", after(0.2), {shows("STV3_Capsule4.png"), showsCount("STV3_Capsule[1-5].png", 1)}},
+         {"the first fight",
+          then({untilLogged("setFightCapsule. 1!!"), after(1.1)}),
+          {zoomed(true), hidden("STV3_Capsule?.png"), shows("STV3_CapsFight1.png"),
+           mirrored("STV3_CapsFight1.png", false), turnedTo("STV3_CapsFight1.png", -90),
+           opacity("STV3_BoxingPunch.png", 255, 255)}},
+         {"a punch",
+          then({tapOn("STV3_BoxingPunch.png"), after(0.15)}),
+          {shows("STV3_BoxingEffect.png"), shows("STV3_CapsFight1.png"), sparksFly("partJurmMove.plist"),
+           opacity("STV3_Jurms1.png", 235, 235)}},
+         {"the next punch",
+          then({after(0.6), tapOn("STV3_BoxingPunch.png")}),
+          {shows("STV3_CapsFight2.png"), hidden("STV3_CapsFight1.png"), opacity("STV3_Jurms1.png", 215, 215)}},
+         {"the first germ beaten",
+          then({playUntilHeard("kill_germs_*"), after(0.1)}),
+          {hidden("STV3_Jurms1.png"), showsCount("STV3_Jurms[2-7].png", 6), opacity("STV3_BoxingPunch.png", 150, 150)}},
+         {"the camera back",
+          after(1.1),
+          {zoomed(false), showsCount("STV3_Capsule[1-5].png", 1), hidden("STV3_CapsFight?.png")}},
+         {"the second fight",
+          then({untilLogged("setFightCapsule. 2!!"), after(1.1)}),
+          {zoomed(true), mirrored("STV3_CapsFight?.png"), turnedTo("STV3_CapsFight?.png", 45)}},
+         {"the third fight",
+          then({untilLogged("setFightCapsule. 3!!"), after(1.1)}),
+          {mirrored("STV3_CapsFight?.png", false)}},
+         {"under the passage",
+          then({untilLogged("MoveCapsule. 5!!"), after(1.2)}),
+          {shows("STV3_BGDummy.png"), mirrored("STV3_Capsule?.png"), inFront("STV3_BGDummy.png", "STV3_Capsule?.png")}},
+         {"the sixth fight", then({untilLogged("setFightCapsule. 6!!"), after(0.1)}), {hidden("STV3_BGDummy.png")}},
+         {"walking off",
+          then({untilLogged("MoveCapsule. 7!!"), after(0.5)}),
+          {showsCount("STV3_Capsule[1-5].png", 1), mirrored("STV3_Capsule?.png", false), hidden("STV3_Jurms?.png")}},
+         {"the checklist", then({playUntilRows(1), after(1.3)}), {checklist(3), hidden("STV3_Capsule?.png")}},
+     }},
+    {"StomachMedicineView",
+     {.screen = "StomachMedicineView"},
+     {
+         {"the start",
+          after(2.1),
+          {shows("SMV_Background.png"), patient(Face::sad), shows("HBV_Panel.png"),
+           showsCount("SMV_PnlBottle[1-3].png", 3), hidden("SMV_PnlBottle[45].png"), showsCount("SMV_BottleUp.png", 3),
+           inFront("SMV_BottleUp.png", "SMV_PnlBottle?.png"), hidden("SMV_Medicine?.png"),
+           hidden("ESV_UseGoggles1.png"), buttons(true, false), hintHand()}},
+         {"the next page",
+          then({tapPageButton(true), after(0.6)}),
+          {showsCount("SMV_PnlBottle[45].png", 2), hidden("SMV_PnlBottle[1-3].png"), showsCount("SMV_BottleUp.png", 2),
+           buttons(false, true)}},
+         {"the first page again",
+          then({tapPageButton(false), after(0.6)}),
+          {showsCount("SMV_PnlBottle[1-3].png", 3), hidden("SMV_PnlBottle[45].png"), buttons(true, false)}},
+         {"a dose taken from the second bottle",
+          then({holdOver("SMV_PnlBottle2.png", {300, 700}), after(0.3)}),
+          {at("SMV_Medicine2.png", {300, 760}), showsCount("SMV_Medicine?.png", 1), capsOn(2), hintHand(false),
+           patient(Face::sad)}},
+         {"the dose dropped off the mouth",
+          then({lift(), after(0.6)}),
+          {hidden("SMV_Medicine?.png"), capsOn(3), patient(Face::sad), hintHand(false)}},
+         {"the hint again", after(1.6), {hintHand()}},
+         {"a dose on the mouth",
+          then({dragOn("SMV_PnlBottle3.png", {391, 418}), after(0.1)}),
+          {shows("SMV_Medicine3.png"), patient(Face::mouthOpen), hintHand(false)}},
+         {"swallowed", after(0.8), {hidden("SMV_Medicine?.png"), patient(Face::mouthOpen), capsOn(2)}},
+         {"the smile", after(1.5), {patient(Face::happy)}},
+         {"the checklist", then({playUntilRows(1), after(1.3)}), {checklist(4), patient(Face::happy)}},
+     }},
+    {"MagnifyDemo",
+     {.screen = "MagnifyDemo"},
+     {
+         {"the start",
+          after(0.5),
+          {shows("SSV_Background.png"), inFront("SSV_Background.png", "Common_checkList.png"), xrayViewsShow(0)}},
+         {"a finger down",
+          [](Game& game) { game.down({394, 620}); },
+          {xrayViewAt({100, 512}), xrayOver("SSV_Background.png")}},
+         {"the finger moved", [](Game& game) { game.slide({394, 440}, 10); }, {xrayViewAt({100, 512})}},
+         {"the finger lifted", lift(), {xrayViewsShow(0)}},
+         {"another touch", [](Game& game) { game.down({200, 300}); }, {xrayViewAt({100, 512})}},
+         {"that one lifted", lift(), {xrayViewsShow(0)}},
      }},
 };
 INSTANTIATE_STORYBOARDS(Stomach, kBoard);
