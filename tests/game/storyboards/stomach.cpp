@@ -455,5 +455,100 @@ const Storyboard kBoard[] = {
 };
 INSTANTIATE_STORYBOARDS(Stomach, kBoard);
 
+// The treatment scenes, by what each shows first.
+const std::map<std::string, std::string> kTreatments = {
+    {"StomachTreatmentView1", "STV1_Dirt1.png"},
+    {"StomachTreatmentView2", "STV2_StomachRed.png"},
+    {"StomachTreatmentView3", "STV3_Jurms1.png"},
+};
+
+// A pipe's starting angle, against those that its number allows: odd pieces 0 or 270, even ones 90 or 180.
+std::vector<Seen> pipesInOrder(const Game& game) {
+  std::vector<Seen> pipes;
+  const Sight sight = game.look();
+  std::ranges::copy_if(sight.everything(), std::back_inserter(pipes),
+                       [](const Seen& seen) { return seen.file.starts_with("STV2_PipePart"); });
+  return pipes;
+}
+
+// The first scene's steps by fixed touches, each as soon as it may be taken, to the treatment scene and its start.
+void scanTheBelly(Game& game) {
+  game.wait(0.6);
+  game.drag(game.placeOf("BS_Injection.png"), {480, 430});
+  game.wait(1.1);
+  game.tapOn("BS_Injection.png");
+  game.wait(3.1);
+  game.closeChecklist();
+  game.tapOn("BS_BloodFillEmpty1.png");
+  game.wait(4.1);
+  game.closeChecklist();
+  game.drag({100, game.placeOf("SSV_PnlScanMachin.png").y}, {617, 300});
+  game.wait(0.5);
+  game.drag(game.placeOf("SSV_PnlTube.png"), {617, 400});
+  game.wait(2.9);
+  game.drag({600, 400}, {300, 450});
+  game.wait(0.5);
+  game.down(game.placeOf("SSV_UseSonoMove.png") + kProbeGrip);
+  game.slide({398, 400}, 10);
+  game.up();
+  game.wait(3.6);
+}
+
+const Draw kDraws[] = {
+    {"TreatmentAfterTheScan",
+     {.screen = "StomachSurgeryView"},
+     scanTheBelly,
+     [](Game& game) { return std::vector{game.screen()}; },
+     {"StomachTreatmentView1", "StomachTreatmentView2", "StomachTreatmentView3"},
+     false,
+     [](Game& game, const std::vector<std::string>& drawn) -> std::string {
+       for (const auto& [screen, picture] : kTreatments) {
+         if (game.shows(picture) != (screen == drawn.front()))
+           return fmt::format("{} shows {}", drawn.front(), picture);
+       }
+       return "";
+     },
+     5},
+    {"PipesStartingAngles",
+     {.screen = "StomachTreatmentView2"},
+     playUntilShows("STV2_PopupBG.png"),
+     [](Game& game) {
+       std::vector<std::string> angles;
+       for (const Seen& pipe : pipesInOrder(game)) angles.push_back(fmt::format("{}", std::lround(pipe.rotation)));
+       return angles;
+     },
+     {"0", "90", "180", "270"},
+     true,
+     [](Game& game, const std::vector<std::string>& drawn) -> std::string {
+       const std::vector<Seen> pipes = pipesInOrder(game);
+       if (pipes.size() != 12) return fmt::format("{} pipes show", pipes.size());
+       for (std::size_t k = 0; k < drawn.size(); ++k) {
+         const bool odd = k % 2 == 0;
+         const std::set<std::string> allowed =
+             odd ? std::set<std::string>{"0", "270"} : std::set<std::string>{"90", "180"};
+         if (!allowed.contains(drawn[k])) return fmt::format("pipe {} starts at {}", k + 1, drawn[k]);
+       }
+       return "";
+     },
+     1},
+    {"GermKnockOutSound",
+     {.screen = "StomachTreatmentView3"},
+     playUntilRows(1),
+     [](Game& game) {
+       std::vector<std::string> kills;
+       for (const std::string& sound : game.texts(Event::sound)) {
+         if (fits("kill_germs_*.mp3", sound)) kills.push_back(sound.substr(std::size("kill_germs_") - 1, 1));
+       }
+       return kills;
+     },
+     {"1", "2", "3", "4"},
+     true,
+     [](Game& game, const std::vector<std::string>& drawn) -> std::string {
+       return drawn.size() == 7 && !game.shows("STV3_Jurms?.png") ? "" : fmt::format("{} knock-outs", drawn.size());
+     },
+     3},
+};
+INSTANTIATE_DRAWS(Stomach, kDraws);
+
 }  // namespace
 }  // namespace stage
