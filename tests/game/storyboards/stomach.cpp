@@ -452,6 +452,22 @@ const Storyboard kBoard[] = {
          {"another touch", [](Game& game) { game.down({200, 300}); }, {xrayViewAt({100, 512})}},
          {"that one lifted", lift(), {xrayViewsShow(0)}},
      }},
+    {"StomachSurgeryViewLookThree",
+     {.screen = "StomachSurgeryView", .globals = {{"WhichCharacter", 3}}},
+     {
+         {"the start", after(0.6),
+          {at("Character_3_Shadow.png", {393.22, 470.74}), hidden("Character_1_Shadow.png"), patient(Face::sad)}},
+         {"the first row",
+          [](Game& game) {
+            game.drag(game.placeOf("BS_Injection.png"), {480, 430});
+            game.wait(1.1);
+            game.tapOn("BS_Injection.png");
+            game.wait(3.1);
+          },
+          {checklist(1)}},
+         {"the drip in its place", closeChecklist,
+          {at("BS_BottleStand.png", {84.75, 691.43}), at("BS_BloodFillEmpty1.png", {224.02, 514.3})}},
+     }},
 };
 INSTANTIATE_STORYBOARDS(Stomach, kBoard);
 
