@@ -58,13 +58,6 @@ See xrayOver(const std::string& behind) {
           }};
 }
 
-// A picture shows at so much of its full width, as it unfolds from its left edge.
-[[maybe_unused]] See widthOf(const std::string& pattern, float width, float within = 2) {
-  return {fmt::format("{} shows {} wide", pattern, width), [=](const Game& game) {
-            const auto thing = game.look().find(pattern);
-            return thing && std::abs(thing->box.size().x - width) <= within;
-          }};
-}
 See turnedTo(const std::string& pattern, float angle) {
   return {fmt::format("{} is turned to {}", pattern, angle), [=](const Game& game) {
             const auto thing = game.look().find(pattern);
@@ -72,6 +65,7 @@ See turnedTo(const std::string& pattern, float angle) {
           }};
 }
 
+// Turned by an angle in this range.
 See tilted(const std::string& pattern, float least, float most) {
   return {fmt::format("{} is turned by {} to {}", pattern, least, most), [=](const Game& game) {
             const auto thing = game.look().find(pattern);
@@ -478,7 +472,7 @@ const std::map<std::string, std::string> kTreatments = {
     {"StomachTreatmentView3", "STV3_Jurms1.png"},
 };
 
-// A pipe's starting angle, against those that its number allows: odd pieces 0 or 270, even ones 90 or 180.
+// The pipe pieces in their order of creation, hidden or not.
 std::vector<Seen> pipesInOrder(const Game& game) {
   std::vector<Seen> pipes;
   const Sight sight = game.look();
@@ -519,8 +513,10 @@ const Draw kDraws[] = {
      false,
      [](Game& game, const std::vector<std::string>& drawn) -> std::string {
        for (const auto& [screen, picture] : kTreatments) {
-         if (game.shows(picture) != (screen == drawn.front()))
-           return fmt::format("{} shows {}", drawn.front(), picture);
+         const bool shows = game.shows(picture);
+         if (shows != (screen == drawn.front())) {
+           return fmt::format("{} runs, and {} {}", drawn.front(), picture, shows ? "shows" : "does not show");
+         }
        }
        return "";
      },
@@ -535,6 +531,7 @@ const Draw kDraws[] = {
      },
      {"0", "90", "180", "270"},
      true,
+     // Odd pieces start at 0 or 270, even ones at 90 or 180.
      [](Game& game, const std::vector<std::string>& drawn) -> std::string {
        const std::vector<Seen> pipes = pipesInOrder(game);
        if (pipes.size() != 12) return fmt::format("{} pipes show", pipes.size());
