@@ -65,6 +65,13 @@ See turnedTo(const std::string& pattern, float angle) {
           }};
 }
 
+// The first bar of this picture stands between these percentages.
+See filledBetween(const std::string& pattern, float least, float most) {
+  return {fmt::format("{} is {} to {} % full", pattern, least, most), [=](const Game& game) {
+            const float percent = game.percentOf(pattern);
+            return percent >= least && percent <= most;
+          }};
+}
 // Turned by an angle in this range.
 See tilted(const std::string& pattern, float least, float most) {
   return {fmt::format("{} is turned by {} to {}", pattern, least, most), [=](const Game& game) {
@@ -158,7 +165,8 @@ const Storyboard kBoard[] = {
      {
          {"the start",
           after(0.7),
-          {shows("SSV_Background.png"), shows("BS_Light.png"), shows("Character_1_Shadow.png"), patient(Face::sad),
+          {shows("SSV_Background.png"), at("BS_Light.png", {630.78, 802.93}),
+           at("Character_1_Shadow.png", {390.14, 473.62}), patient(Face::sad),
            shows("BS_PlateInjection.png"), shows("BS_Injection.png"), at("BS_Injection.png", {65.51, 235.66}),
            hidden("BS_InjectionUp.png"), hidden("BS_BottleStand.png"), hidden("BS_BloodFillEmpty1.png"),
            hidden("SSV_PnlScanMachin.png"), hidden("SSV_PnlTube.png"), hidden("SSV_UseSonoMachine.png"),
@@ -170,6 +178,7 @@ const Storyboard kBoard[] = {
          {"the syringe let go there",
           then({lift(), after(0.5)}),
           {at("BS_Injection.png", {65.51, 235.66}), hidden("Round_indication.png"), patient(Face::sad)}},
+         {"the hint again", after(1.1), {hintHand()}},
          {"the syringe in the arm",
           then({playUntilHeard("Panel Entry.mp3"), after(2.1)}),
           {at("BS_Injection.png", {515.07, 401.46}, 3), turnedTo("BS_Injection.png", -30), patient(Face::sick),
@@ -177,7 +186,7 @@ const Storyboard kBoard[] = {
          {"the injection",
           then({playUntilHeard("injection.mp3"), after(0.5)}),
           {shows("BS_InjectionUp.png"), turnedTo("BS_InjectionUp.png", -30), hidden("BS_Injection.png"),
-           shows("BS_InjectionFill.png"), noTapHint()}},
+           filledBetween("BS_InjectionFill.png", 45, 55), noTapHint()}},
          {"the syringe emptied", after(0.6), {hidden("BS_InjectionUp.png"), hidden("BS_InjectionFill.png")}},
          {"the first row",
           then({playUntilRows(1), after(1.3)}),
@@ -188,7 +197,8 @@ const Storyboard kBoard[] = {
            filled(100, "BS_BloodInBottle.png"), tapHint({236.33, 395.32}), patient(Face::sick)}},
          {"the drip running",
           then({playUntilHeard("MeterUp.mp3"), after(1.5)}),
-          {shows("BS_BloodFill.png"), hidden("BS_BloodFillEmpty1.png"), patient(Face::sick), noTapHint()}},
+          {shows("BS_BloodFill.png"), hidden("BS_BloodFillEmpty1.png"), patient(Face::sick), noTapHint(),
+           filledBetween("BS_BloodInBottle.png", 45, 55)}},
          {"the bag drained",
           after(1.6),
           {shows("BS_BloodFillEmpty.png"), hidden("BS_BloodFill.png"), filled(0, "BS_BloodInBottle.png"),
@@ -220,6 +230,7 @@ const Storyboard kBoard[] = {
           then({playUntilHeard("sfxPutItem.mp3", 2), after(0.6)}),
           {hidden("SSV_UseSonoMachine.png"), shows("SSV_UseSonoMove.png"), at("SSV_UseSonoMove.png", {-10, 508.16}),
            shows("SSV_UseTv1.png"), shows("SSV_UseTv2.png"), shows("SSV_UseTv3.png"), xrayViewsShow(0)}},
+         {"the hint over the belly", after(1.5), {hintHand()}},
          {"the probe on the belly",
           holdProbeOver({300, 600}),
           {xrayViewAt({120, 628.16}), xrayOver("SSV_UseTv?.png"), xrayOver("SSV_UseSonoMove.png"),
@@ -259,15 +270,16 @@ const Storyboard kBoard[] = {
          {"the tongs and the bin",
           after(3.5),
           {filled(0, "STV1_StomachLiquid.png"), at("HSV_UseTool1.png", {82.94, 338.52}),
-           at("STV1_DustbinFront.png", {207.87, 125.12}), shows("STV1_DustbinBack.png"), shows("HSV_UseTool1_1.png"),
+           at("STV1_DustbinFront.png", {207.87, 125.12}), shows("STV1_DustbinBack.png"), turnedTo("HSV_UseTool1_1.png", -10),
            inFront("STV1_DustbinFront.png", "STV1_DustbinBack.png"), hintHand()}},
          {"a bit in the tongs",
           then({after(1), holdOver("HSV_UseTool1.png", {305, 280}), after(0.7)}),
           {showsCount("STV1_Dirt[1-5].png", 5), carried("STV1_Dirt2.png", {414.72, 251.78}), shows("arrow.png"),
-           hintHand(false), inFront("HSV_UseTool1.png", "STV1_Dirt?.png")}},
+           hintHand(false), turnedTo("HSV_UseTool1_1.png", 0), inFront("HSV_UseTool1.png", "STV1_Dirt?.png")}},
          {"the bit let go off the bin",
           then({lift(), after(0.4)}),
-          {at("STV1_Dirt2.png", {414.72, 251.78}), hidden("arrow.png"), at("HSV_UseTool1.png", {82.94, 338.52})}},
+          {at("STV1_Dirt2.png", {414.72, 251.78}), hidden("arrow.png"), at("HSV_UseTool1.png", {82.94, 338.52}),
+           turnedTo("HSV_UseTool1_1.png", -10)}},
          {"the first bit in the bin",
           then({playUntilHeard("PutItemInOvenSFX.mp3"), after(0.4)}),
           {hidden("arrow.png"), inFront("STV1_DustbinFront.png", "STV1_Dirt?.png"),
@@ -428,7 +440,8 @@ const Storyboard kBoard[] = {
          {"a dose on the mouth",
           then({dragOn("SMV_PnlBottle3.png", {391, 418}), after(0.1)}),
           {shows("SMV_Medicine3.png"), patient(Face::mouthOpen), hintHand(false)}},
-         {"swallowed", after(0.8), {hidden("SMV_Medicine?.png"), patient(Face::mouthOpen), capsOn(2)}},
+         {"the dose at the mouth", after(0.25), {at("SMV_Medicine3.png", {391.17, 478.42})}},
+         {"swallowed", after(0.55), {hidden("SMV_Medicine?.png"), patient(Face::mouthOpen), capsOn(2)}},
          {"the smile", after(1.5), {patient(Face::happy)}},
          {"the checklist", then({playUntilRows(1), after(1.3)}), {checklist(4), patient(Face::happy)}},
      }},
