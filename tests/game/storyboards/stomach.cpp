@@ -10,23 +10,6 @@ using namespace story;
 
 // The hint hand is out on the screen.
 See hintHand(bool out = true) { return out ? shows("Hand_Indication.png") : hidden("Hand_Indication.png"); }
-// The hint figure that asks for a tap, looping there.
-See tapHint(Vec2 place) {
-  return {fmt::format("the tap hint shows at ({}, {})", place.x, place.y), [=](const Game& game) {
-            return std::ranges::any_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
-              return figure.animation == "Animation_2" && figure.loops && figure.opacity > 0 &&
-                     glm::distance(figure.place, place) < 2;
-            });
-          }};
-}
-See noTapHint() {
-  return {"no tap hint shows", [](const Game& game) {
-            return std::ranges::none_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
-              return figure.opacity > 0 && game.window().contains(figure.place);
-            });
-          }};
-}
-
 // The x-ray views: they have no file, and the mask's width.
 std::vector<Seen> xrayViews(const Game& game) {
   std::vector<Seen> views;
@@ -112,18 +95,6 @@ See sparksFly(const std::string& file) {
           }};
 }
 
-// The next and previous page buttons are active, or not.
-See buttons(bool next, bool previous) {
-  return {fmt::format("the next button is {}active, the previous one {}active", next ? "" : "in", previous ? "" : "in"),
-          [=](const Game& game) {
-            const std::vector<Seen> both = game.look().all("HBV_NextButton.png");
-            if (both.size() != 2) return false;
-            const Seen& right = both[0].centre().x > both[1].centre().x ? both[0] : both[1];
-            const Seen& left = &right == &both[0] ? both[1] : both[0];
-            return !right.flipX && left.flipX && right.opacity == (next ? 255 : 150) &&
-                   left.opacity == (previous ? 255 : 150);
-          }};
-}
 // So many of the bottles that show have their caps on them.
 See capsOn(std::size_t count) {
   return {fmt::format("{} bottles have their caps on", count), [=](const Game& game) {
@@ -182,11 +153,11 @@ const Storyboard kBoard[] = {
          {"the syringe in the arm",
           then({playUntilHeard("Panel Entry.mp3"), after(2.1)}),
           {at("BS_Injection.png", {515.07, 401.46}, 3), turnedTo("BS_Injection.png", -30), patient(Face::sick),
-           hidden("BS_InjectionUp.png"), tapHint({535.07, 401.46})}},
+           hidden("BS_InjectionUp.png"), hintFigure({535.07, 401.46})}},
          {"the injection",
           then({playUntilHeard("injection.mp3"), after(0.5)}),
           {shows("BS_InjectionUp.png"), turnedTo("BS_InjectionUp.png", -30), hidden("BS_Injection.png"),
-           filledBetween("BS_InjectionFill.png", 45, 55), noTapHint()}},
+           filledBetween("BS_InjectionFill.png", 45, 55), noHintFigure()}},
          {"the syringe emptied", after(0.6), {hidden("BS_InjectionUp.png"), hidden("BS_InjectionFill.png")}},
          {"the first row",
           then({playUntilRows(1), after(1.3)}),
@@ -194,10 +165,10 @@ const Storyboard kBoard[] = {
          {"the drip in its place",
           closeChecklist,
           {at("BS_BottleStand.png", {74.75, 691.43}), at("BS_BloodFillEmpty1.png", {214.02, 514.3}),
-           filled(100, "BS_BloodInBottle.png"), tapHint({236.33, 395.32}), patient(Face::sick)}},
+           filled(100, "BS_BloodInBottle.png"), hintFigure({236.33, 395.32}), patient(Face::sick)}},
          {"the drip running",
           then({playUntilHeard("MeterUp.mp3"), after(1.5)}),
-          {shows("BS_BloodFill.png"), hidden("BS_BloodFillEmpty1.png"), patient(Face::sick), noTapHint(),
+          {shows("BS_BloodFill.png"), hidden("BS_BloodFillEmpty1.png"), patient(Face::sick), noHintFigure(),
            filledBetween("BS_BloodInBottle.png", 45, 55)}},
          {"the bag drained",
           after(1.6),
@@ -421,14 +392,14 @@ const Storyboard kBoard[] = {
           {shows("SMV_Background.png"), patient(Face::sad), shows("HBV_Panel.png"),
            showsCount("SMV_PnlBottle[1-3].png", 3), hidden("SMV_PnlBottle[45].png"), showsCount("SMV_BottleUp.png", 3),
            inFront("SMV_BottleUp.png", "SMV_PnlBottle?.png"), hidden("SMV_Medicine?.png"),
-           hidden("ESV_UseGoggles1.png"), buttons(true, false), hintHand()}},
+           hidden("ESV_UseGoggles1.png"), arrows(150, 255), hintHand()}},
          {"the next page",
           then({tapPageButton(true), after(0.6)}),
           {showsCount("SMV_PnlBottle[45].png", 2), hidden("SMV_PnlBottle[1-3].png"), showsCount("SMV_BottleUp.png", 2),
-           buttons(false, true)}},
+           arrows(255, 150)}},
          {"the first page again",
           then({tapPageButton(false), after(0.6)}),
-          {showsCount("SMV_PnlBottle[1-3].png", 3), hidden("SMV_PnlBottle[45].png"), buttons(true, false)}},
+          {showsCount("SMV_PnlBottle[1-3].png", 3), hidden("SMV_PnlBottle[45].png"), arrows(150, 255)}},
          {"a dose taken from the second bottle",
           then({holdOver("SMV_PnlBottle2.png", {300, 700}), after(0.3)}),
           {at("SMV_Medicine2.png", {300, 760}), showsCount("SMV_Medicine?.png", 1), capsOn(2), hintHand(false),
