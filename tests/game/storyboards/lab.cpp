@@ -84,6 +84,35 @@ Reach dragFrom(Vec2 from, Vec2 to) {
   return [=](Game& game) { game.drag(from, to); };
 }
 
+// The front-most that shows is turned within these degrees.
+See turnedWithin(const std::string& pattern, float least, float most) {
+  return {fmt::format("{} is turned from {} to {} degrees", pattern, least, most), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && thing->rotation >= least && thing->rotation <= most;
+          }};
+}
+
+// One that shows stands there at this opacity, mirrored across or not.
+See looksAt(const std::string& pattern, Vec2 place, int opacity, bool mirrored) {
+  return {fmt::format("a {} stands at ({}, {}) at opacity {}{}", pattern, place.x, place.y, opacity,
+                      mirrored ? ", facing the other way" : ""),
+          [=](const Game& game) {
+            return std::ranges::any_of(game.look().all(pattern), [&](const Seen& thing) {
+              return glm::distance(thing.place, place) < 1 && thing.opacity == opacity && thing.flipX == mirrored;
+            });
+          }};
+}
+
+// Neither the hint layer's figure nor any of its pictures is there at all.
+const See kNoHintLayer{"the screen has no hint layer", [](const Game& game) {
+                         const Sight sight = game.look();
+                         return sight.skeletons("Hand_Indicat*").empty() &&
+                                std::ranges::none_of(sight.everything(), [](const Seen& thing) {
+                                  return fits("Hand_Indication.png", thing.file) ||
+                                         fits("Round_indication.png", thing.file);
+                                });
+                       }};
+
 See screenIs(std::set<std::string> screens) {
   return {fmt::format("one of {} screens runs", screens.size()),
           [=](const Game& game) { return screens.contains(game.screen()); }};
@@ -221,7 +250,292 @@ const Storyboard kBench{
         {"a treatment", after(1.1), {screenIs({"LabJurmKillView1", "LabJurmKillView2", "LabJurmKillView3"})}},
     }};
 
-const Storyboard kBoards[] = {kBench};
+// ---- The germ hunt in the dark.
+
+constexpr Vec2 kAboveTheGerms{384, 1040};  // the lens floats over the room's top, where no germ wanders
+
+// So many germs show under the darkness, and each one's glowing eyes show over it, on the germ.
+See glowingEyes(std::size_t germs) {
+  return {fmt::format("{} germs' eyes glow over the darkness", germs), [=](const Game& game) {
+            const Sight sight = game.look();
+            const std::vector<Seen>& things = sight.everything();
+            const auto dark = std::ranges::find_if(
+                things, [](const Seen& thing) { return thing.showing && thing.file == "LJV1_BlackMask.png"; });
+            std::size_t found = 0;
+            for (int kind = 1; kind <= 5; ++kind) {
+              const auto germ = sight.find(fmt::format("LJV1_Jurms{}.png", kind));
+              if (!germ) continue;
+              ++found;
+              const bool glowing = std::any_of(dark, things.end(), [&](const Seen& thing) {
+                return thing.showing && thing.file == fmt::format("LJV1_JurmsEye{}.png", kind) &&
+                       glm::distance(thing.centre(), germ->centre()) < 2;
+              });
+              if (dark == things.end() || !glowing) return false;
+            }
+            return found == germs;
+          }};
+}
+
+// The puff of a kill is that of a germ that has gone.
+const See kPuffOfTheKilled{"the kill's puff is that of the germ that has gone", [](const Game& game) {
+                             const auto puff = game.look().find("LJV1_Kill?Anim?.png");
+                             return puff && !game.shows(fmt::format("LJV1_Jurms{}.png", puff->file[8]));
+                           }};
+
+const Storyboard kDarkHunt{
+    "LabJurmKillView1",
+    {.screen = "LabJurmKillView1"},
+    {
+        {"the start",
+         atStart,
+         {shows("LJV1_BlackMask.png"), at("LJV1_Mirror.png", game::kCentre), at("LJV1_MirrorUp.png", game::kCentre),
+          inFront("LJV1_Mirror.png", "LJV1_BlackMask.png"), inFront("LJV1_MirrorUp.png", "LJV1_Mirror.png"),
+          inFront("BCM_Progressback.png", "LJV1_BlackMask.png"), filled(0), hidden("LJV1_Jurms?.png"),
+          hidden("LJV1_JurmsEye?.png"), kNoHintLayer, hidden("Common_checkList.png")}},
+        {"the first germ shows how",
+         after(1.05),
+         {at("LJV1_Jurms1.png", game::kCentre), showsCount("LJV1_Jurms?.png", 1),
+          at("LJV1_JurmsEye1.png", game::kCentre), inFront("LJV1_Jurms1.png", "LJV1_BlackMask.png"),
+          inFront("LJV1_JurmsEye1.png", "LJV1_Jurms1.png")}},
+        {"it is killed", after(0.98), {hidden("LJV1_Jurms?.png"), at("LJV1_Kill1Anim1.png", game::kCentre), filled(0)}},
+        {"its puff", after(0.12), {at("LJV1_Kill1Anim2.png", game::kCentre), hidden("LJV1_Kill1Anim1.png")}},
+        {"the five germs in the dark",
+         after(1),
+         {glowingEyes(5), inFront("LJV1_BlackMask.png", "LJV1_Jurms?.png"), hidden("LJV1_Kill?Anim?.png")}},
+        {"the lens held where no germ goes",
+         then({[](Game& game) { game.down(kAboveTheGerms); }, after(2.5)}),
+         {at("LJV1_MirrorUp.png", kAboveTheGerms + Vec2{0, 100}), at("LJV1_Mirror.png", kAboveTheGerms + Vec2{0, 100}),
+          glowingEyes(5), filled(0)}},
+        {"the first kill",
+         playUntilHeard("kill_germs_*", 2),
+         {glowingEyes(4), kPuffOfTheKilled, inFront("LJV1_Kill?Anim?.png", "LJV1_BlackMask.png")}},
+        {"its step on the bar", after(0.6), {filled(20), hidden("LJV1_Kill?Anim?.png")}},
+        {"the last kill",
+         playUntilHeard("kill_germs_*", 6),
+         {glowingEyes(0), kPuffOfTheKilled, shows("LJV1_BlackMask.png")}},
+        {"the darkness lifted",
+         after(1.05),
+         {filled(100), hidden("LJV1_BlackMask.png"), hidden("LJV1_Mirror.png"), hidden("LJV1_MirrorUp.png"),
+          showsCount("FSV1_BloodShell2.png", 5), hidden("LJV1_JurmsEye?.png"), hidden("Common_checkList.png")}},
+        {"row 3", after(2.8), {checklist(3), showsCount("FSV1_BloodShell2.png", 5)}},
+    }};
+
+// ---- The falling germs.
+
+constexpr const char* kGerms = "FSB2_Jurms?.png";
+const See kNoCells = hidden("[FL][SJ]V[12]_BloodShell*.png");
+const See kCellsFall = shows("[FL][SJ]V[12]_BloodShell*.png");
+
+// The germ on the poster: the one drawn over its frame.
+std::optional<Seen> wantedOf(const Sight& sight) {
+  const auto frame = sight.find("DBM_PhotoFrame.png");
+  if (!frame) return {};
+  const std::vector<Seen>& things = sight.everything();
+  const auto after = std::ranges::find_if(things, [&](const Seen& thing) { return thing.node == frame->node; });
+  const auto germ = std::find_if(after, things.end(), [&](const Seen& thing) {
+    return thing.showing && fits(kGerms, thing.file) && !thing.box.overlap(frame->box).empty();
+  });
+  return germ == things.end() ? std::nullopt : std::optional(*germ);
+}
+
+See wanted(int kind) {
+  return {fmt::format("the poster shows germ {}", kind), [=](const Game& game) {
+            const auto germ = wantedOf(game.look());
+            return germ && germ->file == fmt::format("FSB2_Jurms{}.png", kind);
+          }};
+}
+const See kNoneWanted{"the poster shows no germ", [](const Game& game) { return !wantedOf(game.look()); }};
+
+// The germs that fall, as they show below the top of the window.
+std::vector<Seen> fallingGerms(const Sight& sight) {
+  const auto poster = wantedOf(sight);
+  std::vector<Seen> germs;
+  for (const Seen& germ : sight.all(kGerms)) {
+    if ((!poster || germ.node != poster->node) && germ.centre().y < 1024) germs.push_back(germ);
+  }
+  return germs;
+}
+
+// Waits until a germ of this picture has sunk clear of the bar, and taps it.
+Reach tapFalling(std::string picture) {
+  return [=](Game& game) {
+    for (double waited = 0; waited < 60; waited += 0.1) {
+      for (const Seen& germ : fallingGerms(game.look())) {
+        if (germ.file == picture && germ.centre().y > 100 && germ.centre().y < 700) return game.tap(germ.centre());
+      }
+      game.wait(0.1);
+    }
+    ADD_FAILURE() << "no " << picture << " fell";
+  };
+}
+
+const Storyboard kGermPicking{
+    "LabJurmKillView2",
+    {.screen = "LabJurmKillView2"},
+    {
+        {"the start",
+         atStart,
+         {shows("DBM_PhotoFrame.png"), wanted(1), sized("FSB2_Jurms1.png", {103.6, 103.6}),
+          at("FSB2_Jurms1.png", {710.65, 933.42}, 300), standsAt("FSB2_Jurms1.png", game::kCentre),
+          showsCount(kGerms, 2), filled(0), kNoCells, kNoHintFigure, hidden("FSB2_JurmsKill?.png")}},
+        {"the poster swings", after(0.75), {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1)}},
+        {"the hint", after(1.35), {hintTaps({424, 512})}},
+        {"nothing falls before the first germ is tapped", after(4), {showsCount(kGerms, 2), kNoCells}},
+        {"the first germ tapped",
+         tapAt(game::kCentre),
+         {showsCount(kGerms, 1), wanted(1), at("FSB2_JurmsKill1.png", game::kCentre), kNoHintFigure, filled(0)}},
+        {"its picture fades", after(0.5), {opacity("FSB2_JurmsKill1.png", 100, 160)}},
+        {"germs and blood cells fall", after(4), {showsCount(kGerms, 2), kCellsFall, hidden("FSB2_JurmsKill?.png")}},
+        {"a germ that is not wanted tapped",
+         then({tapFalling("FSB2_Jurms4.png"), after(0.3)}),
+         {wanted(1), shows("FSB2_Jurms4.png"), hidden("FSB2_JurmsKill?.png"), filled(0)}},
+        {"a wanted germ tapped",
+         then({after(0.8), tapFalling("FSB2_Jurms1.png")}),
+         {shows("FSB2_JurmsKill1.png"), wanted(1)}},
+        {"the poster empties", after(0.25), {kNoneWanted}},
+        {"a new germ is wanted",
+         after(2),
+         {filled(5), shows("DBM_PhotoFrame.png"), sized("FSB2_Jurms?.png", {103.6, 103.6})}},
+        {"the bar full",
+         playUntil("a full bar", [](const Game& game) { return game.percentOf() == 100; }),
+         {hidden("Common_checkList.png")}},
+        {"row 3", after(2.8), {checklist(3)}},
+    }};
+
+constexpr Vec2 kGunFoot{384, -310};  // on the tall screen
+
+// Taps the lowest germ clear of the bar, and keeps where it was.
+Reach shootLowest(std::shared_ptr<Seen> shot) {
+  return [=](Game& game) {
+    std::optional<Seen> lowest;
+    for (const Seen& germ : game.look().all(kGerms)) {
+      if (germ.centre().y > 300 && germ.centre().y < 750 && (!lowest || germ.centre().y < lowest->centre().y)) {
+        lowest = germ;
+      }
+    }
+    ASSERT_TRUE(lowest) << "no germ to shoot";
+    *shot = *lowest;
+    game.tap(lowest->centre());
+  };
+}
+
+// The gun has turned towards the germ that was shot, which stands still.
+See aimsAt(std::shared_ptr<Seen> shot) {
+  return {"the gun has turned towards the germ that was shot", [=](const Game& game) {
+            const auto gun = game.look().find("LBV3_GunUse.png");
+            const Vec2 way = shot->centre() - kGunFoot;
+            return gun && std::abs(gun->rotation - glm::degrees(std::atan2(way.x, way.y))) < 8 &&
+                   std::abs(gun->rotation) > 1 && standsAt(shot->file, shot->place).holds(game);
+          }};
+}
+
+// The shot flies from the gun towards the germ, turned as the gun is.
+See shotAt(std::shared_ptr<Seen> shot) {
+  return {"the shot flies towards the germ", [=](const Game& game) {
+            const Sight sight = game.look();
+            const auto fire = sight.find("LBV3_GunFire.png");
+            const auto gun = sight.find("LBV3_GunUse.png");
+            return fire && gun && std::abs(fire->rotation - gun->rotation) < 0.5f &&
+                   glm::distance(fire->place, shot->place) < glm::distance(kGunFoot, shot->place);
+          }};
+}
+
+See killedAt(std::shared_ptr<Seen> shot) {
+  return {"the shot germ has gone, and its dizzy picture shows in its place", [=](const Game& game) {
+            const std::string dizzy = "FSB2_JurmsKill" + shot->file.substr(10);
+            return standsAt(dizzy, shot->place).holds(game) && !standsAt(shot->file, shot->place).holds(game);
+          }};
+}
+
+const auto kShot = std::make_shared<Seen>();
+
+const Storyboard kGermGun{
+    "LabJurmKillView3",
+    {.screen = "LabJurmKillView3"},
+    {
+        {"the start",
+         atStart,
+         {at("LBV3_GunUse.png", kGunFoot), turned("LBV3_GunUse.png", 0), filled(0), hidden(kGerms), kNoCells,
+          kNoHintFigure, kNoHintHand}},
+        {"germs and blood cells fall",
+         after(6),
+         {showsCount(kGerms, 2), kCellsFall, inFront("BCM_Progressback.png", kGerms), turned("LBV3_GunUse.png", 0)}},
+        {"a germ shot at", then({shootLowest(kShot), after(0.3)}), {aimsAt(kShot), hidden("LBV3_GunFire.png")}},
+        {"the shot", after(0.5), {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png")}},
+        {"the germ hit", after(0.6), {killedAt(kShot), hidden("LBV3_GunFire.png")}},
+        {"its step on the bar", after(1.1), {filled(5), hidden("FSB2_JurmsKill?.png")}},
+        {"the last germ hit", playUntilHeard("kill_germs_*", 20), {shows("LBV3_GunUse.png")}},
+        {"the gun folded away", after(0.35), {hidden("LBV3_GunUse.png"), hidden("Common_checkList.png")}},
+        {"row 3", after(2.95), {checklist(3), filled(100)}},
+    }};
+
+// ---- The syrup care.
+
+constexpr Vec2 kNext{717.82, -4.11}, kPrevious{58.37, -4.11};  // on the tall screen
+constexpr Vec2 kFourthHome{221.73, -64.75}, kPouring{539.65, 492.04}, kSpoonPlace{200.7, 373.83};
+constexpr Vec2 kTarget{388.1, 560.78}, kMouth{391.17, 489.74};
+
+See page(int page) {
+  const bool first = page == 0;
+  return {fmt::format("page {} of the syrups", page + 1), [=](const Game& game) {
+            return game.look().all(first ? "HSD_PnlItem[123].png" : "HSD_PnlItem[45].png").size() ==
+                       (first ? 3u : 2u) &&
+                   !game.shows(first ? "HSD_PnlItem[45].png" : "HSD_PnlItem[123].png") &&
+                   looksAt("HBV_NextButton.png", kNext, first ? 255 : 150, false).holds(game) &&
+                   looksAt("HBV_NextButton.png", kPrevious, first ? 150 : 255, true).holds(game);
+          }};
+}
+
+const Storyboard kSyrup{
+    "HairSyrupDrink",
+    {.screen = "HairSyrupDrink"},
+    {
+        {"the start",
+         atStart,
+         {patient(Face::sad), page(0), showsCount("HSD_PnlItemOpen.png", 3), hidden("HSD_SpoonUse.png"),
+          hidden("HSD_SpoonDrink?.png"), filled(0, "HSD_SyrupAnim1.png"), inFront("HSD_PnlItem?.png", "HBV_Panel.png"),
+          inFront("HSD_PnlItemOpen.png", "HSD_PnlItem?.png"), inFront("HBV_Panel.png", "Character_1_Body.png"),
+          kNoHintHand}},
+        {"the hint", after(2.3), {hintGlides({201.73, -64.75}, kTarget), patient(Face::sad)}},
+        {"the next page", then({tapAt(kNext), after(0.35)}), {page(1), showsCount("HSD_PnlItemOpen.png", 2)}},
+        {"the dim next button tapped", then({after(0.3), tapAt(kNext), after(0.35)}), {page(1)}},
+        {"the first page again", then({tapAt(kPrevious), after(0.35)}), {page(0)}},
+        {"a syrup taken",
+         then({after(0.3), tapAt(kNext), after(0.6), holdOver("HSD_PnlItem4.png", {650, 150})}),
+         {at("HSD_PnlItem4.png", {650, 150}), showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand}},
+        {"it let go short",
+         then({lift(), after(0.25)}),
+         {standsAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
+        {"its hint again", after(2.6), {hintGlides({201.73, -64.75}, kTarget)}},
+        {"it poured",
+         then({dragOn("HSD_PnlItem4.png", kTarget), after(0.55)}),
+         {at("HSD_PnlItem4.png", kPouring), turned("HSD_PnlItem4.png", -90), showsCount("HSD_PnlItemOpen.png", 1),
+          at("HSD_SpoonUse.png", kSpoonPlace), kNoHintHand}},
+        {"its stream",
+         after(0.5),
+         {filled(100, "HSD_SyrupAnim4.png"), shows("HSD_SyrupAnim4.png"), hidden("HSD_SyrupAnim[1235].png"),
+          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png")}},
+        {"the other page's button tapped", then({tapAt(kPrevious), after(0.4)}), {shows("HSD_PnlItem4.png")}},
+        {"the spoon filled",
+         after(3.2),
+         {at("HSD_PnlItem4.png", kFourthHome), turned("HSD_PnlItem4.png", 0), showsCount("HSD_PnlItemOpen.png", 2),
+          filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)}},
+        {"the spoon's hint", after(1.3), {hintGlides(kSpoonPlace, kMouth)}},
+        {"the spoon let go short",
+         then({dragFrom(kSpoonPlace, {150, 200}), after(0.6)}),
+         {at("HSD_SpoonUse.png", kSpoonPlace), shows("HSD_SpoonDrink4.png"), patient(Face::sad)}},
+        {"the spoon at the mouth",
+         then({dragFrom(kSpoonPlace, kMouth), after(0.55)}),
+         {at("HSD_SpoonUse.png", {307.2, 472.08}), patient(Face::mouthOpen),
+          plays("jsonCharacter*", "Mouth_Open", true), shows("HSD_SpoonDrink4.png"), kNoHintHand}},
+        {"drunk", after(1.1), {hidden("HSD_SpoonDrink?.png"), patient(Face::mouthOpen)}},
+        {"the spoon gone",
+         after(2),
+         {hidden("HSD_SpoonUse.png"), patient(Face::happy), plays("jsonCharacter*", "Happy", true)}},
+        {"row 4", after(1.3), {checklist(4), patient(Face::happy)}},
+    }};
+
+const Storyboard kBoards[] = {kBench, kDarkHunt, kGermPicking, kGermGun, kSyrup};
 INSTANTIATE_STORYBOARDS(Lab, kBoards);
 
 }  // namespace
