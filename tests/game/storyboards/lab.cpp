@@ -538,5 +538,103 @@ const Storyboard kSyrup{
 const Storyboard kBoards[] = {kBench, kDarkHunt, kGermPicking, kGermGun, kSyrup};
 INSTANTIATE_STORYBOARDS(Lab, kBoards);
 
+// ---- What the screens draw.
+
+// Which quarter of the room a place lies in.
+std::string quarterOf(Vec2 place) {
+  return fmt::format("{} {}", place.x < game::kCentre.x ? "left" : "right", place.y < 450 ? "low" : "high");
+}
+const std::set<std::string> kQuarters{"left low", "left high", "right low", "right high"};
+
+// Where each of the five germs in the dark stands.
+std::vector<std::string> darkGermQuarters(Game& game) {
+  std::vector<std::string> quarters;
+  for (int kind = 1; kind <= 5; ++kind) {
+    if (const auto germ = game.look().find(fmt::format("LJV1_Jurms{}.png", kind))) {
+      quarters.push_back(quarterOf(germ->centre()));
+    }
+  }
+  return quarters;
+}
+
+// The germs wander only within the room.
+std::string outOfTheRoom(Game& game, const std::vector<std::string>&) {
+  for (const Seen& germ : game.look().all("LJV1_Jurms?.png")) {
+    const Vec2 place = germ.centre();
+    if (place.x < -5 || place.x > 773 || place.y < -5 || place.y > 905) {
+      return fmt::format("{} stands at ({}, {})", germ.file, place.x, place.y);
+    }
+  }
+  return glowingEyes(5).holds(game) ? "" : "not every germ's eyes glow on it";
+}
+
+// A germ's or a blood cell's way down lies between its lanes at the top and at the bottom.
+std::string outOfTheLanes(Game& game, const std::vector<std::string>&) {
+  const Sight sight = game.look();
+  std::vector<Seen> falling = fallingGerms(sight);
+  std::ranges::copy(sight.all("[FL][SJ]V[12]_BloodShell*.png"), std::back_inserter(falling));
+  for (const Seen& thing : falling) {
+    if (thing.centre().x < 99 || thing.centre().x > 671) {
+      return fmt::format("{} falls at x {}", thing.file, thing.centre().x);
+    }
+  }
+  return "";
+}
+
+std::vector<std::string> files(const std::vector<Seen>& things) {
+  std::vector<std::string> files;
+  for (const Seen& thing : things) files.push_back(thing.file);
+  return files;
+}
+
+const Draw kDraws[] = {
+    {"Treatment",
+     {.screen = "LaboratoryView"},
+     playUntil("a treatment", [](const Game& game) { return game.screen() != "LaboratoryView"; }),
+     [](Game& game) { return std::vector{game.screen()}; },
+     {"LabJurmKillView1", "LabJurmKillView2", "LabJurmKillView3"},
+     false,
+     nullptr,
+     5},
+    {"DarkGermPlaces", {.screen = "LabJurmKillView1"}, after(3.05), darkGermQuarters, kQuarters, true, outOfTheRoom, 2},
+    {"DarkGermGoals", {.screen = "LabJurmKillView1"}, after(12.9), darkGermQuarters, kQuarters, true, outOfTheRoom, 4},
+    {"WantedGerm",
+     {.screen = "LabJurmKillView2"},
+     then({tapAt(game::kCentre), tapFalling("FSB2_Jurms1.png"), after(2.3)}),
+     [](Game& game) {
+       const auto germ = wantedOf(game.look());
+       return germ ? std::vector{germ->file} : std::vector<std::string>{};
+     },
+     {"FSB2_Jurms1.png", "FSB2_Jurms2.png", "FSB2_Jurms3.png", "FSB2_Jurms4.png"},
+     false,
+     nullptr,
+     7},
+    {"PickedGermKinds",
+     {.screen = "LabJurmKillView2"},
+     then({tapAt(game::kCentre), after(12)}),
+     [](Game& game) { return files(fallingGerms(game.look())); },
+     {"FSB2_Jurms1.png", "FSB2_Jurms4.png"},
+     false,
+     outOfTheLanes,
+     6},
+    {"BloodCells",
+     {.screen = "LabJurmKillView2"},
+     then({tapAt(game::kCentre), after(9.1)}),
+     [](Game& game) { return files(game.look().all("[FL][SJ]V[12]_BloodShell*.png")); },
+     {"FSV1_BloodShell2.png", "FSV1_BloodShell4.png", "LJV2_BloodShell.png"},
+     true,
+     outOfTheLanes,
+     1},
+    {"ShotGermKinds",
+     {.screen = "LabJurmKillView3"},
+     after(11.2),
+     [](Game& game) { return files(game.look().all(kGerms)); },
+     {"FSB2_Jurms1.png", "FSB2_Jurms2.png", "FSB2_Jurms3.png", "FSB2_Jurms4.png"},
+     true,
+     outOfTheLanes,
+     4},
+};
+INSTANTIATE_DRAWS(Lab, kDraws);
+
 }  // namespace
 }  // namespace stage
