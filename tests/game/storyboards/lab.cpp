@@ -22,12 +22,13 @@ const See kNoHintFigure{"the hint figure has gone", [](const Game& game) {
                                                       [](const Animated& figure) { return figure.opacity > 0; });
                         }};
 
-// The hint layer's hand shows somewhere on its way from one place to the other.
-See hintGlides(Vec2 from, Vec2 to) {
-  return {fmt::format("the hint hand glides from ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y),
+// The hint layer's hand shows at this size, somewhere on its way from one place to the other.
+See hintGlides(Vec2 from, Vec2 to, float scale) {
+  constexpr Vec2 kHandSize{220, 260};
+  return {fmt::format("the hint hand glides from ({}, {}) to ({}, {}) at {}", from.x, from.y, to.x, to.y, scale),
           [=](const Game& game) {
             const auto hand = game.look().find("Hand_Indication.png");
-            if (!hand) return false;
+            if (!hand || glm::distance(hand->box.size(), kHandSize * scale) > 1) return false;
             const float along =
                 std::clamp(glm::dot(hand->place - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
             return glm::distance(hand->place, from + along * (to - from)) < 2;
@@ -194,7 +195,7 @@ const Storyboard kBench{
                    [](const Game& game) { return game.look().any("LV_BloodTube.png").opacity == 255; }),
          {showsCount("LV_Drop[1-3].png", 3), hidden("LV_Drop4.png"), opacity("LV_BloodTube.png", 255),
           filled(0, "LV_BottleDropColor3.png"), hidden("Common_checkList.png")}},
-        {"the tube's hint", after(1.3), {hintGlides(kTubeHome, kTubeTarget), kNoHintFigure}},
+        {"the tube's hint", after(1.3), {hintGlides(kTubeHome, kTubeTarget, 0.4), kNoHintFigure}},
         {"the tube held wide of the dish",
          holdOver("LV_BloodTube.png", {250, 600}),
          {shows("LV_TubeUse1.png"), at("LV_TubeUse1.png", {250, 600}), turned("LV_TubeUse1.png", 0),
@@ -211,11 +212,11 @@ const Storyboard kBench{
         {"the stick has come",
          closeChecklist,
          {at("LV_StickUse1.png", kStickHome), turned("LV_StickUse1.png", 0), hidden("Common_checkList.png")}},
-        {"the stick's hint", after(1), {hintGlides({646.14, 227.98}, {393.22, 284.02})}},
+        {"the stick's hint", after(1), {hintGlides({646.14, 227.98}, {393.22, 284.02}, 0.4)}},
         {"half stirred",
          stirTo(120),
          {opacity("LV_PlateColorDrops.png", 120, 120), opacity("LV_Drop?.png", 195, 195), shows("LV_StickUse1.png"),
-          turned("LV_StickUse1.png", 20), hintGlides({272.38, 260.99}, {512, 264.83})}},
+          turned("LV_StickUse1.png", 20), hintGlides({272.38, 260.99}, {512, 264.83}, 0.5)}},
         {"the stick stained", stirTo(160), {shows("LV_StickUse2.png"), hidden("LV_StickUse1.png")}},
         {"the stick let go",
          then({lift(), after(0.55)}),
@@ -227,7 +228,7 @@ const Storyboard kBench{
         {"row 2", after(1.3), {checklist(2)}},
         {"the second dish's hint",
          then({closeChecklist, after(1.2)}),
-         {hintGlides({389.12, 191.14}, {385.02, 281.72})}},
+         {hintGlides({389.12, 191.14}, {385.02, 281.72}, 0.4)}},
         {"the second dish let go short",
          then({dragFrom(kUnderTheDish, {600, 100}), after(0.55)}),
          {at("LV_PlateDrop.png", kFrontOfBench), showsCount("LV_PlateDrop.png", 2), hidden("LV_PlateMix.png")}},
@@ -239,7 +240,7 @@ const Storyboard kBench{
          after(3),
          {shows("LV_BloodMachine.png"), at("LV_PlateMix.png", kFrontOfBench), hidden("LV_Bottle?.png"),
           hidden("LV_BottleBack?.png"), hidden("LV_BottleFunnel.png")}},
-        {"the machine's hint", after(1.5), {hintGlides({381.95, 201.12}, {396.29, 469.01})}},
+        {"the machine's hint", after(1.5), {hintGlides({381.95, 201.12}, {396.29, 469.01}, 0.5)}},
         {"the mixed dish let go short",
          then({dragOn("LV_PlateMix.png", {600, 300}), after(0.55)}),
          {at("LV_PlateMix.png", kFrontOfBench), sized("LV_PlateMix.png", {250, 96})}},
@@ -344,6 +345,11 @@ See wanted(int kind) {
             return germ && germ->file == fmt::format("FSB2_Jurms{}.png", kind);
           }};
 }
+// The germ on the poster is drawn at 0.7 of a falling germ's 148 units, however the poster has swung.
+const See kSmallOnThePoster{"the poster's germ is smaller than those that fall", [](const Game& game) {
+                              const auto germ = wantedOf(game.look());
+                              return germ && germ->box.size().x > 103 && germ->box.size().x < 134;
+                            }};
 const See kNoneWanted{"the poster shows no germ", [](const Game& game) { return !wantedOf(game.look()); }};
 
 // The germs that fall, as they show below the top of the window.
@@ -375,9 +381,9 @@ const Storyboard kGermPicking{
     {
         {"the start",
          atStart,
-         {shows("DBM_PhotoFrame.png"), wanted(1), sized("FSB2_Jurms1.png", {103.6, 103.6}),
-          at("FSB2_Jurms1.png", {710.65, 933.42}, 300), standsAt("FSB2_Jurms1.png", game::kCentre),
-          showsCount(kGerms, 2), filled(0), kNoCells, kNoHintFigure, hidden("FSB2_JurmsKill?.png")}},
+         {shows("DBM_PhotoFrame.png"), wanted(1), kSmallOnThePoster, at("FSB2_Jurms1.png", {710.65, 933.42}, 300),
+          standsAt("FSB2_Jurms1.png", game::kCentre), showsCount(kGerms, 2), filled(0), kNoCells, kNoHintFigure,
+          hidden("FSB2_JurmsKill?.png")}},
         {"the poster swings", after(0.75), {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1)}},
         {"the hint", after(1.35), {hintTaps({424, 512})}},
         {"nothing falls before the first germ is tapped", after(4), {showsCount(kGerms, 2), kNoCells}},
@@ -393,9 +399,7 @@ const Storyboard kGermPicking{
          then({after(0.8), tapFalling("FSB2_Jurms1.png")}),
          {shows("FSB2_JurmsKill1.png"), wanted(1)}},
         {"the poster empties", after(0.25), {kNoneWanted}},
-        {"a new germ is wanted",
-         after(2),
-         {filled(5), shows("DBM_PhotoFrame.png"), sized("FSB2_Jurms?.png", {103.6, 103.6})}},
+        {"a new germ is wanted", after(2), {filled(5), shows("DBM_PhotoFrame.png"), kSmallOnThePoster}},
         {"the bar full",
          playUntil("a full bar", [](const Game& game) { return game.percentOf() == 100; }),
          {hidden("Common_checkList.png")}},
@@ -424,8 +428,9 @@ See aimsAt(std::shared_ptr<Seen> shot) {
   return {"the gun has turned towards the germ that was shot", [=](const Game& game) {
             const auto gun = game.look().find("LBV3_GunUse.png");
             const Vec2 way = shot->centre() - kGunFoot;
-            return gun && std::abs(gun->rotation - glm::degrees(std::atan2(way.x, way.y))) < 8 &&
-                   std::abs(gun->rotation) > 1 && standsAt(shot->file, shot->place).holds(game);
+            // It aims by the touch in the window, which the tall screen squashes: near enough.
+            return gun && std::abs(gun->rotation - glm::degrees(std::atan2(way.x, way.y))) < 2 &&
+                   gun->rotation * way.x > 0 && standsAt(shot->file, shot->place).holds(game);
           }};
 }
 
@@ -496,7 +501,7 @@ const Storyboard kSyrup{
           hidden("HSD_SpoonDrink?.png"), filled(0, "HSD_SyrupAnim1.png"), inFront("HSD_PnlItem?.png", "HBV_Panel.png"),
           inFront("HSD_PnlItemOpen.png", "HSD_PnlItem?.png"), inFront("HBV_Panel.png", "Character_1_Body.png"),
           kNoHintHand}},
-        {"the hint", after(2.3), {hintGlides({201.73, -64.75}, kTarget), patient(Face::sad)}},
+        {"the hint", after(2.3), {hintGlides({201.73, -64.75}, kTarget, 0.4), patient(Face::sad)}},
         {"the next page", then({tapAt(kNext), after(0.35)}), {page(1), showsCount("HSD_PnlItemOpen.png", 2)}},
         {"the dim next button tapped", then({after(0.3), tapAt(kNext), after(0.35)}), {page(1)}},
         {"the first page again", then({tapAt(kPrevious), after(0.35)}), {page(0)}},
@@ -506,7 +511,7 @@ const Storyboard kSyrup{
         {"it let go short",
          then({lift(), after(0.25)}),
          {standsAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
-        {"its hint again", after(2.6), {hintGlides({201.73, -64.75}, kTarget)}},
+        {"its hint again", after(2.6), {hintGlides({201.73, -64.75}, kTarget, 0.4)}},
         {"it poured",
          then({dragOn("HSD_PnlItem4.png", kTarget), after(0.55)}),
          {at("HSD_PnlItem4.png", kPouring), turned("HSD_PnlItem4.png", -90), showsCount("HSD_PnlItemOpen.png", 1),
@@ -520,10 +525,11 @@ const Storyboard kSyrup{
          after(3.2),
          {at("HSD_PnlItem4.png", kFourthHome), turned("HSD_PnlItem4.png", 0), showsCount("HSD_PnlItemOpen.png", 2),
           filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)}},
-        {"the spoon's hint", after(1.3), {hintGlides(kSpoonPlace, kMouth)}},
+        {"the spoon's hint", after(1.3), {hintGlides(kSpoonPlace, kMouth, 0.4)}},
         {"the spoon let go short",
          then({dragFrom(kSpoonPlace, {150, 200}), after(0.6)}),
-         {at("HSD_SpoonUse.png", kSpoonPlace), shows("HSD_SpoonDrink4.png"), patient(Face::sad)}},
+         {at("HSD_SpoonUse.png", kSpoonPlace), shows("HSD_SpoonDrink4.png"), patient(Face::sad),
+          plays("jsonCharacter*", "Sad", true)}},
         {"the spoon at the mouth",
          then({dragFrom(kSpoonPlace, kMouth), after(0.55)}),
          {at("HSD_SpoonUse.png", {307.2, 472.08}), patient(Face::mouthOpen),
