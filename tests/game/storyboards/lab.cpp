@@ -307,6 +307,13 @@ const Storyboard kDarkHunt{
          then({[](Game& game) { game.down(kAboveTheGerms); }, after(2.5)}),
          {at("LJV1_MirrorUp.png", kAboveTheGerms + Vec2{0, 100}), at("LJV1_Mirror.png", kAboveTheGerms + Vec2{0, 100}),
           glowingEyes(5), filled(0)}},
+        {"the finger lifted as the lens goes to it",
+         then({lift(),
+               [](Game& game) {
+                 game.down({384, 100});
+               },
+               after(0.3), lift(), after(0.5)}),
+         {at("LJV1_MirrorUp.png", {384, 840}, 20), at("LJV1_Mirror.png", {384, 840}, 20), filled(0)}},
         {"the first kill",
          playUntilHeard("kill_germs_*", 2),
          {glowingEyes(4), kPuffOfTheKilled, inFront("LJV1_Kill?Anim?.png", "LJV1_BlackMask.png")}},
@@ -387,6 +394,10 @@ const Storyboard kGermPicking{
         {"the poster swings", after(0.75), {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1)}},
         {"the hint", after(1.35), {hintTaps({424, 512})}},
         {"nothing falls before the first germ is tapped", after(4), {showsCount(kGerms, 2), kNoCells}},
+        {"a tap beside the first germ",
+         tapAt({150, 300}),
+         {standsAt("FSB2_Jurms1.png", game::kCentre), hidden("FSB2_JurmsKill?.png"), hintTaps({424, 512})}},
+        {"still nothing falls", after(3), {showsCount(kGerms, 2), kNoCells}},
         {"the first germ tapped",
          tapAt(game::kCentre),
          {showsCount(kGerms, 1), wanted(1), at("FSB2_JurmsKill1.png", game::kCentre), kNoHintFigure, filled(0)}},
@@ -405,6 +416,21 @@ const Storyboard kGermPicking{
          {hidden("Common_checkList.png")}},
         {"row 3", after(2.8), {checklist(3)}},
     }};
+
+// Taps where no germ is.
+Reach tapClearOf(std::string pattern) {
+  return [=](Game& game) {
+    const std::vector<Seen> germs = game.look().all(pattern);
+    for (float y = 300; y <= 700; y += 50) {
+      for (float x = 150; x <= 650; x += 50) {
+        if (std::ranges::none_of(germs, [&](const Seen& germ) { return germ.box.contains({x, y}); })) {
+          return game.tap({x, y});
+        }
+      }
+    }
+    ADD_FAILURE() << "germs everywhere";
+  };
+}
 
 constexpr Vec2 kGunFoot{384, -310};  // on the tall screen
 
@@ -465,6 +491,9 @@ const Storyboard kGermGun{
         {"germs and blood cells fall",
          after(6),
          {showsCount(kGerms, 2), kCellsFall, inFront("BCM_Progressback.png", kGerms), turned("LBV3_GunUse.png", 0)}},
+        {"a tap beside every germ",
+         then({tapClearOf(kGerms), after(0.3)}),
+         {turned("LBV3_GunUse.png", 0), hidden("LBV3_GunFire.png"), filled(0)}},
         {"a germ shot at", then({shootLowest(kShot), after(0.3)}), {aimsAt(kShot), hidden("LBV3_GunFire.png")}},
         {"the shot", after(0.5), {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png")}},
         {"the germ hit", after(0.6), {killedAt(kShot), hidden("LBV3_GunFire.png")}},
