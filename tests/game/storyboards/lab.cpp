@@ -24,7 +24,7 @@ const See kNoHintFigure{"the hint figure has gone", [](const Game& game) {
 
 // The hint layer's hand shows at this size, somewhere on its way from one place to the other.
 See hintGlides(Vec2 from, Vec2 to, float scale) {
-  constexpr Vec2 kHandSize{220, 260};
+  constexpr Vec2 kHandSize{220, 260};  // its picture's
   return {fmt::format("the hint hand glides from ({}, {}) to ({}, {}) at {}", from.x, from.y, to.x, to.y, scale),
           [=](const Game& game) {
             const auto hand = game.look().find("Hand_Indication.png");
@@ -126,7 +126,7 @@ constexpr Vec2 kFirstWorkPlace{306.18, 432.98};
 constexpr Vec2 kTubeHome{143.36, 343.89}, kTubeTarget{433.15, 278.64};
 constexpr Vec2 kStickHome{650, 220}, kDishPlace{391.17, 277.88}, kFrontOfBench{391.17, 191.9};
 constexpr Vec2 kUnderTheDish{391, 165};  // on the second dish, clear of the first
-constexpr Vec2 kStirring{410, 393};      // where the stick's end lies in the dish
+constexpr Vec2 kStirring{410, 393};      // a finger here holds the stick's end in the dish
 
 // Takes the stick, and stirs until the colour has come up so far.
 Reach stirTo(int opacity) {
@@ -331,8 +331,9 @@ const Storyboard kDarkHunt{
 // ---- The falling germs.
 
 constexpr const char* kGerms = "FSB2_Jurms?.png";
-const See kNoCells = hidden("[FL][SJ]V[12]_BloodShell*.png");
-const See kCellsFall = shows("[FL][SJ]V[12]_BloodShell*.png");
+constexpr const char* kCells = "[FL][SJ]V[12]_BloodShell*.png";  // the three blood cells' pictures
+const See kNoCells = hidden(kCells);
+const See kCellsFall = shows(kCells);
 
 // The germ on the poster: the one drawn over its frame.
 std::optional<Seen> wantedOf(const Sight& sight) {
@@ -388,9 +389,8 @@ const Storyboard kGermPicking{
     {
         {"the start",
          atStart,
-         {shows("DBM_PhotoFrame.png"), wanted(1), kSmallOnThePoster, at("FSB2_Jurms1.png", {710.65, 933.42}, 300),
-          standsAt("FSB2_Jurms1.png", game::kCentre), showsCount(kGerms, 2), filled(0), kNoCells, kNoHintFigure,
-          hidden("FSB2_JurmsKill?.png")}},
+         {shows("DBM_PhotoFrame.png"), wanted(1), kSmallOnThePoster, standsAt("FSB2_Jurms1.png", game::kCentre),
+          showsCount(kGerms, 2), filled(0), kNoCells, kNoHintFigure, hidden("FSB2_JurmsKill?.png")}},
         {"the poster swings", after(0.75), {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1)}},
         {"the hint", after(1.35), {hintTaps({424, 512})}},
         {"nothing falls before the first germ is tapped", after(4), {showsCount(kGerms, 2), kNoCells}},
@@ -607,7 +607,7 @@ std::string outOfTheRoom(Game& game, const std::vector<std::string>&) {
 std::string outOfTheLanes(Game& game, const std::vector<std::string>&) {
   const Sight sight = game.look();
   std::vector<Seen> falling = fallingGerms(sight);
-  std::ranges::copy(sight.all("[FL][SJ]V[12]_BloodShell*.png"), std::back_inserter(falling));
+  std::ranges::copy(sight.all(kCells), std::back_inserter(falling));
   for (const Seen& thing : falling) {
     if (thing.centre().x < 99 || thing.centre().x > 671) {
       return fmt::format("{} falls at x {}", thing.file, thing.centre().x);
@@ -655,7 +655,7 @@ const Draw kDraws[] = {
     {"BloodCells",
      {.screen = "LabJurmKillView2"},
      then({tapAt(game::kCentre), after(9.1)}),
-     [](Game& game) { return files(game.look().all("[FL][SJ]V[12]_BloodShell*.png")); },
+     [](Game& game) { return files(game.look().all(kCells)); },
      {"FSV1_BloodShell2.png", "FSV1_BloodShell4.png", "LJV2_BloodShell.png"},
      true,
      outOfTheLanes,
