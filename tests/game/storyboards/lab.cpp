@@ -54,22 +54,24 @@ See sized(const std::string& pattern, Vec2 size) {
 
 // The one that shows there is drawn over each of the others that it overlaps, and overlaps one.
 See overAt(const std::string& front, Vec2 place, const std::string& behind) {
-  return {fmt::format("{} at ({}, {}) shows over {}", front, place.x, place.y, behind), [=](const Game& game) {
-            const Sight sight = game.look();
-            const std::vector<Seen>& things = sight.everything();
-            const auto isFront = [&](const Seen& thing) {
-              return thing.showing && fits(front, thing.file) && glm::distance(thing.place, place) < 1;
-            };
-            const auto first = std::ranges::find_if(things, isFront);
-            if (first == things.end()) return false;
-            bool overlaps = false;
-            for (auto thing = things.begin(); thing != things.end(); ++thing) {
-              if (!thing->showing || !fits(behind, thing->file) || thing->box.overlap(first->box).empty()) continue;
-              if (thing > first) return false;
-              overlaps = true;
-            }
-            return overlaps;
-          }};
+  return {
+      fmt::format("{} at ({}, {}) shows over {}", front, place.x, place.y, behind), [=](const Game& game) {
+        const Sight sight = game.look();
+        const std::vector<Seen>& things = sight.everything();
+        const auto isFront = [&](const Seen& thing) {
+          return thing.showing && fits(front, thing.file) && glm::distance(thing.place, place) < 1;
+        };
+        const auto first = std::ranges::find_if(things, isFront);
+        if (first == things.end()) return false;
+        bool overlaps = false;
+        for (auto thing = things.begin(); thing != things.end(); ++thing) {
+          if (thing == first || !thing->showing || !fits(behind, thing->file) || thing->box.overlap(first->box).empty())
+            continue;
+          if (thing > first) return false;
+          overlaps = true;
+        }
+        return overlaps;
+      }};
 }
 
 // Some one that shows stands there.
@@ -206,7 +208,7 @@ const Storyboard kBench{
         {"the tube tipped over the dish",
          then({after(0.5), dragOn("LV_BloodTube.png", kTubeTarget), after(0.55)}),
          {at("LV_TubeUse1.png", {363.52, 369.22}), turned("LV_TubeUse1.png", 90), shows("LV_TubeUse2_1.png"),
-          hidden("LV_TubeUse2.png"), hidden("LV_BloodTube.png")}},
+          hidden("LV_TubeUse2.png"), hidden("LV_BloodTube.png"), inFront("LV_TubeUse1.png", "LV_PlateDrop.png")}},
         {"the blood has dropped", after(1.5), {shows("LV_Drop4.png"), hidden("LV_BottleDrop4.png")}},
         {"row 1", then({playUntilRows(1), after(1.3)}), {checklist(1), hidden("LV_TubeUse1.png")}},
         {"the stick has come",
@@ -216,7 +218,8 @@ const Storyboard kBench{
         {"half stirred",
          stirTo(120),
          {opacity("LV_PlateColorDrops.png", 120, 120), opacity("LV_Drop?.png", 195, 195), shows("LV_StickUse1.png"),
-          turned("LV_StickUse1.png", 20), hintGlides({272.38, 260.99}, {512, 264.83}, 0.5)}},
+          turned("LV_StickUse1.png", 20), inFront("LV_StickUse1.png", "LV_PlateDrop.png"),
+          hintGlides({272.38, 260.99}, {512, 264.83}, 0.5)}},
         {"the stick stained", stirTo(160), {shows("LV_StickUse2.png"), hidden("LV_StickUse1.png")}},
         {"the stick let go",
          then({lift(), after(0.55)}),
@@ -229,8 +232,15 @@ const Storyboard kBench{
         {"the second dish's hint",
          then({closeChecklist, after(1.2)}),
          {hintGlides({389.12, 191.14}, {385.02, 281.72}, 0.4)}},
+        {"the second dish carried up over a bottle",
+         [](Game& game) {
+           game.down(kUnderTheDish);
+           game.slide({650, 165});
+           game.slide({650, 450});
+         },
+         {overAt("LV_PlateDrop.png", {650, 450}, "LV_Bottle?.png"), hidden("LV_PlateMix.png")}},
         {"the second dish let go short",
-         then({dragFrom(kUnderTheDish, {600, 100}), after(0.55)}),
+         then({lift(), after(0.55)}),
          {at("LV_PlateDrop.png", kFrontOfBench), showsCount("LV_PlateDrop.png", 2), hidden("LV_PlateMix.png")}},
         {"the dishes mixed",
          then({after(0.5), dragFrom(kUnderTheDish, kDishPlace), after(0.55)}),
@@ -536,7 +546,8 @@ const Storyboard kSyrup{
         {"the first page again", then({tapAt(kPrevious), after(0.35)}), {page(0)}},
         {"a syrup taken",
          then({after(0.3), tapAt(kNext), after(0.6), holdOver("HSD_PnlItem4.png", {650, 150})}),
-         {at("HSD_PnlItem4.png", {650, 150}), showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand}},
+         {at("HSD_PnlItem4.png", {650, 150}), overAt("HSD_PnlItem4.png", {650, 150}, "HSD_PnlItem5.png"),
+          showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand}},
         {"it let go short",
          then({lift(), after(0.25)}),
          {standsAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
