@@ -627,6 +627,23 @@ std::string outOfTheLanes(Game& game, const std::vector<std::string>&) {
   return "";
 }
 
+// Where each of the blood cells that the lifted darkness shows has come.
+std::vector<std::string> litCellQuarters(Game& game) {
+  std::vector<std::string> quarters;
+  for (const Seen& cell : game.look().all("FSV1_BloodShell2.png")) quarters.push_back(quarterOf(cell.centre()));
+  return quarters;
+}
+
+std::string outOfTheLitRoom(Game& game, const std::vector<std::string>&) {
+  for (const Seen& cell : game.look().all("FSV1_BloodShell2.png")) {
+    const Vec2 place = cell.centre();
+    if (place.x < 89 || place.x > 669 || place.y < 99 || place.y > 801) {
+      return fmt::format("a blood cell comes at ({}, {})", place.x, place.y);
+    }
+  }
+  return "";
+}
+
 std::vector<std::string> files(const std::vector<Seen>& things) {
   std::vector<std::string> files;
   for (const Seen& thing : things) files.push_back(thing.file);
@@ -644,6 +661,14 @@ const Draw kDraws[] = {
      5},
     {"DarkGermPlaces", {.screen = "LabJurmKillView1"}, after(3.05), darkGermQuarters, kQuarters, true, outOfTheRoom, 2},
     {"DarkGermGoals", {.screen = "LabJurmKillView1"}, after(12.9), darkGermQuarters, kQuarters, true, outOfTheRoom, 4},
+    {"LitBloodCells",
+     {.screen = "LabJurmKillView1"},
+     playUntilShows("FSV1_BloodShell2.png"),
+     litCellQuarters,
+     kQuarters,
+     true,
+     outOfTheLitRoom,
+     2},
     {"WantedGerm",
      {.screen = "LabJurmKillView2"},
      then({tapAt(game::kCentre), tapFalling("FSB2_Jurms1.png"), after(2.3)}),
