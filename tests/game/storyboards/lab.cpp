@@ -10,17 +10,10 @@ using namespace story;
 
 // The hint layer's figure taps here.
 See hintTaps(Vec2 place) {
-  return {fmt::format("the hint figure taps at ({}, {})", place.x, place.y), [=](const Game& game) {
-            return std::ranges::any_of(game.look().skeletons("Hand_Indicat*"), [&](const Animated& figure) {
-              return figure.opacity > 0 && figure.animation == "Animation_2" && figure.loops &&
-                     glm::distance(figure.place, place) < 1;
-            });
-          }};
+  const See figure = hintFigure(place, 1), tapping = plays("Hand_Indicat*", "Animation_2", true);
+  return {figure.words, [=](const Game& game) { return figure.holds(game) && tapping.holds(game); }};
 }
-const See kNoHintFigure{"the hint figure has gone", [](const Game& game) {
-                          return std::ranges::none_of(game.look().skeletons("Hand_Indicat*"),
-                                                      [](const Animated& figure) { return figure.opacity > 0; });
-                        }};
+const See kNoHintFigure = noHintFigure();
 
 // The hint layer's hand shows at this size, somewhere on its way from one place to the other.
 See hintGlides(Vec2 from, Vec2 to, float scale) {
@@ -74,14 +67,6 @@ See overAt(const std::string& front, Vec2 place, const std::string& behind) {
       }};
 }
 
-// Some one that shows stands there.
-See standsAt(const std::string& pattern, Vec2 place) {
-  return {fmt::format("a {} stands at ({}, {})", pattern, place.x, place.y), [=](const Game& game) {
-            return std::ranges::any_of(game.look().all(pattern),
-                                       [&](const Seen& thing) { return glm::distance(thing.place, place) < 1; });
-          }};
-}
-
 // Takes what lies here, and lets it go over there.
 Reach dragFrom(Vec2 from, Vec2 to) {
   return [=](Game& game) { game.drag(from, to); };
@@ -92,17 +77,6 @@ See turnedWithin(const std::string& pattern, float least, float most) {
   return {fmt::format("{} is turned from {} to {} degrees", pattern, least, most), [=](const Game& game) {
             const auto thing = game.look().find(pattern);
             return thing && thing->rotation >= least && thing->rotation <= most;
-          }};
-}
-
-// One that shows stands there at this opacity, mirrored across or not.
-See looksAt(const std::string& pattern, Vec2 place, int opacity, bool mirrored) {
-  return {fmt::format("a {} stands at ({}, {}) at opacity {}{}", pattern, place.x, place.y, opacity,
-                      mirrored ? ", facing the other way" : ""),
-          [=](const Game& game) {
-            return std::ranges::any_of(game.look().all(pattern), [&](const Seen& thing) {
-              return glm::distance(thing.place, place) < 1 && thing.opacity == opacity && thing.flipX == mirrored;
-            });
           }};
 }
 
@@ -178,7 +152,7 @@ const Storyboard kBench{
           hintTaps(kFirstWorkPlace + Vec2{40, 10})}},
         {"another dropper tapped meanwhile",
          then({tapAt(kDropperHomes[1]), after(0.6)}),
-         {standsAt("LV_BottleFunnel.png", kDropperHomes[1]), at("LV_BottleFunnel.png", kFirstWorkPlace)}},
+         {oneAt("LV_BottleFunnel.png", kDropperHomes[1]), at("LV_BottleFunnel.png", kFirstWorkPlace)}},
         {"one squeeze",
          then({tapAt(kFirstWorkPlace), after(0.55)}),
          {filled(66, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), hidden("LV_Drop1.png")}},
@@ -190,7 +164,7 @@ const Storyboard kBench{
          {hidden("LV_BottleDrop1.png"), shows("LV_Drop1.png"), hidden("LV_Drop[2-4].png")}},
         {"the dropper back in its bottle",
          after(1.5),
-         {standsAt("LV_BottleFunnel.png", kDropperHomes[0]), showsCount("LV_BottleFunnel.png", 3),
+         {oneAt("LV_BottleFunnel.png", kDropperHomes[0]), showsCount("LV_BottleFunnel.png", 3),
           inFront("LV_Bottle?.png", "LV_BottleFunnel.png"), hidden("LV_BloodMachine.png")}},
         {"the third dropper has dripped",
          playUntil("the tube clear",
@@ -399,14 +373,14 @@ const Storyboard kGermPicking{
     {
         {"the start",
          atStart,
-         {shows("DBM_PhotoFrame.png"), wanted(1), kSmallOnThePoster, standsAt("FSB2_Jurms1.png", game::kCentre),
+         {shows("DBM_PhotoFrame.png"), wanted(1), kSmallOnThePoster, oneAt("FSB2_Jurms1.png", game::kCentre),
           showsCount(kGerms, 2), filled(0), kNoCells, kNoHintFigure, hidden("FSB2_JurmsKill?.png")}},
         {"the poster swings", after(0.75), {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1)}},
         {"the hint", after(1.35), {hintTaps({424, 512})}},
         {"nothing falls before the first germ is tapped", after(4), {showsCount(kGerms, 2), kNoCells}},
         {"a tap beside the first germ",
          tapAt({150, 300}),
-         {standsAt("FSB2_Jurms1.png", game::kCentre), hidden("FSB2_JurmsKill?.png"), hintTaps({424, 512})}},
+         {oneAt("FSB2_Jurms1.png", game::kCentre), hidden("FSB2_JurmsKill?.png"), hintTaps({424, 512})}},
         {"still nothing falls", after(3), {showsCount(kGerms, 2), kNoCells}},
         {"the first germ tapped",
          tapAt(game::kCentre),
@@ -466,7 +440,7 @@ See aimsAt(std::shared_ptr<Seen> shot) {
             const Vec2 way = shot->centre() - kGunFoot;
             // It aims by the touch in the window, which the tall screen squashes: near enough.
             return gun && std::abs(gun->rotation - glm::degrees(std::atan2(way.x, way.y))) < 2 &&
-                   gun->rotation * way.x > 0 && standsAt(shot->file, shot->place).holds(game);
+                   gun->rotation * way.x > 0 && oneAt(shot->file, shot->place).holds(game);
           }};
 }
 
@@ -484,7 +458,7 @@ See shotAt(std::shared_ptr<Seen> shot) {
 See killedAt(std::shared_ptr<Seen> shot) {
   return {"the shot germ has gone, and its dizzy picture shows in its place", [=](const Game& game) {
             const std::string dizzy = "FSB2_JurmsKill" + shot->file.substr(10);
-            return standsAt(dizzy, shot->place).holds(game) && !standsAt(shot->file, shot->place).holds(game);
+            return oneAt(dizzy, shot->place).holds(game) && !oneAt(shot->file, shot->place).holds(game);
           }};
 }
 
@@ -525,8 +499,7 @@ See page(int page) {
             return game.look().all(first ? "HSD_PnlItem[123].png" : "HSD_PnlItem[45].png").size() ==
                        (first ? 3u : 2u) &&
                    !game.shows(first ? "HSD_PnlItem[45].png" : "HSD_PnlItem[123].png") &&
-                   looksAt("HBV_NextButton.png", kNext, first ? 255 : 150, false).holds(game) &&
-                   looksAt("HBV_NextButton.png", kPrevious, first ? 150 : 255, true).holds(game);
+                   arrows(first ? 150 : 255, first ? 255 : 150).holds(game);
           }};
 }
 
@@ -550,7 +523,7 @@ const Storyboard kSyrup{
           showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand}},
         {"it let go short",
          then({lift(), after(0.25)}),
-         {standsAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
+         {oneAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
         {"its hint again", after(2.6), {hintGlides({201.73, -64.75}, kTarget, 0.4)}},
         {"it poured",
          then({dragOn("HSD_PnlItem4.png", kTarget), after(0.55)}),
