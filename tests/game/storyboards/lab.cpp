@@ -1,0 +1,684 @@
+// The laboratory's screens, moment by moment, and what they draw.
+#include "stage/storyboard.h"
+
+namespace stage {
+namespace {
+
+using namespace story;
+
+// ---- What the laboratory's screens show besides.
+
+// The hint layer's figure taps here.
+See hintTaps(Vec2 place) {
+  const See figure = hintFigure(place, 1), tapping = plays("Hand_Indicat*", "Animation_2", true);
+  return {figure.words, [=](const Game& game) { return figure.holds(game) && tapping.holds(game); }};
+}
+const See kNoHintFigure = noHintFigure();
+
+// The hint layer's hand shows at this size, somewhere on its way from one place to the other.
+See hintGlides(Vec2 from, Vec2 to, float scale) {
+  constexpr Vec2 kHandSize{220, 260};  // its picture's
+  return {fmt::format("the hint hand glides from ({}, {}) to ({}, {}) at {}", from.x, from.y, to.x, to.y, scale),
+          [=](const Game& game) {
+            const auto hand = game.look().find("Hand_Indication.png");
+            if (!hand || glm::distance(hand->box.size(), kHandSize * scale) > 1) return false;
+            const float along =
+                std::clamp(glm::dot(hand->place - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+            return glm::distance(hand->place, from + along * (to - from)) < 2;
+          }};
+}
+const See kNoHintHand = hidden("Hand_Indication.png");
+
+// The front-most that shows is turned so far.
+See turned(const std::string& pattern, float degrees) {
+  return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && std::abs(thing->rotation - degrees) < 0.5f;
+          }};
+}
+
+// The front-most that shows is of this size.
+See sized(const std::string& pattern, Vec2 size) {
+  return {fmt::format("{} is {} by {}", pattern, size.x, size.y), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && glm::distance(thing->box.size(), size) < 1;
+          }};
+}
+
+// The one that shows there is drawn over each of the others that it overlaps, and overlaps one.
+See overAt(const std::string& front, Vec2 place, const std::string& behind) {
+  return {
+      fmt::format("{} at ({}, {}) shows over {}", front, place.x, place.y, behind), [=](const Game& game) {
+        const Sight sight = game.look();
+        const std::vector<Seen>& things = sight.everything();
+        const auto isFront = [&](const Seen& thing) {
+          return thing.showing && fits(front, thing.file) && glm::distance(thing.place, place) < 1;
+        };
+        const auto first = std::ranges::find_if(things, isFront);
+        if (first == things.end()) return false;
+        bool overlaps = false;
+        for (auto thing = things.begin(); thing != things.end(); ++thing) {
+          if (thing == first || !thing->showing || !fits(behind, thing->file) || thing->box.overlap(first->box).empty())
+            continue;
+          if (thing > first) return false;
+          overlaps = true;
+        }
+        return overlaps;
+      }};
+}
+
+// Takes what lies here, and lets it go over there.
+Reach dragFrom(Vec2 from, Vec2 to) {
+  return [=](Game& game) { game.drag(from, to); };
+}
+
+// The front-most that shows is turned within these degrees.
+See turnedWithin(const std::string& pattern, float least, float most) {
+  return {fmt::format("{} is turned from {} to {} degrees", pattern, least, most), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && thing->rotation >= least && thing->rotation <= most;
+          }};
+}
+
+// Neither the hint layer's figure nor any of its pictures is there at all.
+const See kNoHintLayer{"the screen has no hint layer", [](const Game& game) {
+                         const Sight sight = game.look();
+                         return sight.skeletons("Hand_Indicat*").empty() &&
+                                std::ranges::none_of(sight.everything(), [](const Seen& thing) {
+                                  return fits("Hand_Indication.png", thing.file) ||
+                                         fits("Round_indication.png", thing.file);
+                                });
+                       }};
+
+See screenIs(std::set<std::string> screens) {
+  return {fmt::format("one of {} screens runs", screens.size()),
+          [=](const Game& game) { return screens.contains(game.screen()); }};
+}
+
+// ---- The laboratory bench.
+
+constexpr Vec2 kDropperHomes[] = {{222.21, 544.24}, {437.25, 544.24}, {649.22, 544.24}};
+constexpr Vec2 kFirstWorkPlace{306.18, 432.98};
+constexpr Vec2 kTubeHome{143.36, 343.89}, kTubeTarget{433.15, 278.64};
+constexpr Vec2 kStickHome{650, 220}, kDishPlace{391.17, 277.88}, kFrontOfBench{391.17, 191.9};
+constexpr Vec2 kUnderTheDish{391, 165};  // on the second dish, clear of the first
+constexpr Vec2 kStirring{410, 393};      // a finger here holds the stick's end in the dish
+
+// Takes the stick, and stirs until the colour has come up so far.
+Reach stirTo(int opacity) {
+  return [=](Game& game) {
+    game.down(game.placeOf("LV_StickUse?.png"));
+    game.wait(1);
+    for (int moves = 0; game.look().any("LV_PlateColorDrops.png").opacity < opacity && moves < 200; ++moves) {
+      game.move(kStirring + Vec2{moves % 2, 0});
+    }
+  };
+}
+
+const Storyboard kBench{
+    "LaboratoryView",
+    {.screen = "LaboratoryView"},
+    {
+        {"the start",
+         atStart,
+         {showsCount("LV_BottleBack?.png", 3),
+          showsCount("LV_BottleShadow.png", 3),
+          showsCount("LV_Bottle?.png", 3),
+          showsCount("LV_BottleFunnel.png", 3),
+          showsCount("LV_BottleDropColor?.png", 3),
+          filled(100, "LV_BottleDropColor1.png"),
+          filled(100, "LV_BottleDropColor3.png"),
+          inFront("LV_BottleBack?.png", "LV_BottleShadow.png"),
+          inFront("LV_Bottle?.png", "LV_BottleFunnel.png"),
+          inFront("LV_BottleFunnel.png", "LV_BottleDropColor?.png"),
+          hidden("LV_BottleDrop?.png"),
+          showsCount("LV_PlateDrop.png", 2),
+          hidden("LV_Drop?.png"),
+          hidden("LV_PlateColorDrops.png"),
+          opacity("LV_BloodTube.png", 150, 150),
+          hidden("LV_TubeUse1.png"),
+          hidden("LV_StickUse?.png"),
+          hidden("LV_BloodMachine.png"),
+          hidden("LV_PlateMix.png"),
+          hidden("BS_XrayLine.png"),
+          hidden("DummyInterSect.png"),
+          kNoHintFigure,
+          hidden("Common_checkList.png")}},
+        {"the dim tube tapped", tapAt(kTubeHome), {hidden("LV_TubeUse1.png"), shows("LV_BloodTube.png")}},
+        {"the hint", after(1.05), {hintTaps(kDropperHomes[0] + Vec2{40, 0})}},
+        {"the first dropper out at work",
+         then({tapAt(kDropperHomes[0]), after(1.55)}),
+         {at("LV_BottleFunnel.png", kFirstWorkPlace), overAt("LV_BottleFunnel.png", kFirstWorkPlace, "LV_Bottle?.png"),
+          hintTaps(kFirstWorkPlace + Vec2{40, 10})}},
+        {"another dropper tapped meanwhile",
+         then({tapAt(kDropperHomes[1]), after(0.6)}),
+         {oneAt("LV_BottleFunnel.png", kDropperHomes[1]), at("LV_BottleFunnel.png", kFirstWorkPlace)}},
+        {"one squeeze",
+         then({tapAt(kFirstWorkPlace), after(0.55)}),
+         {filled(66, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), hidden("LV_Drop1.png")}},
+        {"the third squeeze",
+         then({after(0.5), tapAt(kFirstWorkPlace), after(1.05), tapAt(kFirstWorkPlace), after(0.55)}),
+         {filled(0, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), kNoHintFigure}},
+        {"the drop has fallen into the dish",
+         after(1.1),
+         {hidden("LV_BottleDrop1.png"), shows("LV_Drop1.png"), hidden("LV_Drop[2-4].png")}},
+        {"the dropper back in its bottle",
+         after(1.5),
+         {oneAt("LV_BottleFunnel.png", kDropperHomes[0]), showsCount("LV_BottleFunnel.png", 3),
+          inFront("LV_Bottle?.png", "LV_BottleFunnel.png"), hidden("LV_BloodMachine.png")}},
+        {"the third dropper has dripped",
+         playUntil("the tube clear",
+                   [](const Game& game) { return game.look().any("LV_BloodTube.png").opacity == 255; }),
+         {showsCount("LV_Drop[1-3].png", 3), hidden("LV_Drop4.png"), opacity("LV_BloodTube.png", 255),
+          filled(0, "LV_BottleDropColor3.png"), hidden("Common_checkList.png")}},
+        {"the tube's hint", after(1.3), {hintGlides(kTubeHome, kTubeTarget, 0.4), kNoHintFigure}},
+        {"the tube held wide of the dish",
+         holdOver("LV_BloodTube.png", {250, 600}),
+         {shows("LV_TubeUse1.png"), at("LV_TubeUse1.png", {250, 600}), turned("LV_TubeUse1.png", 0),
+          hidden("LV_BloodTube.png"), kNoHintHand}},
+        {"the tube back in its place",
+         then({lift(), after(0.6)}),
+         {at("LV_BloodTube.png", kTubeHome), hidden("LV_TubeUse1.png"), hidden("LV_Drop4.png")}},
+        {"the tube tipped over the dish",
+         then({after(0.5), dragOn("LV_BloodTube.png", kTubeTarget), after(0.55)}),
+         {at("LV_TubeUse1.png", {363.52, 369.22}), turned("LV_TubeUse1.png", 90), shows("LV_TubeUse2_1.png"),
+          hidden("LV_TubeUse2.png"), hidden("LV_BloodTube.png"), inFront("LV_TubeUse1.png", "LV_PlateDrop.png")}},
+        {"the blood has dropped", after(1.5), {shows("LV_Drop4.png"), hidden("LV_BottleDrop4.png")}},
+        {"row 1", then({playUntilRows(1), after(1.3)}), {checklist(1), hidden("LV_TubeUse1.png")}},
+        {"the stick has come",
+         closeChecklist,
+         {at("LV_StickUse1.png", kStickHome), turned("LV_StickUse1.png", 0), hidden("Common_checkList.png")}},
+        {"the stick's hint", after(1), {hintGlides({646.14, 227.98}, {393.22, 284.02}, 0.4)}},
+        {"half stirred",
+         stirTo(120),
+         {opacity("LV_PlateColorDrops.png", 120, 120), opacity("LV_Drop?.png", 195, 195), shows("LV_StickUse1.png"),
+          turned("LV_StickUse1.png", 20), inFront("LV_StickUse1.png", "LV_PlateDrop.png"),
+          hintGlides({272.38, 260.99}, {512, 264.83}, 0.5)}},
+        {"the stick stained", stirTo(160), {shows("LV_StickUse2.png"), hidden("LV_StickUse1.png")}},
+        {"the stick let go",
+         then({lift(), after(0.55)}),
+         {at("LV_StickUse2.png", kStickHome), turned("LV_StickUse2.png", 0),
+          opacity("LV_PlateColorDrops.png", 160, 160)}},
+        {"stirred",
+         then({stirTo(255), lift(), after(0.55)}),
+         {opacity("LV_PlateColorDrops.png", 255), hidden("LV_StickUse?.png"), opacity("LV_Drop?.png", 130, 130)}},
+        {"row 2", after(1.3), {checklist(2)}},
+        {"the second dish's hint",
+         then({closeChecklist, after(1.2)}),
+         {hintGlides({389.12, 191.14}, {385.02, 281.72}, 0.4)}},
+        {"the second dish carried up over a bottle",
+         [](Game& game) {
+           game.down(kUnderTheDish);
+           game.slide({650, 165});
+           game.slide({650, 450});
+         },
+         {overAt("LV_PlateDrop.png", {650, 450}, "LV_Bottle?.png"), hidden("LV_PlateMix.png")}},
+        {"the second dish let go short",
+         then({lift(), after(0.55)}),
+         {at("LV_PlateDrop.png", kFrontOfBench), showsCount("LV_PlateDrop.png", 2), hidden("LV_PlateMix.png")}},
+        {"the dishes mixed",
+         then({after(0.5), dragFrom(kUnderTheDish, kDishPlace), after(0.55)}),
+         {shows("LV_PlateMix.png"), at("LV_PlateMix.png", kDishPlace), hidden("LV_PlateDrop.png"),
+          hidden("LV_PlateColorDrops.png"), showsCount("LV_Bottle?.png", 3)}},
+        {"the machine up",
+         after(3),
+         {shows("LV_BloodMachine.png"), at("LV_PlateMix.png", kFrontOfBench), hidden("LV_Bottle?.png"),
+          hidden("LV_BottleBack?.png"), hidden("LV_BottleFunnel.png")}},
+        {"the machine's hint", after(1.5), {hintGlides({381.95, 201.12}, {396.29, 469.01}, 0.5)}},
+        {"the mixed dish let go short",
+         then({dragOn("LV_PlateMix.png", {600, 300}), after(0.55)}),
+         {at("LV_PlateMix.png", kFrontOfBench), sized("LV_PlateMix.png", {250, 96})}},
+        {"the mixed dish in the machine",
+         then({dragOn("LV_PlateMix.png", {390, 460}), after(0.55)}),
+         {at("LV_PlateMix.png", {393.22, 476}), sized("LV_PlateMix.png", {175, 67.2}),
+          inFront("LV_PlateMix.png", "LV_BloodMachine.png"), kNoHintHand}},
+        {"a treatment", after(1.1), {screenIs({"LabJurmKillView1", "LabJurmKillView2", "LabJurmKillView3"})}},
+    }};
+
+// ---- The germ hunt in the dark.
+
+constexpr Vec2 kAboveTheGerms{384, 1040};  // the lens floats over the room's top, where no germ wanders
+
+// So many germs show under the darkness, and each one's glowing eyes show over it, on the germ.
+See glowingEyes(std::size_t germs) {
+  return {fmt::format("{} germs' eyes glow over the darkness", germs), [=](const Game& game) {
+            const Sight sight = game.look();
+            const std::vector<Seen>& things = sight.everything();
+            const auto dark = std::ranges::find_if(
+                things, [](const Seen& thing) { return thing.showing && thing.file == "LJV1_BlackMask.png"; });
+            std::size_t found = 0;
+            for (int kind = 1; kind <= 5; ++kind) {
+              const auto germ = sight.find(fmt::format("LJV1_Jurms{}.png", kind));
+              if (!germ) continue;
+              ++found;
+              const bool glowing = std::any_of(dark, things.end(), [&](const Seen& thing) {
+                return thing.showing && thing.file == fmt::format("LJV1_JurmsEye{}.png", kind) &&
+                       glm::distance(thing.centre(), germ->centre()) < 2;
+              });
+              if (dark == things.end() || !glowing) return false;
+            }
+            return found == germs;
+          }};
+}
+
+// The puff of a kill is that of a germ that has gone.
+const See kPuffOfTheKilled{"the kill's puff is that of the germ that has gone", [](const Game& game) {
+                             const auto puff = game.look().find("LJV1_Kill?Anim?.png");
+                             return puff && !game.shows(fmt::format("LJV1_Jurms{}.png", puff->file[8]));
+                           }};
+
+const Storyboard kDarkHunt{
+    "LabJurmKillView1",
+    {.screen = "LabJurmKillView1"},
+    {
+        {"the start",
+         atStart,
+         {shows("LJV1_BlackMask.png"), at("LJV1_Mirror.png", game::kCentre), at("LJV1_MirrorUp.png", game::kCentre),
+          inFront("LJV1_Mirror.png", "LJV1_BlackMask.png"), inFront("LJV1_MirrorUp.png", "LJV1_Mirror.png"),
+          inFront("BCM_Progressback.png", "LJV1_BlackMask.png"), filled(0), hidden("LJV1_Jurms?.png"),
+          hidden("LJV1_JurmsEye?.png"), kNoHintLayer, hidden("Common_checkList.png")}},
+        {"the first germ shows how",
+         after(1.05),
+         {at("LJV1_Jurms1.png", game::kCentre), showsCount("LJV1_Jurms?.png", 1),
+          at("LJV1_JurmsEye1.png", game::kCentre), inFront("LJV1_Jurms1.png", "LJV1_BlackMask.png"),
+          inFront("LJV1_JurmsEye1.png", "LJV1_Jurms1.png")}},
+        {"it is killed", after(0.98), {hidden("LJV1_Jurms?.png"), at("LJV1_Kill1Anim1.png", game::kCentre), filled(0)}},
+        {"its puff", after(0.12), {at("LJV1_Kill1Anim2.png", game::kCentre), hidden("LJV1_Kill1Anim1.png")}},
+        {"the five germs in the dark",
+         after(1),
+         {glowingEyes(5), inFront("LJV1_BlackMask.png", "LJV1_Jurms?.png"), hidden("LJV1_Kill?Anim?.png")}},
+        {"the lens held where no germ goes",
+         then({[](Game& game) { game.down(kAboveTheGerms); }, after(2.5)}),
+         {at("LJV1_MirrorUp.png", kAboveTheGerms + Vec2{0, 100}), at("LJV1_Mirror.png", kAboveTheGerms + Vec2{0, 100}),
+          glowingEyes(5), filled(0)}},
+        {"the finger lifted as the lens goes to it",
+         then({lift(),
+               [](Game& game) {
+                 game.down({384, 100});
+               },
+               after(0.3), lift(), after(0.5)}),
+         {at("LJV1_MirrorUp.png", {384, 840}, 20), at("LJV1_Mirror.png", {384, 840}, 20), filled(0)}},
+        {"the first kill",
+         playUntilHeard("kill_germs_*", 2),
+         {glowingEyes(4), kPuffOfTheKilled, inFront("LJV1_Kill?Anim?.png", "LJV1_BlackMask.png")}},
+        {"its step on the bar", after(0.6), {filled(20), hidden("LJV1_Kill?Anim?.png")}},
+        {"the last kill",
+         playUntilHeard("kill_germs_*", 6),
+         {glowingEyes(0), kPuffOfTheKilled, shows("LJV1_BlackMask.png")}},
+        {"the darkness lifted",
+         after(1.05),
+         {filled(100), hidden("LJV1_BlackMask.png"), hidden("LJV1_Mirror.png"), hidden("LJV1_MirrorUp.png"),
+          showsCount("FSV1_BloodShell2.png", 5), hidden("LJV1_JurmsEye?.png"), hidden("Common_checkList.png")}},
+        {"row 3", after(2.8), {checklist(3), showsCount("FSV1_BloodShell2.png", 5)}},
+    }};
+
+// ---- The falling germs.
+
+constexpr const char* kGerms = "FSB2_Jurms?.png";
+constexpr const char* kCells = "[FL][SJ]V[12]_BloodShell*.png";  // the three blood cells' pictures
+const See kNoCells = hidden(kCells);
+const See kCellsFall = shows(kCells);
+
+// The germ on the poster: the one drawn over its frame.
+std::optional<Seen> wantedOf(const Sight& sight) {
+  const auto frame = sight.find("DBM_PhotoFrame.png");
+  if (!frame) return {};
+  const std::vector<Seen>& things = sight.everything();
+  const auto after = std::ranges::find_if(things, [&](const Seen& thing) { return thing.node == frame->node; });
+  const auto germ = std::find_if(after, things.end(), [&](const Seen& thing) {
+    return thing.showing && fits(kGerms, thing.file) && !thing.box.overlap(frame->box).empty();
+  });
+  return germ == things.end() ? std::nullopt : std::optional(*germ);
+}
+
+See wanted(int kind) {
+  return {fmt::format("the poster shows germ {}", kind), [=](const Game& game) {
+            const auto germ = wantedOf(game.look());
+            return germ && germ->file == fmt::format("FSB2_Jurms{}.png", kind);
+          }};
+}
+// The germ on the poster is drawn at 0.7 of a falling germ's 148 units, however the poster has swung.
+const See kSmallOnThePoster{"the poster's germ is smaller than those that fall", [](const Game& game) {
+                              const auto germ = wantedOf(game.look());
+                              return germ && germ->box.size().x > 103 && germ->box.size().x < 134;
+                            }};
+const See kNoneWanted{"the poster shows no germ", [](const Game& game) { return !wantedOf(game.look()); }};
+
+// The germs that fall, as they show below the top of the window.
+std::vector<Seen> fallingGerms(const Sight& sight) {
+  const auto poster = wantedOf(sight);
+  std::vector<Seen> germs;
+  for (const Seen& germ : sight.all(kGerms)) {
+    if ((!poster || germ.node != poster->node) && germ.centre().y < 1024) germs.push_back(germ);
+  }
+  return germs;
+}
+
+// Waits until a germ of this picture has sunk clear of the bar, and taps it.
+Reach tapFalling(std::string picture) {
+  return [=](Game& game) {
+    for (double waited = 0; waited < 60; waited += 0.1) {
+      for (const Seen& germ : fallingGerms(game.look())) {
+        if (germ.file == picture && germ.centre().y > 100 && germ.centre().y < 700) return game.tap(germ.centre());
+      }
+      game.wait(0.1);
+    }
+    ADD_FAILURE() << "no " << picture << " fell";
+  };
+}
+
+const Storyboard kGermPicking{
+    "LabJurmKillView2",
+    {.screen = "LabJurmKillView2"},
+    {
+        {"the start",
+         atStart,
+         {shows("DBM_PhotoFrame.png"), wanted(1), kSmallOnThePoster, oneAt("FSB2_Jurms1.png", game::kCentre),
+          showsCount(kGerms, 2), filled(0), kNoCells, kNoHintFigure, hidden("FSB2_JurmsKill?.png")}},
+        {"the poster swings", after(0.75), {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1)}},
+        {"the hint", after(1.35), {hintTaps({424, 512})}},
+        {"nothing falls before the first germ is tapped", after(4), {showsCount(kGerms, 2), kNoCells}},
+        {"a tap beside the first germ",
+         tapAt({150, 300}),
+         {oneAt("FSB2_Jurms1.png", game::kCentre), hidden("FSB2_JurmsKill?.png"), hintTaps({424, 512})}},
+        {"still nothing falls", after(3), {showsCount(kGerms, 2), kNoCells}},
+        {"the first germ tapped",
+         tapAt(game::kCentre),
+         {showsCount(kGerms, 1), wanted(1), at("FSB2_JurmsKill1.png", game::kCentre), kNoHintFigure, filled(0)}},
+        {"its picture fades", after(0.5), {opacity("FSB2_JurmsKill1.png", 100, 160)}},
+        {"germs and blood cells fall", after(4), {showsCount(kGerms, 2), kCellsFall, hidden("FSB2_JurmsKill?.png")}},
+        {"a germ that is not wanted tapped",
+         then({tapFalling("FSB2_Jurms4.png"), after(0.3)}),
+         {wanted(1), shows("FSB2_Jurms4.png"), hidden("FSB2_JurmsKill?.png"), filled(0)}},
+        {"a wanted germ tapped",
+         then({after(0.8), tapFalling("FSB2_Jurms1.png")}),
+         {shows("FSB2_JurmsKill1.png"), wanted(1)}},
+        {"the poster empties", after(0.25), {kNoneWanted}},
+        {"a new germ is wanted", after(2), {filled(5), shows("DBM_PhotoFrame.png"), kSmallOnThePoster}},
+        {"the bar full",
+         playUntil("a full bar", [](const Game& game) { return game.percentOf() == 100; }),
+         {hidden("Common_checkList.png")}},
+        {"row 3", after(2.8), {checklist(3)}},
+    }};
+
+// Taps where no germ is.
+Reach tapClearOf(std::string pattern) {
+  return [=](Game& game) {
+    const std::vector<Seen> germs = game.look().all(pattern);
+    for (float y = 300; y <= 700; y += 50) {
+      for (float x = 150; x <= 650; x += 50) {
+        if (std::ranges::none_of(germs, [&](const Seen& germ) { return germ.box.contains({x, y}); })) {
+          return game.tap({x, y});
+        }
+      }
+    }
+    ADD_FAILURE() << "germs everywhere";
+  };
+}
+
+constexpr Vec2 kGunFoot{384, -310};  // on the tall screen
+
+// Taps the lowest germ clear of the bar, and keeps where it was.
+Reach shootLowest(std::shared_ptr<Seen> shot) {
+  return [=](Game& game) {
+    std::optional<Seen> lowest;
+    for (const Seen& germ : game.look().all(kGerms)) {
+      if (germ.centre().y > 300 && germ.centre().y < 750 && (!lowest || germ.centre().y < lowest->centre().y)) {
+        lowest = germ;
+      }
+    }
+    ASSERT_TRUE(lowest) << "no germ to shoot";
+    *shot = *lowest;
+    game.tap(lowest->centre());
+  };
+}
+
+// The gun has turned towards the germ that was shot, which stands still.
+See aimsAt(std::shared_ptr<Seen> shot) {
+  return {"the gun has turned towards the germ that was shot", [=](const Game& game) {
+            const auto gun = game.look().find("LBV3_GunUse.png");
+            const Vec2 way = shot->centre() - kGunFoot;
+            // It aims by the touch in the window, which the tall screen squashes: near enough.
+            return gun && std::abs(gun->rotation - glm::degrees(std::atan2(way.x, way.y))) < 2 &&
+                   gun->rotation * way.x > 0 && oneAt(shot->file, shot->place).holds(game);
+          }};
+}
+
+// The shot flies from the gun towards the germ, turned as the gun is.
+See shotAt(std::shared_ptr<Seen> shot) {
+  return {"the shot flies towards the germ", [=](const Game& game) {
+            const Sight sight = game.look();
+            const auto fire = sight.find("LBV3_GunFire.png");
+            const auto gun = sight.find("LBV3_GunUse.png");
+            return fire && gun && std::abs(fire->rotation - gun->rotation) < 0.5f &&
+                   glm::distance(fire->place, shot->place) < glm::distance(kGunFoot, shot->place);
+          }};
+}
+
+See killedAt(std::shared_ptr<Seen> shot) {
+  return {"the shot germ has gone, and its dizzy picture shows in its place", [=](const Game& game) {
+            const std::string dizzy = "FSB2_JurmsKill" + shot->file.substr(10);
+            return oneAt(dizzy, shot->place).holds(game) && !oneAt(shot->file, shot->place).holds(game);
+          }};
+}
+
+const auto kShot = std::make_shared<Seen>();
+
+const Storyboard kGermGun{
+    "LabJurmKillView3",
+    {.screen = "LabJurmKillView3"},
+    {
+        {"the start",
+         atStart,
+         {at("LBV3_GunUse.png", kGunFoot), turned("LBV3_GunUse.png", 0), filled(0), hidden(kGerms), kNoCells,
+          kNoHintFigure, kNoHintHand}},
+        {"germs and blood cells fall",
+         after(6),
+         {showsCount(kGerms, 2), kCellsFall, inFront("BCM_Progressback.png", kGerms), turned("LBV3_GunUse.png", 0)}},
+        {"a tap beside every germ",
+         then({tapClearOf(kGerms), after(0.3)}),
+         {turned("LBV3_GunUse.png", 0), hidden("LBV3_GunFire.png"), filled(0)}},
+        {"a germ shot at", then({shootLowest(kShot), after(0.3)}), {aimsAt(kShot), hidden("LBV3_GunFire.png")}},
+        {"the shot", after(0.5), {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png")}},
+        {"the germ hit", after(0.6), {killedAt(kShot), hidden("LBV3_GunFire.png")}},
+        {"its step on the bar", after(1.1), {filled(5), hidden("FSB2_JurmsKill?.png")}},
+        {"the last germ hit", playUntilHeard("kill_germs_*", 20), {shows("LBV3_GunUse.png")}},
+        {"the gun folded away", after(0.35), {hidden("LBV3_GunUse.png"), hidden("Common_checkList.png")}},
+        {"row 3", after(2.95), {checklist(3), filled(100)}},
+    }};
+
+// ---- The syrup care.
+
+constexpr Vec2 kNext{717.82, -4.11}, kPrevious{58.37, -4.11};  // on the tall screen
+constexpr Vec2 kFourthHome{221.73, -64.75}, kPouring{539.65, 492.04}, kSpoonPlace{200.7, 373.83};
+constexpr Vec2 kTarget{388.1, 560.78}, kMouth{391.17, 489.74};
+
+See page(int page) {
+  const bool first = page == 0;
+  return {fmt::format("page {} of the syrups", page + 1), [=](const Game& game) {
+            return game.look().all(first ? "HSD_PnlItem[123].png" : "HSD_PnlItem[45].png").size() ==
+                       (first ? 3u : 2u) &&
+                   !game.shows(first ? "HSD_PnlItem[45].png" : "HSD_PnlItem[123].png") &&
+                   arrows(first ? 150 : 255, first ? 255 : 150).holds(game);
+          }};
+}
+
+const Storyboard kSyrup{
+    "HairSyrupDrink",
+    {.screen = "HairSyrupDrink"},
+    {
+        {"the start",
+         atStart,
+         {patient(Face::sad), page(0), showsCount("HSD_PnlItemOpen.png", 3), hidden("HSD_SpoonUse.png"),
+          hidden("HSD_SpoonDrink?.png"), filled(0, "HSD_SyrupAnim1.png"), inFront("HSD_PnlItem?.png", "HBV_Panel.png"),
+          inFront("HSD_PnlItemOpen.png", "HSD_PnlItem?.png"), inFront("HBV_Panel.png", "Character_1_Body.png"),
+          kNoHintHand}},
+        {"the hint", after(2.3), {hintGlides({201.73, -64.75}, kTarget, 0.4), patient(Face::sad)}},
+        {"the next page", then({tapAt(kNext), after(0.35)}), {page(1), showsCount("HSD_PnlItemOpen.png", 2)}},
+        {"the dim next button tapped", then({after(0.3), tapAt(kNext), after(0.35)}), {page(1)}},
+        {"the first page again", then({tapAt(kPrevious), after(0.35)}), {page(0)}},
+        {"a syrup taken",
+         then({after(0.3), tapAt(kNext), after(0.6), holdOver("HSD_PnlItem4.png", {650, 150})}),
+         {at("HSD_PnlItem4.png", {650, 150}), overAt("HSD_PnlItem4.png", {650, 150}, "HSD_PnlItem5.png"),
+          showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand}},
+        {"it let go short",
+         then({lift(), after(0.25)}),
+         {oneAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
+        {"its hint again", after(2.6), {hintGlides({201.73, -64.75}, kTarget, 0.4)}},
+        {"it poured",
+         then({dragOn("HSD_PnlItem4.png", kTarget), after(0.55)}),
+         {at("HSD_PnlItem4.png", kPouring), turned("HSD_PnlItem4.png", -90), showsCount("HSD_PnlItemOpen.png", 1),
+          at("HSD_SpoonUse.png", kSpoonPlace), kNoHintHand}},
+        {"its stream",
+         after(0.5),
+         {filled(100, "HSD_SyrupAnim4.png"), shows("HSD_SyrupAnim4.png"), hidden("HSD_SyrupAnim[1235].png"),
+          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png")}},
+        {"the other page's button tapped", then({tapAt(kPrevious), after(0.4)}), {shows("HSD_PnlItem4.png")}},
+        {"the spoon filled",
+         after(3.2),
+         {at("HSD_PnlItem4.png", kFourthHome), turned("HSD_PnlItem4.png", 0), showsCount("HSD_PnlItemOpen.png", 2),
+          filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)}},
+        {"the spoon's hint", after(1.3), {hintGlides(kSpoonPlace, kMouth, 0.4)}},
+        {"the spoon let go short",
+         then({dragFrom(kSpoonPlace, {150, 200}), after(0.6)}),
+         {at("HSD_SpoonUse.png", kSpoonPlace), shows("HSD_SpoonDrink4.png"), patient(Face::sad),
+          plays("jsonCharacter*", "Sad", true)}},
+        {"the spoon at the mouth",
+         then({dragFrom(kSpoonPlace, kMouth), after(0.55)}),
+         {at("HSD_SpoonUse.png", {307.2, 472.08}), patient(Face::mouthOpen),
+          plays("jsonCharacter*", "Mouth_Open", true), shows("HSD_SpoonDrink4.png"), kNoHintHand}},
+        {"drunk", after(1.1), {hidden("HSD_SpoonDrink?.png"), patient(Face::mouthOpen)}},
+        {"the spoon gone",
+         after(2),
+         {hidden("HSD_SpoonUse.png"), patient(Face::happy), plays("jsonCharacter*", "Happy", true)}},
+        {"row 4", after(1.3), {checklist(4), patient(Face::happy)}},
+    }};
+
+const Storyboard kBoards[] = {kBench, kDarkHunt, kGermPicking, kGermGun, kSyrup};
+INSTANTIATE_STORYBOARDS(Lab, kBoards);
+
+// ---- What the screens draw.
+
+// Which quarter of the room a place lies in.
+std::string quarterOf(Vec2 place) {
+  return fmt::format("{} {}", place.x < game::kCentre.x ? "left" : "right", place.y < 450 ? "low" : "high");
+}
+const std::set<std::string> kQuarters{"left low", "left high", "right low", "right high"};
+
+// Where each of the five germs in the dark stands.
+std::vector<std::string> darkGermQuarters(Game& game) {
+  std::vector<std::string> quarters;
+  for (int kind = 1; kind <= 5; ++kind) {
+    if (const auto germ = game.look().find(fmt::format("LJV1_Jurms{}.png", kind))) {
+      quarters.push_back(quarterOf(germ->centre()));
+    }
+  }
+  return quarters;
+}
+
+// The germs wander only within the room.
+std::string outOfTheRoom(Game& game, const std::vector<std::string>&) {
+  for (const Seen& germ : game.look().all("LJV1_Jurms?.png")) {
+    const Vec2 place = germ.centre();
+    if (place.x < -5 || place.x > 773 || place.y < -5 || place.y > 905) {
+      return fmt::format("{} stands at ({}, {})", germ.file, place.x, place.y);
+    }
+  }
+  return glowingEyes(5).holds(game) ? "" : "not every germ's eyes glow on it";
+}
+
+// A germ's or a blood cell's way down lies between its lanes at the top and at the bottom.
+std::string outOfTheLanes(Game& game, const std::vector<std::string>&) {
+  const Sight sight = game.look();
+  std::vector<Seen> falling = fallingGerms(sight);
+  std::ranges::copy(sight.all(kCells), std::back_inserter(falling));
+  for (const Seen& thing : falling) {
+    if (thing.centre().x < 99 || thing.centre().x > 671) {
+      return fmt::format("{} falls at x {}", thing.file, thing.centre().x);
+    }
+  }
+  return "";
+}
+
+// Where each of the blood cells that the lifted darkness shows has come.
+std::vector<std::string> litCellQuarters(Game& game) {
+  std::vector<std::string> quarters;
+  for (const Seen& cell : game.look().all("FSV1_BloodShell2.png")) quarters.push_back(quarterOf(cell.centre()));
+  return quarters;
+}
+
+std::string outOfTheLitRoom(Game& game, const std::vector<std::string>&) {
+  for (const Seen& cell : game.look().all("FSV1_BloodShell2.png")) {
+    const Vec2 place = cell.centre();
+    if (place.x < 89 || place.x > 669 || place.y < 99 || place.y > 801) {
+      return fmt::format("a blood cell comes at ({}, {})", place.x, place.y);
+    }
+  }
+  return "";
+}
+
+std::vector<std::string> files(const std::vector<Seen>& things) {
+  std::vector<std::string> files;
+  for (const Seen& thing : things) files.push_back(thing.file);
+  return files;
+}
+
+const Draw kDraws[] = {
+    {"Treatment",
+     {.screen = "LaboratoryView"},
+     playUntil("a treatment", [](const Game& game) { return game.screen() != "LaboratoryView"; }),
+     [](Game& game) { return std::vector{game.screen()}; },
+     {"LabJurmKillView1", "LabJurmKillView2", "LabJurmKillView3"},
+     false,
+     nullptr,
+     5},
+    {"DarkGermPlaces", {.screen = "LabJurmKillView1"}, after(3.05), darkGermQuarters, kQuarters, true, outOfTheRoom, 2},
+    {"DarkGermGoals", {.screen = "LabJurmKillView1"}, after(12.9), darkGermQuarters, kQuarters, true, outOfTheRoom, 4},
+    {"LitBloodCells",
+     {.screen = "LabJurmKillView1"},
+     playUntilShows("FSV1_BloodShell2.png"),
+     litCellQuarters,
+     kQuarters,
+     true,
+     outOfTheLitRoom,
+     2},
+    {"WantedGerm",
+     {.screen = "LabJurmKillView2"},
+     then({tapAt(game::kCentre), tapFalling("FSB2_Jurms1.png"), after(2.3)}),
+     [](Game& game) {
+       const auto germ = wantedOf(game.look());
+       return germ ? std::vector{germ->file} : std::vector<std::string>{};
+     },
+     {"FSB2_Jurms1.png", "FSB2_Jurms2.png", "FSB2_Jurms3.png", "FSB2_Jurms4.png"},
+     false,
+     nullptr,
+     7},
+    {"PickedGermKinds",
+     {.screen = "LabJurmKillView2"},
+     then({tapAt(game::kCentre), after(12)}),
+     [](Game& game) { return files(fallingGerms(game.look())); },
+     {"FSB2_Jurms1.png", "FSB2_Jurms4.png"},
+     false,
+     outOfTheLanes,
+     6},
+    {"BloodCells",
+     {.screen = "LabJurmKillView2"},
+     then({tapAt(game::kCentre), after(9.1)}),
+     [](Game& game) { return files(game.look().all(kCells)); },
+     {"FSV1_BloodShell2.png", "FSV1_BloodShell4.png", "LJV2_BloodShell.png"},
+     true,
+     outOfTheLanes,
+     1},
+    {"ShotGermKinds",
+     {.screen = "LabJurmKillView3"},
+     after(11.2),
+     [](Game& game) { return files(game.look().all(kGerms)); },
+     {"FSB2_Jurms1.png", "FSB2_Jurms2.png", "FSB2_Jurms3.png", "FSB2_Jurms4.png"},
+     true,
+     outOfTheLanes,
+     4},
+};
+INSTANTIATE_DRAWS(Lab, kDraws);
+
+}  // namespace
+}  // namespace stage
