@@ -152,10 +152,14 @@ inline See at(const std::string& pattern, Vec2 place, float within = 1) {
             return thing && glm::distance(thing->place, place) <= within;
           }};
 }
-// The first bar of this picture stands at so many percent.
+// The first bar of this picture, showing or not, stands at so many percent.
 inline See filled(float percent, const std::string& pattern = "BCM_Progressbar.png") {
-  return {fmt::format("{} is {} % full", pattern, percent),
-          [=](const Game& game) { return std::abs(game.percentOf(pattern) - percent) < 0.5f; }};
+  return {fmt::format("{} is {} % full", pattern, percent), [=](const Game& game) {
+            const Sight sight = game.look();
+            const auto bar = std::ranges::find_if(
+                sight.everything(), [&](const Seen& thing) { return thing.percent && fits(pattern, thing.file); });
+            return bar != sight.everything().end() && std::abs(*bar->percent - percent) < 0.5f;
+          }};
 }
 
 // A visible skeleton of this file plays an animation of this pattern; `loops`, whether it goes round again.
