@@ -27,6 +27,12 @@ See sparkles(const std::string& file) {
                                        [](const Emitter& emitter) { return emitter.particles > 0; });
           }};
 }
+See turned(const std::string& pattern, float degrees) {
+  return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && std::abs(thing->rotation - degrees) < 0.5f;
+          }};
+}
 See hintHand() { return shows("Hand_Indication.png"); }
 See noHintHand() { return hidden("Hand_Indication.png"); }
 // The hint's figure taps there.
@@ -189,16 +195,21 @@ const Storyboard kBoards[] = {
          {"the bottle has come up",
           after(2.2),
           {shows("ESV_ThumbItem1.png"), inFront("ESV_ThumbItem1.png", "HBV_Panel.png"), hintHand()}},
-         {"the bottle let go short of the eyes", dragOn("ESV_ThumbItem1.png", {150, 250}), {noHintHand()}},
-         {"it is back on the tray", after(0.6), {shows("ESV_ThumbItem1.png"), hidden("ESV_UseItem1*.png")}},
+         {"the bottle carried",
+          holdOver("ESV_ThumbItem1.png", {150, 250}),
+          {at("ESV_UseItem1.png", {150, 300}), turned("ESV_UseItem1.png", 60), hidden("ESV_ThumbItem1.png"),
+           noHintHand()}},
+         {"let go short of the eyes, it is back on the tray",
+          then({lift(), after(0.6)}),
+          {shows("ESV_ThumbItem1.png"), hidden("ESV_UseItem1*.png")}},
          {"the first drop",
           playUntilHeard("Glue_Drop.mp3"),
-          {shows("ESV_EyeDrop.png"), shows("ESV_UseItem1_1.png"), hidden("ESV_ThumbItem1.png"),
-           inFront("ESV_UseItem1_1.png", "Head")}},
+          {at("ESV_EyeDrop.png", {324.61, 628.72}, 3), shows("ESV_UseItem1_1.png"), turned("ESV_UseItem1_1.png", 0),
+           hidden("ESV_ThumbItem1.png"), inFront("ESV_UseItem1_1.png", "Head")}},
          {"the bottle is back",
           after(2.1),
           {shows("ESV_ThumbItem1.png"), hidden("ESV_EyeDrop.png"), patient(Face::sad)}},
-         {"the second drop", playUntilHeard("Glue_Drop.mp3", 2), {shows("ESV_EyeDrop.png")}},
+         {"the second drop", playUntilHeard("Glue_Drop.mp3", 2), {at("ESV_EyeDrop.png", {470.02, 628.72}, 3)}},
          {"the clock, while the patient sleeps",
           playUntilShows("ESV_Clock.png"),
           {plays("jsonCharacter*", "Sad_Sleep_2", true), shows("ESV_ClockItem1.png"), hidden("ESV_ThumbItem1.png"),
@@ -212,7 +223,8 @@ const Storyboard kBoards[] = {
           {shows("ESV_ThumbItem2.png"), showsCount("Eye_Drop_?", 2), hidden("ESV_ThumbItem[13].png")}},
          {"one eye wiped",
           playUntilHeard("tool_particle.mp3"),
-          {showsCount("Eye_Drop_?", 1), sparkles("toolComplete.plist"), shows("ESV_UseItem2_1.png")}},
+          {showsCount("Eye_Drop_?", 1), sparkles("toolComplete.plist"), shows("ESV_UseItem2_1.png"),
+           shows("ESV_ThumbItem2.png")}},
          {"the second row",
           then({playUntilRows(2), after(1.3)}),
           {checklist(2), hidden("Eye_Drop_?"), hidden("ESV_UseItem2*.png")}},
@@ -237,6 +249,7 @@ const Storyboard kBoards[] = {
           holdOver("ELV_ScaleMeterV.png", {264, 240}),
           {showsCount("ELV2_Progres.png", 1), noHintHand()}},
          {"and takes it away again", then({slideTo({100, 240}), lift()}), {hidden("ELV2_Progres.png")}},
+         {"the hint does not come back", after(2.5), {noHintHand()}},
          {"the copies are on the chart",
           playUntilShows("ELV_letterBoard3.png"),
           {hidden("ELV_letterBoard1.png"), showsCount("ELV2_Progres.png", 4), hidden("ELV2_ProgressBack.png"),
@@ -257,6 +270,7 @@ const Storyboard kBoards[] = {
           dragOn("ELV2_MeterButton1.png", {102.4, 168.11}),
           {opacity("ELV2_Watch1_1.png", 127, 127), opacity("ELV2_Watch2_1.png", 255), showsCount("ELV2_Progres.png", 1),
            noHintHand()}},
+         {"the hint moves on to the next knob", after(2.2), {hintHand()}},
          {"both watches sharp", setEveryKnob, {hidden("ELV2_Watch?_1.png"), showsCount("ELV2_Progres.png", 4)}},
          {"the panels have unfolded",
           after(2.1),
@@ -336,7 +350,7 @@ const Storyboard kBoards[] = {
            opacity("Tv_PopupBG.png", 150, 150), filled(0), hidden("STD_Circle.png"), hidden("ChkWrongIcon.png")}},
          {"a tap on no difference",
           then({tapAt(kBlankInTheUpperCopy), after(0.2)}),
-          {shows("ChkWrongIcon.png"), hidden("STD_Circle.png"), filled(0)}},
+          {at("ChkWrongIcon.png", kBlankInTheUpperCopy), hidden("STD_Circle.png"), filled(0)}},
          {"the cross has gone", after(0.4), {hidden("ChkWrongIcon.png")}},
          {"the first difference",
           then({playUntilHeard("SpotRightTap.mp3"), after(1)}),
@@ -392,6 +406,7 @@ const Storyboard kBoards[] = {
          {"another pair",
           then({dragOn("ESV_ThmGoggles4.png", kBetweenEyes), after(0.7)}),
           {shows("Goggles_4"), showsCount("Goggles_*", 1), global("WhichGooglesSelected", 4)}},
+         {"no hint follows", after(1.6), {noHintHand(), shows("ESV_ThmGoggles4.png")}},
          {"done", then({tapOn("setting_Next.png"), after(1.3)}), {checklist(4), opacity("setting_Next.png", 150, 150)}},
          {"the patient goes home in them",
           then({closeChecklist, after(1.2)}),
@@ -541,6 +556,7 @@ std::vector<std::string> balloonColours(Game& game) {
   return colours;
 }
 std::string colourMismatch(Game& game, const std::vector<std::string>& drawn) {
+  if (drawn.size() != 5) return "";  // what went wrong is in what was drawn
   if (game.timesPlayed("SpotRightTap.mp3") != int(drawn.size())) return "a box of the balloon's colour was wrong";
   return game.timesPlayed("Blast?.mp3") == 0 ? "" : "a balloon burst";
 }
