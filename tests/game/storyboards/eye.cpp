@@ -8,7 +8,8 @@ namespace {
 
 using namespace story;
 
-constexpr Vec2 kBetweenEyes{388, 540};
+// Where a pair of goggles is put on.
+constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
 constexpr Vec2 kBlankInTheUpperCopy{450, 700};
 
@@ -31,6 +32,13 @@ See turned(const std::string& pattern, float degrees) {
   return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
             const auto thing = game.look().find(pattern);
             return thing && std::abs(thing->rotation - degrees) < 0.5f;
+          }};
+}
+// The clock's second hand has moved on from the other.
+See clockRunning() {
+  return {"the clock's two hands point apart", [](const Game& game) {
+            const auto hands = game.look().all("ESV_ClockItem1.png");
+            return hands.size() == 2 && std::abs(hands[0].rotation - hands[1].rotation) > 10;
           }};
 }
 See hintHand() { return shows("Hand_Indication.png"); }
@@ -111,8 +119,7 @@ std::vector<Seen> timesFor(const Sight& sight, bool leftWatch) {
 int leftHour(const Sight& sight) { return numberAfter("ELV2_Watch", sight.any("ELV2_Watch[1-6].png").file); }
 int rightHour(const Sight& sight) {
   for (const Seen& watch : sight.all("ELV2_Watch*.png")) {
-    if (watch.file.find('_', 5) == std::string::npos && watch.centre().x > 384)
-      return numberAfter("ELV2_Watch", watch.file);
+    if (!watch.file.ends_with("_1.png") && watch.centre().x > 384) return numberAfter("ELV2_Watch", watch.file);
   }
   return 0;
 }
@@ -214,7 +221,9 @@ const Storyboard kBoards[] = {
           playUntilShows("ESV_Clock.png"),
           {plays("jsonCharacter*", "Sad_Sleep_2", true), shows("ESV_ClockItem1.png"), hidden("ESV_ThumbItem1.png"),
            inFront("ESV_ClockItem1.png", "ESV_Clock.png")}},
-         {"the clock's backdrop", after(0.6), {shows("Tv_PopupBG.png"), inFront("ESV_Clock.png", "Head")}},
+         {"the clock's backdrop",
+          after(0.6),
+          {shows("Tv_PopupBG.png"), inFront("ESV_Clock.png", "Head"), clockRunning()}},
          {"the first row",
           then({playUntilRows(1), after(1.3)}),
           {checklist(1), patient(Face::sad), hidden("ESV_Clock.png"), hidden("ESV_ClockItem1.png")}},
@@ -301,7 +310,7 @@ const Storyboard kBoards[] = {
          {"a wrong lens hops in",
           playUntilHeard("Wrong 1.mp3"),
           {showsCount("ELV3_UseGlass?.png", 1), inFront("ELV3_UpPart.png", "ELV3_UseGlass?.png")}},
-         {"its cross", after(0.3), {shows("ChkWrongIcon.png"), showsCount("ELV3_Frame?_1.png", 2)}},
+         {"its cross", after(0.3), {at("ChkWrongIcon.png", {262.14, 545.78}), showsCount("ELV3_Frame?_1.png", 2)}},
          {"it has gone", after(1.3), {hidden("ELV3_UseGlass?.png"), hidden("ChkWrongIcon.png")}},
          {"the right lens in one frame",
           then({playUntilHeard("SpotRightTap.mp3"), after(0.3)}),
@@ -378,7 +387,8 @@ const Storyboard kBoards[] = {
          {"a new balloon", after(2.5), {showsCount("BallonColor[0-9]*.png", 1), hintOnTheBalloonsBox()}},
          {"the right box",
           then({tapColourBox(true), after(0.3)}),
-          {shows("ChkRightIcon.png"), hidden("ChkWrongIcon.png"), hidden("ELV_BalloonPop.png"), noHintFigure()}},
+          {at("ChkRightIcon.png", {375.81, 438.31}), hidden("ChkWrongIcon.png"), hidden("ELV_BalloonPop.png"),
+           noHintFigure()}},
          {"the balloon has shrunk away", after(0.5), {hidden("BallonColor[0-9]*.png"), filled(20)}},
          {"the next balloon has no hint", after(2), {showsCount("BallonColor[0-9]*.png", 1), noHintFigure()}},
          {"the fifth", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100)}},
@@ -400,11 +410,11 @@ const Storyboard kBoards[] = {
           {shows("ESV_ThmGoggles3.png"), shows("ESV_ThmGoggles4.png"), showsCount("ESV_ThmGoggles*.png", 2),
            pageArrows(255, 255)}},
          {"a pair on the face",
-          then({dragOn("ESV_ThmGoggles3.png", kBetweenEyes), after(0.7)}),
+          then({dragOn("ESV_ThmGoggles3.png", kOnTheFace), after(0.7)}),
           {shows("Goggles_3"), showsCount("Goggles_*", 1), opacity("setting_Next.png", 255, 255),
            global("WhichGooglesSelected", 3), patient(Face::happy), noHintHand()}},
          {"another pair",
-          then({dragOn("ESV_ThmGoggles4.png", kBetweenEyes), after(0.7)}),
+          then({dragOn("ESV_ThmGoggles4.png", kOnTheFace), after(0.7)}),
           {shows("Goggles_4"), showsCount("Goggles_*", 1), global("WhichGooglesSelected", 4)}},
          {"no hint follows", after(1.6), {noHintHand(), shows("ESV_ThmGoggles4.png")}},
          {"done", then({tapOn("setting_Next.png"), after(1.3)}), {checklist(4), opacity("setting_Next.png", 150, 150)}},
