@@ -43,22 +43,6 @@ See clockRunning() {
 }
 See hintHand() { return shows("Hand_Indication.png"); }
 See noHintHand() { return hidden("Hand_Indication.png"); }
-// The hint's figure taps there.
-See hintFigureAt(const std::function<Vec2(const Sight&)>& place, const std::string& words) {
-  return {"the hint's figure taps " + words, [=](const Game& game) {
-            const Sight sight = game.look();
-            return std::ranges::any_of(sight.skeletons("Hand_Indicat*"), [&](const Animated& figure) {
-              return figure.opacity > 0 && figure.animation == "Animation_2" && figure.loops &&
-                     glm::distance(figure.place, place(sight)) < 2;
-            });
-          }};
-}
-See noHintFigure() {
-  return {"the hint's figure has gone", [](const Game& game) {
-            return std::ranges::none_of(game.look().skeletons("Hand_Indicat*"),
-                                        [](const Animated& figure) { return figure.opacity > 0; });
-          }};
-}
 // The patient's head keeps its pose and plays nothing.
 See headStill() {
   return {"the patient's head is still", [](const Game& game) {
@@ -147,9 +131,11 @@ Reach tapColourBox(bool right) {
   };
 }
 See hintOnTheBalloonsBox() {
-  return hintFigureAt(
-      [](const Sight& sight) { return sight.any(fmt::format("BallonColorBox{}.png", balloonColour(sight))).centre(); },
-      "the box of the balloon's colour");
+  return {"the hint figure taps the box of the balloon's colour", [](const Game& game) {
+            const Sight sight = game.look();
+            const Vec2 box = sight.any(fmt::format("BallonColorBox{}.png", balloonColour(sight))).centre();
+            return hintFigure(box).holds(game) && plays("Hand_Indicat*", "Animation_2").holds(game);
+          }};
 }
 
 // The number in the frame, which is drawn behind every other.
@@ -178,16 +164,6 @@ See framesOfOneStyle() {
             std::set<char> styles;
             for (const Seen& frame : game.look().all("ELV3_Frame*.png")) styles.insert(frame.file[10]);
             return styles.size() == 1;
-          }};
-}
-
-// The arrow on the right is lit and the one on the left is dimmed, or both are lit.
-See pageArrows(int leftOpacity, int rightOpacity) {
-  return {fmt::format("the arrows show at opacities {} and {}", leftOpacity, rightOpacity), [=](const Game& game) {
-            const auto arrows = game.look().all("HBV_NextButton.png");
-            return arrows.size() == 2 && std::ranges::all_of(arrows, [&](const Seen& arrow) {
-                     return arrow.opacity == (arrow.centre().x < 384 ? leftOpacity : rightOpacity);
-                   });
           }};
 }
 
@@ -284,8 +260,8 @@ const Storyboard kBoards[] = {
          {"both watches sharp", setEveryKnob, {hidden("ELV2_Watch?_1.png"), showsCount("ELV2_Progres.png", 4)}},
          {"the panels have unfolded",
           after(2.1),
-          {showsCount("ELV2_TimePanel.png", 4), hidden("ChkWrongIcon.png"),
-           hintFigureAt([](const Sight& sight) { return sight.all("ELV2_TimePanel.png").front().place; }, "panel 1")}},
+          {showsCount("ELV2_TimePanel.png", 4), hidden("ChkWrongIcon.png"), hintFigure({420.86, 908.09}),
+           plays("Hand_Indicat*", "Animation_2")}},
          {"a wrong time",
           then({tapLeftTime(false), after(0.5)}),
           {showsCount("ChkWrongIcon.png", 1), hidden("ChkRightIcon.png"), noHintFigure(),
@@ -401,15 +377,14 @@ const Storyboard kBoards[] = {
           atStart,
           {patient(Face::happy), plays("jsonCharacter*", "Happy", true), hidden("Eye_Red"), hidden("Goggles_*"),
            showsCount("ESV_ThmGoggles*.png", 2), shows("ESV_ThmGoggles1.png"), shows("ESV_ThmGoggles2.png"),
-           opacity("setting_Next.png", 150, 150), leftOneMirrored("HBV_NextButton.png"), pageArrows(150, 255),
-           inFront("ESV_ThmGoggles*.png", "HBV_Panel.png")}},
+           opacity("setting_Next.png", 150, 150), arrows(150, 255), inFront("ESV_ThmGoggles*.png", "HBV_Panel.png")}},
          {"the hint", after(2.2), {hintHand()}},
          {"a pair let go off the face", dragOn("ESV_ThmGoggles1.png", {150, 700}), {noHintHand(), hidden("Goggles_*")}},
          {"it has glided home, and the hint is back", after(2.3), {shows("ESV_ThmGoggles1.png"), hintHand()}},
          {"the next page",
           then({tapAt({718, -4}), after(0.6)}),
           {shows("ESV_ThmGoggles3.png"), shows("ESV_ThmGoggles4.png"), showsCount("ESV_ThmGoggles*.png", 2),
-           pageArrows(255, 255)}},
+           arrows(255, 255)}},
          {"a pair on the face",
           then({dragOn("ESV_ThmGoggles3.png", kOnTheFace), after(0.7)}),
           {shows("Goggles_3"), showsCount("Goggles_*", 1), opacity("setting_Next.png", 255, 255),
