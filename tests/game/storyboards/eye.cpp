@@ -141,6 +141,13 @@ See hintOnTheBalloonsBox() {
 // The number in the frame, which is drawn behind every other.
 std::string targetNumber(const Sight& sight) { return labels(sight).front().text; }
 std::vector<Seen> balloons(const Sight& sight) { return sight.all("ELV_BalloonDummy.png"); }
+// What is written on a balloon.
+std::string textOn(const Sight& sight, const Seen& balloon) {
+  for (const Seen& label : labels(sight)) {
+    if (glm::distance(label.centre(), balloon.centre()) < 2) return label.text;
+  }
+  return "";
+}
 // Taps a balloon that does not carry the number in the frame.
 void tapDecoy(Game& game) {
   const Sight sight = game.look();
@@ -487,7 +494,7 @@ std::vector<std::string> decoys(Game& game) {
   const Sight sight = game.look();
   std::vector<std::string> found;
   for (const Seen& balloon : balloons(sight)) {
-    if (balloon.tag % 2 == 1) found.push_back(balloon.name);
+    if (balloon.tag % 2 == 1) found.push_back(textOn(sight, balloon));
   }
   return found;
 }
@@ -505,12 +512,13 @@ std::vector<std::string> targetsOfThreeGames(Game& game) {
   return targets;
 }
 
-// Balloons 2, 4, 6, 8 and 10 carry the number in the frame, and the others do not.
+// Balloons 2, 4, 6, 8 and 10 carry the number in the frame, and the others do not; each is named by its text.
 std::string numbersMismatch(Game& game, const std::vector<std::string>&) {
   const Sight sight = game.look();
   for (const Seen& balloon : balloons(sight)) {
-    if ((balloon.tag % 2 == 0) != (balloon.name == targetNumber(sight)))
-      return fmt::format("balloon {} carries {}", balloon.tag, balloon.name);
+    const std::string text = textOn(sight, balloon);
+    if ((balloon.tag % 2 == 0) != (text == targetNumber(sight)) || balloon.name != text)
+      return fmt::format("balloon {} named {} carries {}", balloon.tag, balloon.name, text);
   }
   return "";
 }
