@@ -527,7 +527,11 @@ std::string setMismatch(Game& game, const std::vector<std::string>& drawn) {
   static const std::map<std::string, std::size_t> kItemsShown = {{"1", 9}, {"2", 7}, {"3", 5}};
   const Sight sight = game.look();
   const std::string set = drawn.at(0);
-  if (sight.all("STD_UseBG" + set + ".png").size() != 2) return "the copies are not both of set " + set;
+  const std::vector<Seen> copies = sight.all("STD_UseBG" + set + ".png");
+  if (copies.size() != 2) return "the copies are not both of set " + set;
+  const float upper = set == "1" ? 625.87f : 647.87f;
+  if (std::abs(copies[0].place.y - upper) > 1 || std::abs(copies[1].place.y - (upper - 431.4f)) > 1)
+    return "the copies are out of place";
   if (sight.all("STD?_DiffItem*").size() != kItemsShown.at(set) ||
       sight.all("STD" + set + "_DiffItem*").size() != kItemsShown.at(set))
     return "the items shown are not those of set " + set;
