@@ -1,0 +1,660 @@
+// The eye's screens, moment by moment, and the draws that they make.
+#include <fmt/core.h>
+
+#include "stage/storyboard.h"
+
+namespace stage {
+namespace {
+
+using namespace story;
+
+// Where a pair of goggles is put on.
+constexpr Vec2 kOnTheFace{388, 540};
+// In the upper copy of the first picture set, away from its differences.
+constexpr Vec2 kBlankInTheUpperCopy{450, 700};
+
+// ---- What these screens show.
+
+See onScreen(const std::string& screen) {
+  return {screen + " runs", [=](const Game& game) { return game.screen() == screen; }};
+}
+See global(const std::string& name, int value) {
+  return {fmt::format("{} is {}", name, value), [=](const Game&) { return globals().at(name) == value; }};
+}
+// A burst of particles of this file is in the air.
+See sparkles(const std::string& file) {
+  return {file + " sparkles", [=](const Game& game) {
+            return std::ranges::any_of(game.look().emitters(file),
+                                       [](const Emitter& emitter) { return emitter.particles > 0; });
+          }};
+}
+See turned(const std::string& pattern, float degrees) {
+  return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && std::abs(thing->rotation - degrees) < 0.5f;
+          }};
+}
+// The clock's second hand has moved on from the other.
+See clockRunning() {
+  return {"the clock's two hands point apart", [](const Game& game) {
+            const auto hands = game.look().all("ESV_ClockItem1.png");
+            return hands.size() == 2 && std::abs(hands[0].rotation - hands[1].rotation) > 10;
+          }};
+}
+See hintHand() { return shows("Hand_Indication.png"); }
+See noHintHand() { return hidden("Hand_Indication.png"); }
+// The patient's head keeps its pose and plays nothing.
+See headStill() {
+  return {"the patient's head is still", [](const Game& game) {
+            const auto heads = game.look().skeletons("jsonCharacter*");
+            return !heads.empty() &&
+                   std::ranges::all_of(heads, [](const Animated& head) { return head.animation.empty(); });
+          }};
+}
+// Of these, the one on the left faces the other way and the one on the right its own way.
+See leftOneMirrored(const std::string& pattern) {
+  return {pattern + " on the left faces the other way", [=](const Game& game) {
+            const auto all = game.look().all(pattern);
+            return all.size() == 2 &&
+                   std::ranges::all_of(all, [](const Seen& thing) { return thing.flipX == (thing.centre().x < 384); });
+          }};
+}
+// So many of these show at exactly this opacity.
+See showsAtOpacity(const std::string& pattern, int opacity, std::size_t count) {
+  return {fmt::format("{} of {} show at opacity {}", count, pattern, opacity), [=](const Game& game) {
+            return std::ranges::count(game.look().all(pattern), opacity, &Seen::opacity) == std::ptrdiff_t(count);
+          }};
+}
+
+// The number in a picture's name after this prefix.
+int numberAfter(const std::string& prefix, const std::string& file) { return std::stoi(file.substr(prefix.size())); }
+std::vector<Seen> labels(const Sight& sight) {
+  std::vector<Seen> found;
+  for (const Seen& thing : sight.everything()) {
+    if (thing.showing && !thing.text.empty()) found.push_back(thing);
+  }
+  return found;
+}
+std::string timeOf(int hour) { return fmt::format("{:02}.00", hour); }
+
+// ---- Ways to a moment on these screens.
+
+// The finger that is down slides on to there.
+Reach slideTo(Vec2 to) {
+  return [=](Game& game) { game.slide(to); };
+}
+// Each of the watches' knobs is slid level with its mark.
+void setEveryKnob(Game& game) {
+  const Sight sight = game.look();
+  const std::vector<Seen> knobs = sight.all("ELV2_MeterButton1.png"), marks = sight.all("ELV2_MeterButton2.png");
+  for (std::size_t knob = 0; knob < knobs.size(); ++knob) {
+    game.drag(knobs[knob].centre(), {knobs[knob].centre().x, marks.at(knob).centre().y}, 4);
+  }
+}
+// The time panels of a watch, upper first: those left of the middle answer for the left watch.
+std::vector<Seen> timesFor(const Sight& sight, bool leftWatch) {
+  std::vector<Seen> times;
+  for (const Seen& label : labels(sight)) {
+    if (label.text.ends_with(".00") && (label.centre().x < 430) == leftWatch) times.push_back(label);
+  }
+  std::ranges::sort(times, std::greater{}, [](const Seen& label) { return label.centre().y; });
+  return times;
+}
+int leftHour(const Sight& sight) { return numberAfter("ELV2_Watch", sight.any("ELV2_Watch[1-6].png").file); }
+int rightHour(const Sight& sight) {
+  for (const Seen& watch : sight.all("ELV2_Watch*.png")) {
+    if (!watch.file.ends_with("_1.png") && watch.centre().x > 384) return numberAfter("ELV2_Watch", watch.file);
+  }
+  return 0;
+}
+// Taps the left watch's time panel that reads its hour, or the other.
+Reach tapLeftTime(bool right) {
+  return [=](Game& game) {
+    const Sight sight = game.look();
+    for (const Seen& time : timesFor(sight, true)) {
+      if ((time.text == timeOf(leftHour(sight))) == right) return game.tap(time.centre());
+    }
+    ADD_FAILURE() << "no such time shows";
+  };
+}
+
+// The balloon's colour, by its picture.
+int balloonColour(const Sight& sight) {
+  const auto balloon = sight.find("BallonColor[0-9]*.png");
+  return balloon ? numberAfter("BallonColor", balloon->file) : 0;
+}
+// Taps the box of the balloon's colour, or the next one.
+Reach tapColourBox(bool right) {
+  return [=](Game& game) {
+    const int colour = balloonColour(game.look());
+    game.tapOn(fmt::format("BallonColorBox{}.png", right ? colour : colour % 16 + 1));
+  };
+}
+See hintOnTheBalloonsBox() {
+  return {"the hint figure taps the box of the balloon's colour", [](const Game& game) {
+            const Sight sight = game.look();
+            const Vec2 box = sight.any(fmt::format("BallonColorBox{}.png", balloonColour(sight))).centre();
+            return hintFigure(box).holds(game) && plays("Hand_Indicat*", "Animation_2").holds(game);
+          }};
+}
+
+// The number in the frame, which is drawn behind every other.
+std::string targetNumber(const Sight& sight) { return labels(sight).front().text; }
+std::vector<Seen> balloons(const Sight& sight) { return sight.all("ELV_BalloonDummy.png"); }
+// What is written on a balloon.
+std::string textOn(const Sight& sight, const Seen& balloon) {
+  for (const Seen& label : labels(sight)) {
+    if (glm::distance(label.centre(), balloon.centre()) < 2) return label.text;
+  }
+  return "";
+}
+// Taps a balloon that does not carry the number in the frame.
+void tapDecoy(Game& game) {
+  const Sight sight = game.look();
+  for (const Seen& balloon : balloons(sight)) {
+    if (balloon.name != targetNumber(sight)) return game.tap(balloon.centre());
+  }
+  ADD_FAILURE() << "every balloon carries the number";
+}
+See balloonsCarryingTheNumber(std::size_t count) {
+  return {fmt::format("{} balloons carry the number in the frame", count), [=](const Game& game) {
+            const Sight sight = game.look();
+            const std::string wanted = targetNumber(sight);
+            return std::ranges::count_if(labels(sight), [&](const Seen& label) { return label.text == wanted; }) ==
+                   std::ptrdiff_t(count) + 1;
+          }};
+}
+
+// The finished frames are of the empty ones' style.
+See framesOfOneStyle() {
+  return {"every frame is of one style", [](const Game& game) {
+            std::set<char> styles;
+            for (const Seen& frame : game.look().all("ELV3_Frame*.png")) styles.insert(frame.file[10]);
+            return styles.size() == 1;
+          }};
+}
+
+const Storyboard kBoards[] = {
+    {"EyeSurgeryView",
+     {.screen = "EyeSurgeryView"},
+     {
+         {"the start",
+          atStart,
+          {shows("ESV_Background.png"), patient(Face::sad), plays("jsonCharacter*", "Sad", false), shows("Eye_Red"),
+           hidden("Eye_Drop_?"), shows("HBV_Panel.png"), hidden("ESV_ThumbItem[23].png"), hidden("ESV_UseItem?.png"),
+           noHintHand()}},
+         {"the bottle has come up",
+          after(2.2),
+          {shows("ESV_ThumbItem1.png"), inFront("ESV_ThumbItem1.png", "HBV_Panel.png"), hintHand()}},
+         {"the bottle carried",
+          holdOver("ESV_ThumbItem1.png", {150, 250}),
+          {at("ESV_UseItem1.png", {150, 300}), turned("ESV_UseItem1.png", 60), hidden("ESV_ThumbItem1.png"),
+           noHintHand()}},
+         {"let go short of the eyes, it is back on the tray",
+          then({lift(), after(0.6)}),
+          {shows("ESV_ThumbItem1.png"), hidden("ESV_UseItem1*.png")}},
+         {"the first drop",
+          playUntilHeard("Glue_Drop.mp3"),
+          {at("ESV_EyeDrop.png", {324.61, 628.72}, 3), shows("ESV_UseItem1_1.png"), turned("ESV_UseItem1_1.png", 0),
+           hidden("ESV_ThumbItem1.png"), inFront("ESV_UseItem1_1.png", "Head")}},
+         {"the bottle is back",
+          after(2.1),
+          {shows("ESV_ThumbItem1.png"), hidden("ESV_EyeDrop.png"), patient(Face::sad)}},
+         {"the second drop", playUntilHeard("Glue_Drop.mp3", 2), {at("ESV_EyeDrop.png", {470.02, 628.72}, 3)}},
+         {"the clock, while the patient sleeps",
+          playUntilShows("ESV_Clock.png"),
+          {plays("jsonCharacter*", "Sad_Sleep_2", true), shows("ESV_ClockItem1.png"), hidden("ESV_ThumbItem1.png"),
+           inFront("ESV_ClockItem1.png", "ESV_Clock.png")}},
+         {"the clock's backdrop",
+          after(0.6),
+          {shows("Tv_PopupBG.png"), inFront("ESV_Clock.png", "Head"), clockRunning()}},
+         {"the first row",
+          then({playUntilRows(1), after(1.3)}),
+          {checklist(1), patient(Face::sad), hidden("ESV_Clock.png"), hidden("ESV_ClockItem1.png")}},
+         {"the cotton pad, and wet eyes",
+          closeChecklist,
+          {shows("ESV_ThumbItem2.png"), showsCount("Eye_Drop_?", 2), hidden("ESV_ThumbItem[13].png")}},
+         {"one eye wiped",
+          playUntilHeard("tool_particle.mp3"),
+          {showsCount("Eye_Drop_?", 1), sparkles("toolComplete.plist"), shows("ESV_UseItem2_1.png"),
+           shows("ESV_ThumbItem2.png")}},
+         {"the second row",
+          then({playUntilRows(2), after(1.3)}),
+          {checklist(2), hidden("Eye_Drop_?"), hidden("ESV_UseItem2*.png")}},
+         {"the third tool", closeChecklist, {shows("ESV_ThumbItem3.png"), hidden("ESV_ThumbItem[12].png")}},
+         {"it is put between the eyes",
+          then({playUntilHeard("bone_Put.mp3"), after(0.6)}),
+          {at("ESV_UseItem3.png", {390.14, 621}), inFront("ESV_UseItem3.png", "Head"), sparkles("toolComplete.plist"),
+           headStill(), noHintHand()}},
+     }},
+    {"EyeLensView1",
+     {.screen = "EyeLensView1"},
+     {
+         {"the start",
+          atStart,
+          {showsCount("ELV_letterBoard1.png", 3), showsAtOpacity("ELV_letterBoard1.png", 100, 2),
+           inFront("ELV_LensMachine.png", "ELV_letterBoard1.png"), leftOneMirrored("ELV_ScaleVerticle.png"),
+           leftOneMirrored("ELV_ScaleMeterH.png"), mirrored("ELV_ScaleMeterV.png", false),
+           inFront("ELV_ScaleMeter?.png", "ELV_Scale[VH]*.png"), showsCount("ELV2_ProgressBack.png", 4),
+           hidden("ELV2_Progres.png"), hidden("ELV_letterBoard3.png")}},
+         {"the hint", after(2.2), {hintHand()}},
+         {"a knob brings the left copy level",
+          holdOver("ELV_ScaleMeterV.png", {264, 240}),
+          {showsCount("ELV2_Progres.png", 1), noHintHand()}},
+         {"and takes it away again", then({slideTo({100, 240}), lift()}), {hidden("ELV2_Progres.png")}},
+         {"the hint does not come back", after(2.5), {noHintHand()}},
+         {"the copies are on the chart",
+          playUntilShows("ELV_letterBoard3.png"),
+          {hidden("ELV_letterBoard1.png"), showsCount("ELV2_Progres.png", 4), hidden("ELV2_ProgressBack.png"),
+           inFront("ELV_LensMachine.png", "ELV_letterBoard3.png")}},
+         {"the balloons", after(1.2), {onScreen("BalloonBlastMinigame")}},
+     }},
+    {"EyeLensView2",
+     {.screen = "EyeLensView2"},
+     {
+         {"the start",
+          atStart,
+          {showsCount("ELV2_Watch?_1.png", 2), opacity("ELV2_Watch?_1.png", 255),
+           inFront("ELV2_Watch1_1.png", "ELV2_Watch[1-6].png"), inFront("ELV_LensMachine.png", "ELV2_Watch[1-6].png"),
+           hidden("ELV2_TimePanel.png"), showsCount("ELV2_ProgressBack.png", 4), showsCount("ELV2_MeterButton1.png", 4),
+           inFront("ELV2_MeterButton1.png", "ELV2_MeterBack.png")}},
+         {"the hint", after(2.2), {hintHand()}},
+         {"the first knob level with its mark",
+          dragOn("ELV2_MeterButton1.png", {102.4, 168.11}),
+          {opacity("ELV2_Watch1_1.png", 127, 127), opacity("ELV2_Watch2_1.png", 255), showsCount("ELV2_Progres.png", 1),
+           noHintHand()}},
+         {"the hint moves on to the next knob", after(2.2), {hintHand()}},
+         {"both watches sharp", setEveryKnob, {hidden("ELV2_Watch?_1.png"), showsCount("ELV2_Progres.png", 4)}},
+         {"the panels have unfolded",
+          after(2.1),
+          {showsCount("ELV2_TimePanel.png", 4), hidden("ChkWrongIcon.png"), hintFigure({420.86, 908.09}),
+           plays("Hand_Indicat*", "Animation_2")}},
+         {"a wrong time",
+          then({tapLeftTime(false), after(0.5)}),
+          {showsCount("ChkWrongIcon.png", 1), hidden("ChkRightIcon.png"), noHintFigure(),
+           showsAtOpacity("ELV2_TimePanel.png", 200, 1)}},
+         {"the right time",
+          then({tapLeftTime(true), after(0.5)}),
+          {showsCount("ChkRightIcon.png", 1), showsAtOpacity("ELV2_TimePanel.png", 254, 1)}},
+         {"both watches answered",
+          then({playUntilHeard("ItemRady.mp3", 2), after(0.5)}),
+          {showsCount("ChkRightIcon.png", 2), showsCount("ChkWrongIcon.png", 1)}},
+         {"the differences", after(1), {onScreen("SpotTheDifference")}},
+     }},
+    {"EyeLensView3",
+     {.screen = "EyeLensView3"},
+     {
+         {"the start",
+          atStart,
+          {showsCount("ELV3_Frame?_1.png", 2), hidden("ELV3_Frame?.png"), showsCount("ELV3_PanelGlass?.png", 6),
+           hidden("ELV3_UseGlass?.png"), inFront("ELV_LensMachine.png", "ELV3_Frame?_1.png"),
+           inFront("ELV3_UpPart.png", "ELV_LensMachine.png"), inFront("ELV3_PanelGlass?.png", "HBV_Panel.png"),
+           hidden("Chk*Icon.png")}},
+         {"the hint", after(2.2), {hintHand()}},
+         {"a wrong lens hops in",
+          playUntilHeard("Wrong 1.mp3"),
+          {showsCount("ELV3_UseGlass?.png", 1), inFront("ELV3_UpPart.png", "ELV3_UseGlass?.png")}},
+         {"its cross", after(0.3), {at("ChkWrongIcon.png", {262.14, 545.78}), showsCount("ELV3_Frame?_1.png", 2)}},
+         {"it has gone", after(1.3), {hidden("ELV3_UseGlass?.png"), hidden("ChkWrongIcon.png")}},
+         {"the right lens in one frame",
+          then({playUntilHeard("SpotRightTap.mp3"), after(0.3)}),
+          {shows("ChkRightIcon.png"), hidden("ChkWrongIcon.png"), showsCount("ELV3_Frame?.png", 1),
+           showsCount("ELV3_Frame?_1.png", 1), framesOfOneStyle()}},
+         {"in both",
+          then({playUntilHeard("SpotRightTap.mp3", 2), after(0.3)}),
+          {showsCount("ELV3_Frame?.png", 2), hidden("ELV3_Frame?_1.png"), framesOfOneStyle()}},
+         {"the balloon colours", after(1.2), {onScreen("BalloonColorMinigame")}},
+     }},
+    {"BalloonBlastMinigame",
+     {.screen = "BalloonBlastMinigame"},
+     {
+         {"the start",
+          atStart,
+          {shows("ELV_FrameBack.png"), hidden("ELV_Balloon?.png"), hidden("ELV_BalloonDummy.png")}},
+         {"the big balloon with the number",
+          after(0.6),
+          {showsCount("ELV_Balloon?.png", 1), shows("Tv_PopupBG.png"), balloonsCarryingTheNumber(1),
+           inFront("ELV_Balloon?.png", "ELV_FrameBack.png")}},
+         {"it pops", after(0.5), {shows("ELV_BalloonPop.png")}},
+         {"the balloons",
+          after(1.1),
+          {showsCount("ELV_BalloonDummy.png", 11), showsCount("ELV_Balloon?.png", 11), balloonsCarryingTheNumber(5),
+           hidden("Tv_PopupBG.png"), hidden("ELV_BalloonPop.png")}},
+         {"a balloon that lacks the number",
+          then({after(0.5), tapDecoy, after(0.3)}),
+          {showsCount("ELV_BalloonDummy.png", 11), shows("ELV_BalloonPop.png")}},
+         {"they all pop", after(3), {hidden("ELV_BalloonDummy.png"), hidden("ELV_Balloon?.png")}},
+         {"a fresh game", after(2.8), {showsCount("ELV_BalloonDummy.png", 11), balloonsCarryingTheNumber(5)}},
+         {"a balloon with the number",
+          playUntilHeard("Blast?.mp3", 14),
+          {showsCount("ELV_BalloonDummy.png", 10), balloonsCarryingTheNumber(4), shows("ELV_BalloonPop.png"),
+           inFront("ELV_BalloonPop.png", "ELV_BalloonDummy.png")}},
+         {"the fifth",
+          then({playUntilRows(1), after(1.3)}),
+          {checklist(3), showsCount("ELV_BalloonDummy.png", 6), balloonsCarryingTheNumber(0)}},
+     }},
+    {"SpotTheDifference",
+     {.screen = "SpotTheDifference"},
+     {
+         {"the start",
+          atStart,
+          {reads("Find The Differences"), showsCount("SpotTheDiffBG.png", 2), showsCount("STD_UseBG?.png", 2),
+           inFront("STD_UseBG?.png", "SpotTheDiffBG.png"), inFront("STD?_DiffItem*.png", "STD_UseBG?.png"),
+           opacity("Tv_PopupBG.png", 150, 150), filled(0), hidden("STD_Circle.png"), hidden("ChkWrongIcon.png")}},
+         {"a tap on no difference",
+          then({tapAt(kBlankInTheUpperCopy), after(0.2)}),
+          {at("ChkWrongIcon.png", kBlankInTheUpperCopy), hidden("STD_Circle.png"), filled(0)}},
+         {"the cross has gone", after(0.4), {hidden("ChkWrongIcon.png")}},
+         {"the first difference",
+          then({playUntilHeard("SpotRightTap.mp3"), after(1)}),
+          {showsCount("STD_Circle.png", 2), filled(20), inFront("STD_Circle.png", "STD_UseBG?.png")}},
+         {"the fifth",
+          then({playUntilHeard("SpotRightTap.mp3", 5), after(0.4)}),
+          {showsCount("STD_Circle.png", 10), filled(100)}},
+         {"the checklist", after(2.3), {checklist(3)}},
+     }},
+    {"BalloonColorMinigame",
+     {.screen = "BalloonColorMinigame"},
+     {
+         {"the start",
+          atStart,
+          {showsCount("BallonColorBox*.png", 16), inFront("BallonColorBox*.png", "BallonPopupBG.png"),
+           opacity("Tv_PopupBG.png", 150, 150), hidden("BallonColor[0-9]*.png"), filled(0), noHintFigure()}},
+         {"the balloon",
+          after(1.6),
+          {showsCount("BallonColor[0-9]*.png", 1), inFront("BallonColor[0-9]*.png", "BallonPopupBG.png")}},
+         {"the hint on its box", after(0.5), {hintOnTheBalloonsBox()}},
+         {"a wrong box",
+          then({tapColourBox(false), after(0.5)}),
+          {hidden("BallonColor[0-9]*.png"), shows("ChkWrongIcon.png"), hidden("ChkRightIcon.png"),
+           shows("ELV_BalloonPop.png"), filled(0), noHintFigure()}},
+         {"a new balloon", after(2.5), {showsCount("BallonColor[0-9]*.png", 1), hintOnTheBalloonsBox()}},
+         {"the right box",
+          then({tapColourBox(true), after(0.3)}),
+          {at("ChkRightIcon.png", {375.81, 438.31}), hidden("ChkWrongIcon.png"), hidden("ELV_BalloonPop.png"),
+           noHintFigure()}},
+         {"the balloon has shrunk away", after(0.5), {hidden("BallonColor[0-9]*.png"), filled(20)}},
+         {"the next balloon has no hint", after(2), {showsCount("BallonColor[0-9]*.png", 1), noHintFigure()}},
+         {"the fifth", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100)}},
+     }},
+    {"EyeLensGogglesView",
+     {.screen = "EyeLensGogglesView"},
+     {
+         {"the start",
+          atStart,
+          {patient(Face::happy), plays("jsonCharacter*", "Happy", true), hidden("Eye_Red"), hidden("Goggles_*"),
+           showsCount("ESV_ThmGoggles*.png", 2), shows("ESV_ThmGoggles1.png"), shows("ESV_ThmGoggles2.png"),
+           opacity("setting_Next.png", 150, 150), arrows(150, 255), inFront("ESV_ThmGoggles*.png", "HBV_Panel.png")}},
+         {"the hint", after(2.2), {hintHand()}},
+         {"a pair let go off the face", dragOn("ESV_ThmGoggles1.png", {150, 700}), {noHintHand(), hidden("Goggles_*")}},
+         {"it has glided home, and the hint is back", after(2.3), {shows("ESV_ThmGoggles1.png"), hintHand()}},
+         {"the next page",
+          then({tapAt({718, -4}), after(0.6)}),
+          {shows("ESV_ThmGoggles3.png"), shows("ESV_ThmGoggles4.png"), showsCount("ESV_ThmGoggles*.png", 2),
+           arrows(255, 255)}},
+         {"a pair on the face",
+          then({dragOn("ESV_ThmGoggles3.png", kOnTheFace), after(0.7)}),
+          {shows("Goggles_3"), showsCount("Goggles_*", 1), opacity("setting_Next.png", 255, 255),
+           global("WhichGooglesSelected", 3), patient(Face::happy), noHintHand()}},
+         {"another pair",
+          then({dragOn("ESV_ThmGoggles4.png", kOnTheFace), after(0.7)}),
+          {shows("Goggles_4"), showsCount("Goggles_*", 1), global("WhichGooglesSelected", 4)}},
+         {"no hint follows", after(1.6), {noHintHand(), shows("ESV_ThmGoggles4.png")}},
+         {"done", then({tapOn("setting_Next.png"), after(1.3)}), {checklist(4), opacity("setting_Next.png", 150, 150)}},
+         {"the patient goes home in them",
+          then({closeChecklist, after(1.2)}),
+          {onScreen("EntryRoomView"), shows("Goggles_4"), showsCount("Goggles_*", 1), hidden("Eye_Red")}},
+     }},
+};
+INSTANTIATE_STORYBOARDS(Eye, kBoards);
+
+// ---- Draws.
+
+std::set<std::string> numbers(int from, int to) {
+  std::set<std::string> all;
+  for (int number = from; number <= to; ++number) all.insert(std::to_string(number));
+  return all;
+}
+std::vector<std::string> picturesAfter(const std::string& prefix, const std::vector<Seen>& things) {
+  std::vector<std::string> found;
+  for (const Seen& thing : things) found.push_back(std::to_string(numberAfter(prefix, thing.file)));
+  return found;
+}
+
+// The panels are unfolded over the sharp watches.
+const Reach kWatchesSharp = then({setEveryKnob, after(1.6)});
+
+// Which knob swells, numbered from 1 as the screen numbers them, or none if not just one does.
+std::vector<std::string> swellingKnob(Game& game) {
+  const Sight sight = game.look();
+  std::vector<std::string> swelling;
+  for (const char* pair : {"ELV_ScaleMeterH.png", "ELV_ScaleMeterV.png"}) {
+    const std::vector<Seen> knobs = sight.all(pair);
+    for (std::size_t knob = 0; knob < knobs.size(); ++knob) {
+      if (knobs[knob].box.size().x > knobs[1 - knob].box.size().x * 1.02f) {
+        swelling.push_back(std::to_string(int(knob) + 1 + (std::string(pair).ends_with("V.png") ? 2 : 0)));
+      }
+    }
+  }
+  return swelling.size() == 1 ? swelling : std::vector<std::string>{};
+}
+
+std::string firstSceneMismatch(Game& game, const std::vector<std::string>& drawn) {
+  static const std::map<std::string, std::string> kShows = {{"EyeLensView1", "ELV_letterBoard1.png"},
+                                                            {"EyeLensView2", "ELV2_TimePanel.png"},
+                                                            {"EyeLensView3", "ELV3_PanelGlass?.png"}};
+  game.wait(0.6);
+  const std::string picture = kShows.at(drawn.at(0));
+  return game.look().any(picture).visible ? "" : drawn[0] + " does not show " + picture;
+}
+
+std::string hoursMismatch(Game& game, const std::vector<std::string>& drawn) {
+  const Sight sight = game.look();
+  for (const bool left : {true, false}) {
+    const int hour = left ? leftHour(sight) : rightHour(sight), first = left ? 1 : 7;
+    if (hour < first || hour > first + 5) return fmt::format("a watch shows hour {}", hour);
+    std::set<std::string> times;
+    for (const Seen& time : timesFor(sight, left)) times.insert(time.text);
+    const std::set<std::string> wanted = {timeOf(hour), timeOf(hour == first ? first + 1 : first)};
+    if (times != wanted)
+      return fmt::format("the panels by the watch that shows {} do not read {} and {}", hour, *wanted.begin(),
+                         *wanted.rbegin());
+  }
+  return drawn.size() == 2 ? "" : "not two watches";
+}
+
+// The row of the panel with the right time, by each watch.
+std::vector<std::string> rowsOfTheRightTimes(Game& game) {
+  const Sight sight = game.look();
+  std::vector<std::string> rows;
+  for (const bool left : {true, false}) {
+    const std::vector<Seen> times = timesFor(sight, left);
+    const std::string right = timeOf(left ? leftHour(sight) : rightHour(sight));
+    if (times.size() == 2) rows.push_back(times[0].text == right ? "upper" : "lower");
+  }
+  return rows;
+}
+
+std::vector<std::string> rightLens(Game& game) {
+  game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= 1; }, 60);
+  const auto glass = game.look().find("ELV3_UseGlass?.png");
+  if (!glass) return {};
+  return {std::to_string(numberAfter("ELV3_UseGlass", glass->file))};
+}
+std::string otherFrameMismatch(Game& game, const std::vector<std::string>& drawn) {
+  game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= 2; }, 60);
+  const auto glass = game.look().find("ELV3_UseGlass?.png");
+  if (!glass || std::to_string(numberAfter("ELV3_UseGlass", glass->file)) != drawn.at(0))
+    return "the other frame took another lens";
+  game.wait(0.2);
+  return game.look().all("ELV3_Frame?.png").size() == 2 ? "" : "a frame is not finished";
+}
+
+std::vector<std::string> decoys(Game& game) {
+  const Sight sight = game.look();
+  std::vector<std::string> found;
+  for (const Seen& balloon : balloons(sight)) {
+    if (balloon.tag % 2 == 1) found.push_back(textOn(sight, balloon));
+  }
+  return found;
+}
+// The numbers of three games, the first two lost by a tap on a balloon without the number.
+std::vector<std::string> targetsOfThreeGames(Game& game) {
+  std::vector<std::string> targets{targetNumber(game.look())};
+  for (int lost = 1; lost <= 2; ++lost) {
+    const int screens = game.screensOpened();
+    game.wait(0.4);  // touches come on at 2.5 s
+    tapDecoy(game);
+    game.wait(4.6 + 2.2);
+    if (game.screensOpened() != screens + 1) return {"no fresh game"};
+    targets.push_back(targetNumber(game.look()));
+  }
+  return targets;
+}
+
+// Balloons 2, 4, 6, 8 and 10 carry the number in the frame, and the others do not; each is named by its text.
+std::string numbersMismatch(Game& game, const std::vector<std::string>&) {
+  const Sight sight = game.look();
+  for (const Seen& balloon : balloons(sight)) {
+    const std::string text = textOn(sight, balloon);
+    if ((balloon.tag % 2 == 0) != (text == targetNumber(sight)) || balloon.name != text)
+      return fmt::format("balloon {} named {} carries {}", balloon.tag, balloon.name, text);
+  }
+  return "";
+}
+
+std::string setMismatch(Game& game, const std::vector<std::string>& drawn) {
+  static const std::map<std::string, std::size_t> kItemsShown = {{"1", 9}, {"2", 7}, {"3", 5}};
+  const Sight sight = game.look();
+  const std::string set = drawn.at(0);
+  const std::vector<Seen> copies = sight.all("STD_UseBG" + set + ".png");
+  if (copies.size() != 2) return "the copies are not both of set " + set;
+  const float upper = set == "1" ? 625.87f : 647.87f;
+  if (std::abs(copies[0].place.y - upper) > 1 || std::abs(copies[1].place.y - (upper - 431.4f)) > 1)
+    return "the copies are out of place";
+  if (sight.all("STD?_DiffItem*").size() != kItemsShown.at(set) ||
+      sight.all("STD" + set + "_DiffItem*").size() != kItemsShown.at(set))
+    return "the items shown are not those of set " + set;
+  return "";
+}
+
+// The colours of the five balloons that the game shows, each answered by the box of its colour; the hint stands on
+// the first one's box.
+std::vector<std::string> balloonColours(Game& game) {
+  std::vector<std::string> colours;
+  game.wait(2.05);
+  if (!hintOnTheBalloonsBox().holds(game)) return {"the hint is not on the box of the balloon's colour"};
+  for (int balloon = 0; balloon < 5; ++balloon) {
+    const int colour = balloonColour(game.look());
+    colours.push_back(std::to_string(colour));
+    if (colour == 0) break;
+    game.tapOn(fmt::format("BallonColorBox{}.png", colour));
+    game.wait(1.55);
+  }
+  return colours;
+}
+std::string colourMismatch(Game& game, const std::vector<std::string>& drawn) {
+  if (drawn.size() != 5) return "";  // what went wrong is in what was drawn
+  if (game.timesPlayed("SpotRightTap.mp3") != int(drawn.size())) return "a box of the balloon's colour was wrong";
+  return game.timesPlayed("Blast?.mp3") == 0 ? "" : "a balloon burst";
+}
+
+const Draw kDraws[] = {
+    {.name = "EyeTreatment",
+     .options = {.screen = "EyeSurgeryView"},
+     .reach = [](Game& game) { game.solve(); },
+     .drawn = [](Game& game) { return std::vector{game.screen()}; },
+     .values = {"EyeLensView1", "EyeLensView2", "EyeLensView3"},
+     .mismatch = firstSceneMismatch,
+     .seeds = 5},
+    {.name = "EyeChartReminder",
+     .options = {.screen = "EyeLensView1"},
+     .reach = after(6.4),
+     .drawn = swellingKnob,
+     .values = numbers(1, 4),
+     .seeds = 7},
+    {.name = "WatchHours",
+     .options = {.screen = "EyeLensView2"},
+     .reach = kWatchesSharp,
+     .drawn =
+         [](Game& game) {
+           const Sight sight = game.look();
+           return std::vector{std::to_string(leftHour(sight)), std::to_string(rightHour(sight))};
+         },
+     .values = numbers(1, 12),
+     .mismatch = hoursMismatch,
+     .seeds = 22},
+    {.name = "WatchPanelLayout",
+     .options = {.screen = "EyeLensView2"},
+     .reach = kWatchesSharp,
+     .drawn = rowsOfTheRightTimes,
+     .values = {"upper", "lower"},
+     .mismatch =
+         [](Game&, const std::vector<std::string>& drawn) {
+           return drawn.size() == 2 && drawn[0] == drawn[1] ? "" : "the right times are not on one row";
+         },
+     .seeds = 2},
+    {.name = "FrameStyle",
+     .options = {.screen = "EyeLensView3"},
+     .reach = atStart,
+     .drawn = [](Game& game) { return picturesAfter("ELV3_Frame", game.look().all("ELV3_Frame?_1.png")); },
+     .values = numbers(1, 4),
+     .mismatch =
+         [](Game&, const std::vector<std::string>& drawn) {
+           return drawn.size() == 2 && drawn[0] == drawn[1] ? "" : "the frames differ";
+         },
+     .seeds = 9},
+    {.name = "RightLens",
+     .options = {.screen = "EyeLensView3"},
+     .reach = atStart,
+     .drawn = rightLens,
+     .values = numbers(1, 6),
+     .mismatch = otherFrameMismatch,
+     .seeds = 22},
+    {.name = "TargetNumber",
+     .options = {.screen = "BalloonBlastMinigame"},
+     .reach = after(2.2),
+     .drawn = targetsOfThreeGames,
+     .values = numbers(1, 9),
+     .mismatch = numbersMismatch,
+     .seeds = 21},
+    {.name = "Decoys",
+     .options = {.screen = "BalloonBlastMinigame"},
+     .reach = after(2.2),
+     .drawn = decoys,
+     .values = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
+     .eachItem = true,
+     .mismatch = numbersMismatch,
+     .seeds = 14},
+    {.name = "BalloonPictures",
+     .options = {.screen = "BalloonBlastMinigame"},
+     .reach = after(2.2),
+     .drawn = [](Game& game) { return picturesAfter("ELV_Balloon", game.look().all("ELV_Balloon?.png")); },
+     .values = numbers(1, 5),
+     .eachItem = true,
+     .seeds = 2},
+    {.name = "IntroBalloonPicture",
+     .options = {.screen = "BalloonBlastMinigame"},
+     .reach = after(0.5),
+     .drawn = [](Game& game) { return picturesAfter("ELV_Balloon", game.look().all("ELV_Balloon?.png")); },
+     .values = numbers(1, 5),
+     .seeds = 10},
+    {.name = "PictureSet",
+     .options = {.screen = "SpotTheDifference"},
+     .reach = atStart,
+     .drawn = [](Game& game) { return picturesAfter("STD_UseBG", {game.look().all("STD_UseBG?.png").at(0)}); },
+     .values = numbers(1, 3),
+     .mismatch = setMismatch,
+     .seeds = 3},
+    {.name = "BalloonColour",
+     .options = {.screen = "BalloonColorMinigame"},
+     .reach = atStart,
+     .drawn = balloonColours,
+     .values = numbers(1, 16),
+     .mismatch = colourMismatch,
+     .seeds = 20},
+};
+INSTANTIATE_DRAWS(Eye, kDraws);
+
+}  // namespace
+}  // namespace stage
