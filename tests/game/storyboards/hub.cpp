@@ -400,5 +400,231 @@ const Storyboard kBoard[] = {
 };
 INSTANTIATE_STORYBOARDS(Hub, kBoard);
 
+// ---- The draws.
+
+// The number in a picture's name, such as 7 in "MR_SurgeryItem7.png".
+std::string numberIn(const std::string& file) {
+  const auto digits = file.find_first_of("0123456789");
+  return file.substr(digits, file.find_first_not_of("0123456789", digits) - digits);
+}
+
+// The doctor, by the skeleton that shows, or that is there when it is hidden, and where it stands.
+std::vector<std::string> doctorOf(const Sight& sight) {
+  std::vector<std::string> doctors;
+  for (const Animated& doctor : sight.skeletons()) {
+    if (fits("JsonDoctorBoy*", doctor.file)) doctors.push_back("boy");
+    if (fits("JsonDoctorGirl*", doctor.file)) doctors.push_back("girl");
+  }
+  return doctors;
+}
+std::string doctorMisplaced(const Sight& sight, Vec2 boys, Vec2 girls) {
+  for (const Animated& doctor : sight.skeletons()) {
+    const Vec2 place = fits("JsonDoctorBoy*", doctor.file) ? boys : girls;
+    if (fits("JsonDoctor*", doctor.file) && glm::distance(doctor.place, place) > 1) {
+      return fmt::format("{} stands at ({}, {})", doctor.file, doctor.place.x, doctor.place.y);
+    }
+  }
+  return "";
+}
+
+// The lobby's patient: on the stretcher, or walking in for the ailments that need no stretcher.
+bool walksIn(int ailment) { return ailment == 3 || ailment == 4 || ailment == 6; }
+std::string lobbyLook(const Sight& sight) {
+  if (const auto stretcher = sight.find("Char_Strecher?.png")) return numberIn(stretcher->file);
+  if (const auto body = sight.find("Character_?_Body.png")) return numberIn(body->file);
+  return "";
+}
+
+std::string lobbyMismatch(const Game& game, int ailment) {
+  const Sight sight = game.look();
+  const int drawn = globals().at("SurgeryNo");
+  if (drawn != ailment) return fmt::format("the bubble shows {}, and {} was drawn", ailment, drawn);
+  const bool stretcher = sight.find("Char_Strecher?.png").has_value();
+  const bool doctor = !sight.skeletons("JsonDoctor*").empty();
+  const bool walking = !sight.skeletons("jsonCharacter*").empty() && sight.find("Character_?_Body.png");
+  if (walksIn(ailment) != walking || walksIn(ailment) == stretcher || walksIn(ailment) == doctor) {
+    return fmt::format("ailment {}: the patient {}, the stretcher {}, the doctor {}", ailment, walking, stretcher,
+                       doctor);
+  }
+  if (!walksIn(ailment)) return mirrored("Char_Strecher?.png").holds(game) ? "" : "the stretcher faces its own way";
+  if (!at("Character_?_Body.png", {354, 412}).holds(game)) return "the patient does not stand at the stretcher's side";
+  const Face face = ailment == 6 ? Face::sad : Face::idle;
+  if (!patient(face).holds(game)) return patient(face).words + " not";
+  if (game.shows("Eye_Red") != (ailment == 4)) return "red eyes, or none, against the ailment";
+  return "";
+}
+
+// What the lobby, the entry room and the checklist showed of the patient on one way through.
+struct Route {
+  std::string lobbyAilment, lobbyLook, entryLook;
+};
+
+Draw routeToTheFirstChecklist() {
+  const auto route = std::make_shared<Route>();
+  return {
+      "TheLobbysPatientReachesTheFirstChecklist",
+      {.screen = "MainRoom"},
+      [=](Game& game) {
+        game.wait(0.7);
+        const Sight lobby = game.look();
+        route->lobbyAilment = numberIn(lobby.find("MR_SurgeryItem?.png").value().file);
+        route->lobbyLook = lobbyLook(lobby);
+        playUntilScreen("EntryRoomView")(game);
+        game.wait(0.1);
+        const auto body = game.look().find("Character_?_Body.png");
+        route->entryLook = body ? numberIn(body->file) : "";
+        playUntilRows(1)(game);
+        game.wait(1.3);
+      },
+      [](Game& game) {
+        const auto patient = game.look().find("CmnCharacter?.png");
+        return patient ? std::vector{numberIn(patient->file)} : std::vector<std::string>{};
+      },
+      {"1", "2", "3", "4", "5"},
+      false,
+      [=](Game& game, const std::vector<std::string>& drawn) -> std::string {
+        const auto icon = game.look().find("cmn_SuregeryIcon*.png");
+        const std::string ailment = icon ? numberIn(icon->file) : "";
+        if (route->lobbyLook != drawn[0] || route->entryLook != drawn[0] || route->lobbyAilment != ailment) {
+          return fmt::format(
+              "the lobby showed look {} with ailment {}, the entry room look {}, the checklist look {} "
+              "with ailment {}",
+              route->lobbyLook, route->lobbyAilment, route->entryLook, drawn[0], ailment);
+        }
+        return checklist(1).holds(game) ? "" : checklist(1).words + " not";
+      },
+      10,
+  };
+}
+
+// The cars that come down the road, each read off when it has just come: its picture's number, or its lane.
+std::vector<std::string> carsComing(Game& game, int cars, bool lanes) {
+  std::vector<std::string> drawn;
+  for (int car = 0; car < cars; ++car) {
+    game.wait(2);
+    const auto all = game.look().everything();
+    const Seen* newest = nullptr;
+    for (const Seen& thing : all) {
+      if (fits("QV_MWCR_Car_*.png", thing.file) && (!newest || thing.place.y > newest->place.y)) newest = &thing;
+    }
+    if (!newest) return drawn;
+    if (!lanes) {
+      drawn.push_back(numberIn(newest->file));
+      continue;
+    }
+    const float x = newest->place.x;
+    drawn.push_back(x == 211 ? "1" : x == 393 ? "2" : x == 568 ? "3" : fmt::format("at x {}", x));
+  }
+  return drawn;
+}
+
+// The ambulance behind the lobby's window: how long it takes to cross, and how long it waits before the next time.
+std::vector<std::string> ambulanceTimes(Game& game) {
+  const auto x = [&] { return game.look().any("MR_Ambulance.png").place.x; };
+  game.wait(1.8);
+  while (x() < 800) game.step();
+  const double start = game.time();
+  while (x() > -98.5) game.step();
+  const double crossed = game.time();
+  while (x() < 800) game.step();
+  return {fmt::format("crosses in {:.0f} s", crossed - start), fmt::format("waits {:.0f} s", game.time() - crossed)};
+}
+
+const Draw kDraws[] = {
+    {"TheTitlesDoctor",
+     {.screen = "QV_MW_MainScreen"},
+     atStart,
+     [](Game& game) { return doctorOf(game.look()); },
+     {"boy", "girl"},
+     false,
+     [](Game& game, const std::vector<std::string>&) {
+       return doctorMisplaced(game.look(), {134, -128}, {100, -148});
+     },
+     2},
+    {"TheLobbysAilment",
+     {.screen = "MainRoom"},
+     after(0.65),
+     [](Game& game) {
+       const auto thought = game.look().find("MR_SurgeryItem*.png");
+       return thought ? std::vector{numberIn(thought->file)} : std::vector<std::string>{};
+     },
+     {"1", "2", "4", "5", "6", "7", "9"},
+     false,
+     [](Game& game, const std::vector<std::string>& drawn) { return lobbyMismatch(game, std::stoi(drawn[0])); },
+     32},
+    {"TheLobbysLook",
+     {.screen = "MainRoom"},
+     after(0.65),
+     [](Game& game) { return std::vector{lobbyLook(game.look())}; },
+     {"1", "2", "3", "4", "5"},
+     false,
+     [](Game&, const std::vector<std::string>& drawn) {
+       const std::string look = std::to_string(globals().at("WhichCharacter"));
+       return look == drawn[0] ? "" : "the patient wears look " + drawn[0] + ", and " + look + " was drawn";
+     },
+     10},
+    {"TheLobbysDoctor",
+     {.screen = "MainRoom"},
+     atStart,
+     [](Game& game) { return doctorOf(game.look()); },
+     {"boy", "girl"},
+     false,
+     [](Game& game, const std::vector<std::string>&) {
+       return doctorMisplaced(game.look(), {200.4, -100}, {170.4, -100});
+     },
+     2},
+    {"TheLobbysCall",
+     {.screen = "MainRoom"},
+     after(4.1),
+     [](Game& game) {
+       std::vector<std::string> calls;
+       if (!upright("MR_PhonePart2.png").holds(game)) calls.push_back("phone");
+       if (game.shows("MR_TVScreen?.png")) calls.push_back("television");
+       return calls;
+     },
+     {"phone", "television"},
+     false,
+     [](Game&, const std::vector<std::string>& drawn) {
+       return drawn.size() == 1 ? "" : "the phone rings and the television plays at once";
+     },
+     5},
+    {"TheLobbysAmbulance",
+     {.screen = "MainRoom"},
+     atStart,
+     ambulanceTimes,
+     {"crosses in 2 s", "crosses in 3 s", "crosses in 4 s", "waits 2 s", "waits 3 s", "waits 4 s"},
+     false,
+     nullptr,
+     7},
+    {"TheEntryRoomsLock",
+     {.screen = "EntryRoomView"},
+     atStart,
+     [](Game& game) { return std::vector<std::string>{game.shows("ER_DoorLock.png") ? "locked" : "open"}; },
+     {"locked", "open"},
+     false,
+     [](Game& game, const std::vector<std::string>& drawn) -> std::string {
+       return drawn[0] == "open" || at("ER_DoorLock.png", {514, 572}).holds(game) ? "" : "the lock is not on the door";
+     },
+     2},
+    {"TheRacesCars",
+     {.screen = "QV_MW_CarRacing_View"},
+     after(4.1),
+     [](Game& game) { return carsComing(game, 6, false); },
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+     true,
+     nullptr,
+     8},
+    {"TheRacesLanes",
+     {.screen = "QV_MW_CarRacing_View"},
+     after(4.1),
+     [](Game& game) { return carsComing(game, 4, true); },
+     {"1", "2", "3"},
+     true,
+     nullptr,
+     2},
+    routeToTheFirstChecklist(),
+};
+INSTANTIATE_DRAWS(Hub, kDraws);
+
 }  // namespace
 }  // namespace stage
