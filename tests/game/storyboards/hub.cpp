@@ -121,6 +121,30 @@ See raceBarFull() {
           }};
 }
 
+// The front-most one that shows stands somewhere else.
+See awayFrom(const std::string& pattern, Vec2 place) {
+  return {fmt::format("{} shows, away from ({}, {})", pattern, place.x, place.y), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && glm::distance(thing->place, place) > 5;
+          }};
+}
+
+// Every one that shows is upside down.
+See upsideDown(const std::string& pattern) {
+  return {pattern + " is upside down", [=](const Game& game) {
+            const auto all = game.look().all(pattern);
+            return !all.empty() && std::ranges::all_of(all, [](const Seen& thing) { return thing.flipY; });
+          }};
+}
+
+// The hint figure shows, fully opaque, or it is clear.
+See hintFigure(bool showing) {
+  return {showing ? "the hint figure shows" : "no hint figure shows", [=](const Game& game) {
+            const auto figures = game.look().skeletons("Hand_Indicat*");
+            return std::ranges::any_of(figures, [](const Animated& it) { return it.opacity == 255; }) == showing;
+          }};
+}
+
 // ---- Screen-specific ways.
 
 // Untouched, until this sound has been heard so many times.
@@ -396,6 +420,46 @@ const Storyboard kBoard[] = {
          {"closed",
           then({after(0.3), tapOn("Btn_setting.png"), after(0.6)}),
           {settingsAtRest({60, 840}), shows("Btn_sound_off.png")}},
+     }},
+    {"SettingsOnFaceSurgeryBloodView2",  // the buttons slide downwards
+     {.screen = "FaceSurgeryBloodView2"},
+     {
+         {"the start", atStart, {settingsAtRest({60, 840})}},
+         {"opened",
+          then({tapOn("Btn_setting.png"), after(0.6)}),
+          {at("Btn_Menu.png", {60, 730}), at("Btn_sound_on.png", {60, 620}), at("Btn_setting.png", {60, 840})}},
+     }},
+
+    {"HintsAndChecklistOnFaceSurgeryView",
+     {.screen = "FaceSurgeryView", .globals = {{"WhichCharacter", 3}}},
+     {
+         {"the start",
+          atStart,
+          {hidden("Hand_Indication.png"), hidden("Round_indication.png"), hidden("arrow.png"), hintFigure(false),
+           hidden("Common_checkList.png"), hidden("ChkRightIcon.png"), hidden("Tv_PopupBG.png")}},
+         {"the hand waits for its delay", after(1.95), {hidden("Hand_Indication.png")}},
+         {"the hand shows the way", after(0.2), {opacity("Hand_Indication.png", 255)}},
+         {"the first step done", playUntilRows(1), {hidden("Hand_Indication.png")}},
+         {"the checklist swings in",
+          after(0.3),
+          {awayFrom("Common_checkList.png", kCentre), opacity("Tv_PopupBG.png", 1, 255)}},
+         {"it has swung in",
+          after(0.35),
+          {at("Common_checkList.png", kCentre), shows("CmnCharacter3.png"), hidden("ChkRightIcon.png"),
+           inFront("Tv_PopupBG.png", "Btn_setting.png"), inFront("Common_checkList.png", "Tv_PopupBG.png"),
+           inFront("Chk1Icon*.png", "Common_checkList.png")}},
+         {"the first tick", after(0.65), {checklist(1)}},
+         {"closed",
+          closeChecklist,
+          {hidden("Common_checkList.png"), hidden("Tv_PopupBG.png"), shows("Btn_setting.png")}},
+         {"the second tick", then({playUntilRows(2), after(1.3)}), {checklist(2)}},
+         {"closed again, and the hint figure shows",
+          closeChecklist,
+          {hintFigure(true), plays("Hand_Indicat*", "Animation_2", true)}},
+         {"the syringe taken, and the arrow shows where it goes",
+          then({after(1), holdOver("FSV_ThmTool3.png", {500, 400}), after(0.35)}),
+          {upsideDown("arrow.png"), at("arrow.png", {659.46, 510.48}, 6), hintFigure(false)}},
+         {"let go", then({lift(), after(0.05)}), {hidden("arrow.png")}},
      }},
 };
 INSTANTIATE_STORYBOARDS(Hub, kBoard);
