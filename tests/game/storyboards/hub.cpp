@@ -145,6 +145,14 @@ See hintFigure(bool showing) {
           }};
 }
 
+// The first is so many times as wide as the second, which has a picture of the same size: it is pulsing.
+See sizedAs(const std::string& pattern, const std::string& other, float ratio) {
+  return {fmt::format("{} is {} times as wide as {}", pattern, ratio, other), [=](const Game& game) {
+            const auto thing = game.look().find(pattern), reference = game.look().find(other);
+            return thing && reference && std::abs(thing->box.size().x / reference->box.size().x - ratio) < 0.01f;
+          }};
+}
+
 // ---- Screen-specific ways.
 
 // Untouched, until this sound has been heard so many times.
@@ -297,8 +305,12 @@ const Storyboard kBoard[] = {
           {hidden("ER_Popup.png"), hidden("Tv_PopupBG.png"), shows("ER_DoorLock.png"), reads("10")}},
          {"the popup again", then({after(1.8), tapOn("ER_DoorLock.png"), after(2.1)}), {shows("ER_Done.png")}},
          {"paid", then({tapOn("ER_Done.png"), after(0.35)}), {showsCount("ER_Star.png", 3), reads("10")}},
-         {"the first star has landed", after(0.2), {reads("9")}},
-         {"the lock opens", after(0.85), {shows("ER_LockOpen.png"), hidden("ER_LockClose.png"), reads("7")}},
+         {"the Done button has pulsed in", after(0.05), {sizedAs("ER_Done.png", "ER_Cancel.png", 0.9)}},
+         {"the first star has landed", after(0.15), {reads("9")}},
+         {"the lock opens",
+          after(0.85),
+          {shows("ER_LockOpen.png"), hidden("ER_LockClose.png"), reads("7"),
+           sizedAs("ER_Done.png", "ER_Cancel.png", 1)}},
          {"the first scene", after(1.2), {onScreen("FaceSurgeryView")}},
      }},
     {"EntryRoomViewCuredBone",
