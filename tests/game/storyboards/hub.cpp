@@ -137,11 +137,11 @@ See upsideDown(const std::string& pattern) {
           }};
 }
 
-// The hint figure shows, fully opaque, or it is clear.
-See hintFigure(bool showing) {
-  return {showing ? "the hint figure shows" : "no hint figure shows", [=](const Game& game) {
+// The hint figure has come in: it shows fully opaque.
+See hintFigureOpaque() {
+  return {"the hint figure shows", [](const Game& game) {
             const auto figures = game.look().skeletons("Hand_Indicat*");
-            return std::ranges::any_of(figures, [](const Animated& it) { return it.opacity == 255; }) == showing;
+            return std::ranges::any_of(figures, [](const Animated& it) { return it.opacity == 255; });
           }};
 }
 
@@ -447,7 +447,7 @@ const Storyboard kBoard[] = {
      {
          {"the start",
           atStart,
-          {hidden("Hand_Indication.png"), hidden("Round_indication.png"), hidden("arrow.png"), hintFigure(false),
+          {hidden("Hand_Indication.png"), hidden("Round_indication.png"), hidden("arrow.png"), noHintFigure(),
            hidden("Common_checkList.png"), hidden("ChkRightIcon.png"), hidden("Tv_PopupBG.png")}},
          {"the hand waits for its delay", after(1.95), {hidden("Hand_Indication.png")}},
          {"the hand shows the way", after(0.2), {opacity("Hand_Indication.png", 255)}},
@@ -467,10 +467,10 @@ const Storyboard kBoard[] = {
          {"the second tick", then({playUntilRows(2), after(1.3)}), {checklist(2)}},
          {"closed again, and the hint figure shows",
           closeChecklist,
-          {hintFigure(true), plays("Hand_Indicat*", "Animation_2", true)}},
+          {hintFigureOpaque(), plays("Hand_Indicat*", "Animation_2", true)}},
          {"the syringe taken, and the arrow shows where it goes",
           then({after(1), holdOver("FSV_ThmTool3.png", {500, 400}), after(0.35)}),
-          {upsideDown("arrow.png"), at("arrow.png", {659.46, 510.48}, 6), hintFigure(false)}},
+          {upsideDown("arrow.png"), at("arrow.png", {659.46, 510.48}, 6), noHintFigure()}},
          {"let go", then({lift(), after(0.05)}), {hidden("arrow.png")}},
      }},
 };
