@@ -241,6 +241,22 @@ inline See noHintFigure() {
           }};
 }
 
+// The settings panel at rest: its button shows at this corner with the home and sound buttons folded under it, and
+// no exit popup shows.
+inline See settingsAtRest(Vec2 corner) {
+  return {fmt::format("the settings button rests at ({}, {}) with its buttons folded under it", corner.x, corner.y),
+          [=](const Game& game) {
+            const Sight sight = game.look();
+            const auto under = [&](const std::string& pattern) {
+              const auto thing = sight.find(pattern);
+              return thing && glm::distance(thing->centre(), corner) < 1;
+            };
+            return under("Btn_setting.png") && under("Btn_Menu.png") && under("Btn_sound_o*.png") &&
+                   sight.inFront("Btn_setting.png", "Btn_Menu.png") &&
+                   sight.inFront("Btn_Menu.png", "Btn_sound_o*.png") && !sight.find("UP_ExitYes.png");
+          }};
+}
+
 }  // namespace story
 
 // ---- Draws.

@@ -1,0 +1,706 @@
+// The title, the lobby, the entry room, the two arcade games of the lobby, and the layers that every play screen
+// carries, moment by moment; and the draws that they make.
+#include <memory>
+
+#include "stage/storyboard.h"
+
+namespace stage {
+namespace {
+
+using namespace story;
+
+// ---- Screen-specific looks.
+
+See onScreen(const std::string& screen) {
+  return {screen + " runs", [=](const Game& game) { return game.screen() == screen; }};
+}
+
+// The front-most one that shows is turned by about so many degrees (clockwise positive), or by more than `least`
+// either way.
+See turned(const std::string& pattern, float least, float most) {
+  return {fmt::format("{} is turned by {} to {} degrees", pattern, least, most), [=](const Game& game) {
+            const Seen thing = game.look().any(pattern);
+            return thing.rotation >= least && thing.rotation <= most;
+          }};
+}
+See upright(const std::string& pattern) {
+  See see = turned(pattern, -0.01f, 0.01f);
+  see.words = pattern + " stands upright";
+  return see;
+}
+
+// A visible skeleton of this file stands there.
+See skeletonAt(const std::string& file, Vec2 place) {
+  return {fmt::format("{} stands at ({}, {})", file, place.x, place.y), [=](const Game& game) {
+            const auto all = game.look().skeletons(file);
+            return std::ranges::any_of(all, [&](const Animated& it) { return glm::distance(it.place, place) < 1; });
+          }};
+}
+
+See noDoctor() {
+  return {"no doctor shows", [](const Game& game) { return game.look().skeletons("JsonDoctor*").empty(); }};
+}
+
+// None of these shows: the patient's skeleton and every part of it are hidden.
+See noPatient() {
+  return {"no patient shows", [](const Game& game) {
+            return game.look().skeletons("jsonCharacter*").empty() && !game.shows("Character_*_Body.png");
+          }};
+}
+
+// The patient's look, as its body and head show it.
+See patientLook(int look) {
+  return {fmt::format("the patient wears look {}", look), [=](const Game& game) {
+            return game.shows(fmt::format("Character_{}_Body.png", look)) &&
+                   game.look().all("Character_*_Body.png").size() == 1 &&
+                   !game.look().skeletons(fmt::format("jsonCharacter{}*", look)).empty();
+          }};
+}
+
+// Of the patient's arms, the left one is mirrored and the right one is not.
+See armsFaceEachOther() {
+  return {"the patient's left arm is the right one mirrored", [](const Game& game) {
+            const auto parts = game.look().all("Char_?_HandPart[123].png");
+            const auto left = std::ranges::count_if(parts, [](const Seen& part) { return part.flipX; });
+            const auto leftmost = std::ranges::min_element(parts, {}, [](const Seen& part) { return part.place.x; });
+            return parts.size() == 6 && left == 3 && leftmost->flipX;
+          }};
+}
+
+// The exit popup's choices show over everything of the screen, which it covers.
+See exitPopupOpen() {
+  return {"the exit popup shows Yes, No and more games over the whole screen", [](const Game& game) {
+            const Sight sight = game.look();
+            const auto backdrop = sight.find("Tv_PopupBG.png");
+            return backdrop && backdrop->box.contains(kTallScreen.min) && backdrop->box.contains(kTallScreen.max) &&
+                   sight.find("UP_ExitYes.png") && sight.find("UP_ExitNo.png") && sight.find("UP_MoreGamesButon.png") &&
+                   sight.find("Up_TextExitPopup.png") && sight.inFront("UP_Exit*.png", "Tv_PopupBG.png") &&
+                   sight.inFront("Tv_PopupBG.png", "Btn_setting.png");
+          }};
+}
+See exitPopupClosed() {
+  return {"no exit popup shows", [](const Game& game) {
+            return !game.shows("UP_Exit*.png") && !game.shows("Up_TextExitPopup.png") &&
+                   !game.shows("UP_MoreGamesButon.png");
+          }};
+}
+
+// The people in the helicopter, and the rescue marks still waiting, from the left.
+std::vector<Seen> passengers(const Sight& sight) {
+  const auto helicopter = sight.find("QV_MW_HR_Helicopter.png");
+  const auto trolley = sight.find("QV_MW_Helicopter_Trolly.png");
+  std::vector<Seen> inside;
+  for (const Seen& person : sight.all("QV_MWHR_Character_*.png")) {
+    if (helicopter && trolley && helicopter->box.joined(trolley->box).contains(person.centre())) {
+      inside.push_back(person);
+    }
+  }
+  return inside;
+}
+See aboard(std::size_t count) {
+  return {fmt::format("{} people sit in the helicopter", count),
+          [=](const Game& game) { return passengers(game.look()).size() == count; }};
+}
+// The marks that remain are the left-most ones: they go from the right.
+See marksLeft(std::size_t count) {
+  return {fmt::format("the {} left-most rescue marks remain", count), [=](const Game& game) {
+            const auto marks = game.look().all("QV_MWHR_RescuHint.png");
+            return marks.size() == count && std::ranges::all_of(marks, [&](const Seen& mark) {
+                     return mark.centre().x < 275 + 40 * count - 20;
+                   });
+          }};
+}
+
+// The race's bar, whichever picture it has, is full.
+See raceBarFull() {
+  return {"the race's bar is full", [](const Game& game) {
+            const Sight sight = game.look();
+            return std::ranges::any_of(sight.everything(), [](const Seen& thing) {
+              return thing.percent && thing.file.starts_with("QV_MWCR_Progress") && *thing.percent > 99.5f;
+            });
+          }};
+}
+
+// The front-most one that shows stands somewhere else.
+See awayFrom(const std::string& pattern, Vec2 place) {
+  return {fmt::format("{} shows, away from ({}, {})", pattern, place.x, place.y), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            return thing && glm::distance(thing->place, place) > 5;
+          }};
+}
+
+// Every one that shows is upside down.
+See upsideDown(const std::string& pattern) {
+  return {pattern + " is upside down", [=](const Game& game) {
+            const auto all = game.look().all(pattern);
+            return !all.empty() && std::ranges::all_of(all, [](const Seen& thing) { return thing.flipY; });
+          }};
+}
+
+// The hint figure has come in: it shows fully opaque.
+See hintFigureOpaque() {
+  return {"the hint figure shows", [](const Game& game) {
+            const auto figures = game.look().skeletons("Hand_Indicat*");
+            return std::ranges::any_of(figures, [](const Animated& it) { return it.opacity == 255; });
+          }};
+}
+
+// The first is so many times as wide as the second, which has a picture of the same size: it is pulsing.
+See sizedAs(const std::string& pattern, const std::string& other, float ratio) {
+  return {fmt::format("{} is {} times as wide as {}", pattern, ratio, other), [=](const Game& game) {
+            const auto thing = game.look().find(pattern), reference = game.look().find(other);
+            return thing && reference && std::abs(thing->box.size().x / reference->box.size().x - ratio) < 0.01f;
+          }};
+}
+
+// ---- Screen-specific ways.
+
+// Untouched, until this sound has been heard so many times.
+Reach waitUntilHeard(const std::string& pattern, int times = 1, double seconds = 60) {
+  return [=](Game& game) {
+    const double end = game.time() + seconds;
+    while (game.timesPlayed(pattern) < times && game.time() < end) game.step();
+    EXPECT_GE(game.timesPlayed(pattern), times) << pattern << " was not heard in " << seconds << " s";
+  };
+}
+Reach press(Vec2 point) {
+  return [=](Game& game) { game.down(point); };
+}
+
+constexpr Vec2 kCentre{384, 512};
+
+// ---- The storyboards.
+
+const Storyboard kBoard[] = {
+    {"QV_MW_MainScreen",
+     {.screen = "QV_MW_MainScreen"},
+     {
+         {"the start",
+          atStart,
+          {shows("MW_MS_Sky.png"), shows("MW_MS_BG.png"), inFront("MW_MS_BG.png", "MW_MS_Sky.png"),
+           shows("Char_Strecher1.png"), shows("MW_CM_Rays.png"), hidden("Btn_Play.png"), shows("Btn_Moregame.png"),
+           shows("Btn_Rateus.png"), plays("JsonDoctor*", "Animation_1", true),
+           plays("json_Main_Screen*", "Animation_1", false), skeletonAt("json_Main_Screen*", {379, 530}),
+           emits("Tool_Complete_Shine1.plist", false)}},
+         {"the side buttons nod", after(0.15), {turned("Btn_Moregame.png", -25, -1), turned("Btn_Rateus.png", 1, 25)}},
+         {"the Play button has grown",
+          after(0.5),
+          {shows("Btn_Play.png"), at("Btn_Play.png", {379, 478}), inFront("Btn_Play.png", "MW_CM_Rays.png"),
+           inFront("MW_CM_Rays.png", "MW_MS_BG.png"), upright("Btn_Moregame.png")}},
+         {"the logo bounces on",
+          after(1.5),
+          {plays("json_Main_Screen*", "Animation_2", true), plays("JsonDoctor*", "Animation_1", true)}},
+         {"the doctor waves", after(2.5), {plays("JsonDoctor*", "Animation_2", false)}},
+         {"the logo's second round, and the doctor stands again",
+          after(2.5),
+          {plays("json_Main_Screen*", "Animation_2", true), plays("JsonDoctor*", "Animation_1", true)}},
+         {"the helicopter passes behind the hospital",
+          after(2),
+          {shows("MW_MS_helicopter.png"), inFront("MW_MS_BG.png", "MW_MS_helicopter.png"),
+           plays("json_Main_Screen*", "Animation_2", true)}},
+         {"Play tapped", tapOn("Btn_Play.png"), {emits("Tool_Complete_Shine1.plist")}},
+         {"the lobby", after(2.1), {onScreen("MainRoom")}},
+     }},
+
+    {"MainRoom",  // the lungs: the patient comes on the stretcher
+     {.seed = 1, .screen = "MainRoom"},
+     {
+         {"the start",
+          atStart,
+          {shows("MR_BackSky.png"),
+           shows("MR_Ambulance.png"),
+           at("MR_Ambulance.png", {604.39, 656.32}),
+           inFront("MR_Backgorund.png", "MR_Ambulance.png"),
+           inFront("MR_Backgorund.png", "MR_Door*.png"),
+           shows("Btn_Home.png"),
+           shows("MR_Table.png"),
+           shows("MR_Computer.png"),
+           hidden("MR_TVScreen?.png"),
+           shows("MR_PlateNoPanel.png"),
+           reads("000000"),
+           shows("MR_PhonePart1.png"),
+           shows("MR_PhonePart2.png"),
+           shows("MR_PhonePart3.png"),
+           showsCount("MR_BtnSurgery*.png", 7),
+           hidden("MR_BtnSurgery3.png"),
+           hidden("MR_BtnSurgery8.png"),
+           hidden("MR_BtnSurgery10.png"),
+           hidden("MR_ThinkPopup.png"),
+           shows("Char_Strecher2.png"),
+           mirrored("Char_Strecher2.png"),
+           inFront("Char_Strecher2.png", "MR_Backgorund.png"),
+           noPatient(),
+           plays("JsonDoctorGirl*", "Animation_1", false),
+           skeletonAt("JsonDoctorGirl*", {170.4, -100})}},
+         {"the bubble has grown",
+          after(0.65),
+          {shows("MR_ThinkPopup.png"), shows("MR_SurgeryItem7.png"), showsCount("MR_SurgeryItem*.png", 1),
+           inFront("MR_SurgeryItem7.png", "MR_ThinkPopup.png")}},
+         {"the doors have closed",
+          after(0.4),
+          {at("MR_DoorLeft.png", {277.24, 694.96}), at("MR_DoorRight.png", {494.41, 694.96})}},
+         {"a wrong button", tapOn("MR_BtnSurgery1.png"), {turned("MR_BtnSurgery1.png", -10, -0.1)}},
+         {"it has wobbled",
+          after(0.45),
+          {upright("MR_BtnSurgery1.png"), shows("MR_SurgeryItem7.png"), onScreen("MainRoom")}},
+         {"the doctor's next round, and the phone rings",
+          after(2.6),
+          {plays("JsonDoctorGirl*", "Animation_1", false), turned("MR_PhonePart2.png", -10, -1),
+           hidden("MR_TVScreen?.png")}},
+         {"the doctor waves", after(4.1), {plays("JsonDoctorGirl*", "Animation_2", false)}},
+         {"the right button", tapOn("MR_BtnSurgery7.png"), {}},
+         {"the entry room", after(0.6), {onScreen("EntryRoomView")}},
+     }},
+    {"MainRoomWithTheLaboratoryPatient",
+     {.seed = 8, .screen = "MainRoom"},
+     {
+         {"the start",
+          after(0.65),
+          {shows("MR_SurgeryItem6.png"), patientLook(5), at("Character_5_Body.png", {354, 412}), patient(Face::sad),
+           hidden("Char_Strecher?.png"), hidden("Eye_Red"), armsFaceEachOther(), noDoctor()}},
+         {"a while later", after(6), {patient(Face::sad), hidden("Char_Strecher?.png")}},
+     }},
+    {"MainRoomWithTheEyePatient",
+     {.seed = 5, .screen = "MainRoom"},
+     {
+         {"the start",
+          after(0.65),
+          {shows("MR_SurgeryItem4.png"), patientLook(1), at("Character_1_Body.png", {354, 412}), patient(Face::idle),
+           shows("Eye_Red"), hidden("Char_Strecher?.png"), noDoctor()}},
+         {"the television comes on",
+          after(3.45),
+          {opacity("MR_TVScreen1.png", 255), inFront("MR_TVScreen1.png", "MR_Computer.png"),
+           upright("MR_PhonePart2.png"), patient(Face::idle)}},
+         {"the television plays", after(0.45), {shows("MR_TVScreen2.png"), hidden("MR_TVScreen1.png")}},
+     }},
+
+    {"EntryRoomView",  // from the lobby, with the face's pimples, and the door open
+     {.seed = 1, .screen = "EntryRoomView"},
+     {
+         {"the start",
+          atStart,
+          {shows("ER_Background.png"), shows("Btn_BackButton.png"), shows("ER_BoardItem1.png"),
+           shows("ER_DoorItem1.png"), shows("ER_DoorItem2.png"), hidden("ER_DoorLock.png"), hidden("ER_DummyDoor.png"),
+           hidden("ER_Popup.png"), hidden("Tv_PopupBG.png"), patient(Face::sad), showsCount("Pimple_*", 24),
+           inFront("Character_?_Body.png", "ER_Background.png")}},
+         {"the star panel has slid in",
+          after(1.05),
+          {at("cmnStarPanel.png", {627.71, 893.51}), shows("cmnStarInPanel.png"), reads("10"),
+           emits("partStarAdd.plist", false), patient(Face::sad)}},
+         {"the door knocked on", then({tapOn("ER_DoorItem1.png"), after(0.05)}), {turned("ER_DoorItem1.png", 5, 20)}},
+         {"the first scene", after(1.4), {onScreen("FaceSurgeryView")}},
+     }},
+    {"EntryRoomViewLocked",
+     {.seed = 2, .screen = "EntryRoomView"},
+     {
+         {"the start", atStart, {shows("ER_DoorLock.png"), at("ER_DoorLock.png", {514, 572})}},
+         {"the lock shaken", then({tapOn("ER_DoorLock.png"), after(0.45)}), {turned("ER_DoorLock.png", 10, 20)}},
+         {"the unlock popup",
+          after(1.6),
+          {shows("ER_Popup.png"), shows("ER_LockClose.png"), shows("ER_Cancel.png"), shows("ER_Done.png"),
+           hidden("ER_Star.png"), inFront("ER_Popup.png", "ER_DoorItem1.png"),
+           inFront("Tv_PopupBG.png", "Character_?_Body.png"), inFront("ER_Done.png", "ER_Popup.png")}},
+         {"cancelled",
+          then({tapOn("ER_Cancel.png"), after(0.3)}),
+          {hidden("ER_Popup.png"), hidden("Tv_PopupBG.png"), shows("ER_DoorLock.png"), reads("10")}},
+         {"the popup again", then({after(1.8), tapOn("ER_DoorLock.png"), after(2.1)}), {shows("ER_Done.png")}},
+         {"paid", then({tapOn("ER_Done.png"), after(0.35)}), {showsCount("ER_Star.png", 3), reads("10")}},
+         {"the Done button has pulsed in", after(0.05), {sizedAs("ER_Done.png", "ER_Cancel.png", 0.9)}},
+         {"the first star has landed", after(0.15), {reads("9")}},
+         {"the lock opens",
+          after(0.85),
+          {shows("ER_LockOpen.png"), hidden("ER_LockClose.png"), reads("7"),
+           sizedAs("ER_Done.png", "ER_Cancel.png", 1)}},
+         {"the first scene", after(1.2), {onScreen("FaceSurgeryView")}},
+     }},
+    {"EntryRoomViewCuredBone",
+     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 2}, {"whichColorBanded", 3}}},
+     {
+         {"the start",
+          atStart,
+          {patient(Face::happy), shows("Char_Banded3.png"), shows("Char_BandedHand3.png"), shows("Char?_BandHand.png"),
+           showsCount("Char_?_HandPart[23].png", 2), hidden("ER_DoorLock.png")}},
+         {"the star grows",
+          after(1.8),
+          {showsCount("cmnStarInPanel.png", 2), oneAt("cmnStarInPanel.png", kCentre), reads("10")}},
+         {"a tap does nothing",
+          then({tapOn("ER_DoorItem1.png"), tapOn("Btn_BackButton.png"), after(0.1)}),
+          {upright("ER_DoorItem1.png"), onScreen("EntryRoomView")}},
+         {"the star has landed", after(1.3), {reads("11"), emits("partStarAdd.plist"), patient(Face::happy)}},
+         {"it has gone", after(0.3), {showsCount("cmnStarInPanel.png", 1)}},
+         {"the lobby", after(2.6), {onScreen("MainRoom")}},
+     }},
+    {"EntryRoomViewCuredEye",
+     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 4}, {"WhichGooglesSelected", 7}}},
+     {{"the start",
+       atStart,
+       {patient(Face::happy), shows("Goggles_7"), showsCount("Goggles_*", 1), hidden("Eye_Red"),
+        hidden("ER_DoorLock.png")}}}},
+    {"EntryRoomViewCuredFace",
+     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 1}}},
+     {{"the start", atStart, {patient(Face::happy), hidden("Pimple_*")}}}},
+    {"EntryRoomViewCuredHair",
+     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 5}}},
+     {{"the start",
+       atStart,
+       {patient(Face::happy), hidden("Zoo_*"), hidden("Hair_Smoke_*"), hidden("Hair_Dust_*"), hidden("Dray_Hair")}}}},
+
+    {"QV_MW_CarRacing_View",
+     {.screen = "QV_MW_CarRacing_View"},
+     {
+         {"the start",
+          atStart,
+          {shows("Tv_PopupBG.png"), hidden("QV_MWCR_Number_*.png"), shows("QV_MWCR_BG.png"),
+           hidden("QV_MWCR_Finishing.png"), hidden("QV_MWCR_Hartpanel.png"), shows("QV_MWCR_ProgressBG.png"),
+           filled(0, "QV_MWCR_Progress.png"), shows("QV_MWCR_Ambulance_0.png"), shows("QV_MWCR_Ambulance_Light.png"),
+           at("QV_MWCR_Ambulance_0.png", {384, 153}), hidden("QV_MWCR_Ambulance_Dummy.png"),
+           inFront("Tv_PopupBG.png", "QV_MWCR_Ambulance_0.png"), shows("Btn_BackButton.png")}},
+         {"3", after(0.5), {shows("QV_MWCR_Number_3.png"), showsCount("QV_MWCR_Number_*.png", 1)}},
+         {"2", after(1), {shows("QV_MWCR_Number_2.png"), showsCount("QV_MWCR_Number_*.png", 1)}},
+         {"1", after(1), {shows("QV_MWCR_Number_1.png"), showsCount("QV_MWCR_Number_*.png", 1)}},
+         {"go", after(1), {shows("QV_MWCR_Number_0.png"), showsCount("QV_MWCR_Number_*.png", 1)}},
+         {"a swerve to the left lane",
+          then({tapAt({200, 100}), after(0.05)}),
+          {turned("QV_MWCR_Ambulance_Dummy.png", -20, -1)}},
+         {"in the left lane",
+          after(0.3),
+          {at("QV_MWCR_Ambulance_0.png", {199, 153}), upright("QV_MWCR_Ambulance_Dummy.png")}},
+         {"the race is on",
+          after(0.3),
+          {hidden("Tv_PopupBG.png"), hidden("QV_MWCR_Number_*.png"), opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
+         {"the ambulance's wheels turn",
+          atStart,
+          {shows("QV_MWCR_Ambulance_1.png"), filled(1, "QV_MWCR_Progress.png")}},
+         {"the light comes back", after(0.65), {opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
+         {"a car comes down", after(1.6), {shows("QV_MWCR_Car_*.png")}},
+         {"a crash",
+          then({waitUntilHeard("ambulance_horn.mp3"), after(0.05)}),
+          {shows("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 150, 254)}},
+         {"after the crash",
+          after(0.7),
+          {shows("QV_MWCR_Progress.png"), hidden("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 255)}},
+         {"the bar is full",
+          playUntil("the bar full", [](const Game& game) { return raceBarFull().holds(game); }),
+          {hidden("QV_MWCR_Finishing.png")}},
+         {"the finish line comes", after(0.3), {shows("QV_MWCR_Finishing.png")}},
+         {"past the finish line",
+          playUntilHeard("ambulance_crash.mp3"),
+          {shows("QV_MWCR_Finishing.png"), shows("QV_MWCR_Ambulance_?.png")}},
+         {"the ambulance has driven off the top",
+          after(1.2),
+          {hidden("QV_MWCR_Ambulance_?.png"), onScreen("QV_MW_CarRacing_View")}},
+         {"the lobby", after(0.4), {onScreen("MainRoom")}},
+     }},
+
+    {"QV_MW_HelicopterRescue_View",
+     {.screen = "QV_MW_HelicopterRescue_View"},
+     {
+         {"the start",
+          atStart,
+          {at("QV_MW_HR_Helicopter.png", {181, 735}), shows("QV_MW_HR_BG_1.png"), shows("QV_MW_HR_Home_1.png"),
+           inFront("QV_MW_HR_Home_1.png", "QV_MW_HR_BG_1.png"), plays("Json_Fire1*", "Animation", true),
+           plays("Json_Fire2*", "Animation", true), plays("Json_Fire3*", "Animation", true),
+           showsCount("QV_MWHR_RescuHint.png", 7), marksLeft(7), aboard(0), shows("QV_MW_HR_Topfan_1.png"),
+           inFront("QV_MW_HR_Helicopter.png", "QV_MW_Helicopter_Trolly.png"),
+           inFront("QV_MW_HR_Fan.png", "QV_MW_HR_Helicopter.png"), shows("Btn_BackButton.png")}},
+         {"the rotor turns", after(0.15), {shows("QV_MW_HR_Topfan_2.png"), hidden("QV_MW_HR_Topfan_1.png")}},
+         {"sinking, and the first person waits behind a parapet",
+          after(0.85),
+          {at("QV_MW_HR_Helicopter.png", {181, 654.5}, 2), inFront("QV_MW_HR_Home_2.png", "QV_MWHR_Character_1.png")}},
+         {"climbing while held", then({press({600, 300}), after(1)}), {at("QV_MW_HR_Helicopter.png", {181, 776.5}, 3)}},
+         {"sinking when let go", then({lift(), after(1)}), {at("QV_MW_HR_Helicopter.png", {181, 654.5}, 3)}},
+         {"the first rescue", playUntilHeard("sfx_kid_jump.mp3"), {aboard(1), marksLeft(6)}},
+         {"the fourth", playUntilHeard("sfx_kid_jump.mp3", 4), {aboard(4), marksLeft(3)}},
+         {"the seventh", playUntilHeard("sfx_kid_jump.mp3", 7), {aboard(7), marksLeft(0)}},
+         {"the lobby", after(2.05), {onScreen("MainRoom")}},
+     }},
+
+    {"SettingsOnFaceSurgeryBloodView1",
+     {.screen = "FaceSurgeryBloodView1"},
+     {
+         {"the start", atStart, {settingsAtRest({60, 840}), exitPopupClosed(), emits("fallingstar.plist", false)}},
+         {"opened",
+          then({tapOn("Btn_setting.png"), after(0.6)}),
+          {at("Btn_Menu.png", {168, 840}), at("Btn_sound_on.png", {276, 840}), at("Btn_setting.png", {60, 840})}},
+         {"the exit popup", then({tapOn("Btn_Menu.png"), after(0.45)}), {exitPopupOpen()}},
+         {"No",
+          then({tapOn("UP_ExitNo.png"), after(0.25)}),
+          {exitPopupClosed(), at("Btn_Menu.png", {168, 840}), onScreen("FaceSurgeryBloodView1")}},
+         {"the sound switched off",
+          tapOn("Btn_sound_on.png"),
+          {at("Btn_sound_off.png", {276, 840}), hidden("Btn_sound_on.png")}},
+         {"closed",
+          then({after(0.3), tapOn("Btn_setting.png"), after(0.6)}),
+          {settingsAtRest({60, 840}), shows("Btn_sound_off.png")}},
+     }},
+    {"SettingsOnFaceSurgeryBloodView2",  // the buttons slide downwards
+     {.screen = "FaceSurgeryBloodView2"},
+     {
+         {"the start", atStart, {settingsAtRest({60, 840})}},
+         {"opened",
+          then({tapOn("Btn_setting.png"), after(0.6)}),
+          {at("Btn_Menu.png", {60, 730}), at("Btn_sound_on.png", {60, 620}), at("Btn_setting.png", {60, 840})}},
+     }},
+
+    {"HintsAndChecklistOnFaceSurgeryView",
+     {.screen = "FaceSurgeryView", .globals = {{"WhichCharacter", 3}}},
+     {
+         {"the start",
+          atStart,
+          {hidden("Hand_Indication.png"), hidden("Round_indication.png"), hidden("arrow.png"), noHintFigure(),
+           hidden("Common_checkList.png"), hidden("ChkRightIcon.png"), hidden("Tv_PopupBG.png")}},
+         {"the hand waits for its delay", after(1.95), {hidden("Hand_Indication.png")}},
+         {"the hand shows the way", after(0.2), {opacity("Hand_Indication.png", 255)}},
+         {"the first step done", playUntilRows(1), {hidden("Hand_Indication.png")}},
+         {"the checklist swings in",
+          after(0.3),
+          {awayFrom("Common_checkList.png", kCentre), opacity("Tv_PopupBG.png", 1, 255)}},
+         {"it has swung in",
+          after(0.35),
+          {at("Common_checkList.png", kCentre), shows("CmnCharacter3.png"), hidden("ChkRightIcon.png"),
+           inFront("Tv_PopupBG.png", "Btn_setting.png"), inFront("Common_checkList.png", "Tv_PopupBG.png"),
+           inFront("Chk1Icon*.png", "Common_checkList.png")}},
+         {"the first tick", after(0.65), {checklist(1)}},
+         {"closed",
+          closeChecklist,
+          {hidden("Common_checkList.png"), hidden("Tv_PopupBG.png"), shows("Btn_setting.png")}},
+         {"the second tick", then({playUntilRows(2), after(1.3)}), {checklist(2)}},
+         {"closed again, and the hint figure shows",
+          closeChecklist,
+          {hintFigureOpaque(), plays("Hand_Indicat*", "Animation_2", true)}},
+         {"the syringe taken, and the arrow shows where it goes",
+          then({after(1), holdOver("FSV_ThmTool3.png", {500, 400}), after(0.35)}),
+          {upsideDown("arrow.png"), at("arrow.png", {659.46, 510.48}, 6), noHintFigure()}},
+         {"let go", then({lift(), after(0.05)}), {hidden("arrow.png")}},
+     }},
+};
+INSTANTIATE_STORYBOARDS(Hub, kBoard);
+
+// ---- The draws.
+
+// The number in a picture's name, such as 7 in "MR_SurgeryItem7.png".
+std::string numberIn(const std::string& file) {
+  const auto digits = file.find_first_of("0123456789");
+  return file.substr(digits, file.find_first_not_of("0123456789", digits) - digits);
+}
+
+// The doctor, by the skeleton that shows, or that is there when it is hidden, and where it stands.
+std::vector<std::string> doctorOf(const Sight& sight) {
+  std::vector<std::string> doctors;
+  for (const Animated& doctor : sight.skeletons()) {
+    if (fits("JsonDoctorBoy*", doctor.file)) doctors.push_back("boy");
+    if (fits("JsonDoctorGirl*", doctor.file)) doctors.push_back("girl");
+  }
+  return doctors;
+}
+std::string doctorMisplaced(const Sight& sight, Vec2 boys, Vec2 girls) {
+  for (const Animated& doctor : sight.skeletons()) {
+    const Vec2 place = fits("JsonDoctorBoy*", doctor.file) ? boys : girls;
+    if (fits("JsonDoctor*", doctor.file) && glm::distance(doctor.place, place) > 1) {
+      return fmt::format("{} stands at ({}, {})", doctor.file, doctor.place.x, doctor.place.y);
+    }
+  }
+  return "";
+}
+
+// The lobby's patient: on the stretcher, or walking in for the ailments that need no stretcher.
+bool walksIn(int ailment) { return ailment == 3 || ailment == 4 || ailment == 6; }
+std::string lobbyLook(const Sight& sight) {
+  if (const auto stretcher = sight.find("Char_Strecher?.png")) return numberIn(stretcher->file);
+  if (const auto body = sight.find("Character_?_Body.png")) return numberIn(body->file);
+  return "";
+}
+
+std::string lobbyMismatch(const Game& game, int ailment) {
+  const Sight sight = game.look();
+  const int drawn = globals().at("SurgeryNo");
+  if (drawn != ailment) return fmt::format("the bubble shows {}, and {} was drawn", ailment, drawn);
+  const bool stretcher = sight.find("Char_Strecher?.png").has_value();
+  const bool doctor = !sight.skeletons("JsonDoctor*").empty();
+  const bool walking = !sight.skeletons("jsonCharacter*").empty() && sight.find("Character_?_Body.png");
+  if (walksIn(ailment) != walking || walksIn(ailment) == stretcher || walksIn(ailment) == doctor) {
+    return fmt::format("ailment {}: the patient {}, the stretcher {}, the doctor {}", ailment, walking, stretcher,
+                       doctor);
+  }
+  if (!walksIn(ailment)) return mirrored("Char_Strecher?.png").holds(game) ? "" : "the stretcher faces its own way";
+  if (!at("Character_?_Body.png", {354, 412}).holds(game)) return "the patient does not stand at the stretcher's side";
+  const Face face = ailment == 6 ? Face::sad : Face::idle;
+  if (!patient(face).holds(game)) return patient(face).words + " not";
+  if (game.shows("Eye_Red") != (ailment == 4)) return "red eyes, or none, against the ailment";
+  return "";
+}
+
+// What the lobby, the entry room and the checklist showed of the patient on one way through.
+struct Route {
+  std::string lobbyAilment, lobbyLook, entryLook;
+};
+
+Draw routeToTheFirstChecklist() {
+  const auto route = std::make_shared<Route>();
+  return {
+      "TheLobbysPatientReachesTheFirstChecklist",
+      {.screen = "MainRoom"},
+      [=](Game& game) {
+        game.wait(0.7);
+        const Sight lobby = game.look();
+        route->lobbyAilment = numberIn(lobby.find("MR_SurgeryItem?.png").value().file);
+        route->lobbyLook = lobbyLook(lobby);
+        playUntilScreen("EntryRoomView")(game);
+        game.wait(0.1);
+        const auto body = game.look().find("Character_?_Body.png");
+        route->entryLook = body ? numberIn(body->file) : "";
+        playUntilRows(1)(game);
+        game.wait(1.3);
+      },
+      [](Game& game) {
+        const auto patient = game.look().find("CmnCharacter?.png");
+        return patient ? std::vector{numberIn(patient->file)} : std::vector<std::string>{};
+      },
+      {"1", "2", "3", "4", "5"},
+      false,
+      [=](Game& game, const std::vector<std::string>& drawn) -> std::string {
+        const auto icon = game.look().find("cmn_SuregeryIcon*.png");
+        const std::string ailment = icon ? numberIn(icon->file) : "";
+        if (route->lobbyLook != drawn[0] || route->entryLook != drawn[0] || route->lobbyAilment != ailment) {
+          return fmt::format(
+              "the lobby showed look {} with ailment {}, the entry room look {}, the checklist look {} "
+              "with ailment {}",
+              route->lobbyLook, route->lobbyAilment, route->entryLook, drawn[0], ailment);
+        }
+        return checklist(1).holds(game) ? "" : checklist(1).words + " not";
+      },
+      10,
+  };
+}
+
+// The cars that come down the road, each read off when it has just come: its picture's number, or its lane.
+std::vector<std::string> carsComing(Game& game, int cars, bool lanes) {
+  std::vector<std::string> drawn;
+  for (int car = 0; car < cars; ++car) {
+    game.wait(2);
+    const auto all = game.look().everything();
+    const Seen* newest = nullptr;
+    for (const Seen& thing : all) {
+      if (fits("QV_MWCR_Car_*.png", thing.file) && (!newest || thing.place.y > newest->place.y)) newest = &thing;
+    }
+    if (!newest) return drawn;
+    if (!lanes) {
+      drawn.push_back(numberIn(newest->file));
+      continue;
+    }
+    const float x = newest->place.x;
+    drawn.push_back(x == 211 ? "1" : x == 393 ? "2" : x == 568 ? "3" : fmt::format("at x {}", x));
+  }
+  return drawn;
+}
+
+// The ambulance behind the lobby's window: how long it takes to cross, and how long it waits before the next time.
+std::vector<std::string> ambulanceTimes(Game& game) {
+  const auto x = [&] { return game.look().any("MR_Ambulance.png").place.x; };
+  game.wait(1.8);
+  while (x() < 800) game.step();
+  const double start = game.time();
+  while (x() > -98.5) game.step();
+  const double crossed = game.time();
+  while (x() < 800) game.step();
+  return {fmt::format("crosses in {:.0f} s", crossed - start), fmt::format("waits {:.0f} s", game.time() - crossed)};
+}
+
+const Draw kDraws[] = {
+    {"TheTitlesDoctor",
+     {.screen = "QV_MW_MainScreen"},
+     atStart,
+     [](Game& game) { return doctorOf(game.look()); },
+     {"boy", "girl"},
+     false,
+     [](Game& game, const std::vector<std::string>&) {
+       return doctorMisplaced(game.look(), {134, -128}, {100, -148});
+     },
+     2},
+    {"TheLobbysAilment",
+     {.screen = "MainRoom"},
+     after(0.65),
+     [](Game& game) {
+       const auto thought = game.look().find("MR_SurgeryItem*.png");
+       return thought ? std::vector{numberIn(thought->file)} : std::vector<std::string>{};
+     },
+     {"1", "2", "4", "5", "6", "7", "9"},
+     false,
+     [](Game& game, const std::vector<std::string>& drawn) { return lobbyMismatch(game, std::stoi(drawn[0])); },
+     32},
+    {"TheLobbysLook",
+     {.screen = "MainRoom"},
+     after(0.65),
+     [](Game& game) { return std::vector{lobbyLook(game.look())}; },
+     {"1", "2", "3", "4", "5"},
+     false,
+     [](Game&, const std::vector<std::string>& drawn) {
+       const std::string look = std::to_string(globals().at("WhichCharacter"));
+       return look == drawn[0] ? "" : "the patient wears look " + drawn[0] + ", and " + look + " was drawn";
+     },
+     10},
+    {"TheLobbysDoctor",
+     {.screen = "MainRoom"},
+     atStart,
+     [](Game& game) { return doctorOf(game.look()); },
+     {"boy", "girl"},
+     false,
+     [](Game& game, const std::vector<std::string>&) {
+       return doctorMisplaced(game.look(), {200.4, -100}, {170.4, -100});
+     },
+     2},
+    {"TheLobbysCall",
+     {.screen = "MainRoom"},
+     after(4.1),
+     [](Game& game) {
+       std::vector<std::string> calls;
+       if (!upright("MR_PhonePart2.png").holds(game)) calls.push_back("phone");
+       if (game.shows("MR_TVScreen?.png")) calls.push_back("television");
+       return calls;
+     },
+     {"phone", "television"},
+     false,
+     [](Game&, const std::vector<std::string>& drawn) {
+       return drawn.size() == 1 ? "" : "the phone rings and the television plays at once";
+     },
+     5},
+    {"TheLobbysAmbulance",
+     {.screen = "MainRoom"},
+     atStart,
+     ambulanceTimes,
+     {"crosses in 2 s", "crosses in 3 s", "crosses in 4 s", "waits 2 s", "waits 3 s", "waits 4 s"},
+     false,
+     nullptr,
+     7},
+    {"TheEntryRoomsLock",
+     {.screen = "EntryRoomView"},
+     atStart,
+     [](Game& game) { return std::vector<std::string>{game.shows("ER_DoorLock.png") ? "locked" : "open"}; },
+     {"locked", "open"},
+     false,
+     [](Game& game, const std::vector<std::string>& drawn) -> std::string {
+       return drawn[0] == "open" || at("ER_DoorLock.png", {514, 572}).holds(game) ? "" : "the lock is not on the door";
+     },
+     2},
+    {"TheRacesCars",
+     {.screen = "QV_MW_CarRacing_View"},
+     after(4.1),
+     [](Game& game) { return carsComing(game, 6, false); },
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+     true,
+     nullptr,
+     8},
+    {"TheRacesLanes",
+     {.screen = "QV_MW_CarRacing_View"},
+     after(4.1),
+     [](Game& game) { return carsComing(game, 4, true); },
+     {"1", "2", "3"},
+     true,
+     nullptr,
+     2},
+    routeToTheFirstChecklist(),
+};
+INSTANTIATE_DRAWS(Hub, kDraws);
+
+}  // namespace
+}  // namespace stage
