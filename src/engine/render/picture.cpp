@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "engine/handle.h"
 #include "engine/log.h"
@@ -83,7 +84,18 @@ std::shared_ptr<Picture> Picture::fromPng(const std::string& file, std::string b
 
 std::string Picture::decode(const std::string& bytes) {
   const std::string kept = decodedPath(bytes);
-  if (!kept.empty() && readDecoded(kept)) return "";
+  std::error_code failed;
+  const std::uintmax_t length = std::size_t(bitmap_.size.x) * bitmap_.size.y * sizeof(Bitmap::Pixel);
+  // These bytes have been decoded before, and were sound: most pictures of a screen are never drawn on the stage.
+  if (!kept.empty() && std::filesystem::file_size(kept, failed) == length && !failed) {
+    kept_ = kept;
+    keptBytes_ = bytes;
+    return "";
+  }
+  return decodeNow(bytes, kept);
+}
+
+std::string Picture::decodeNow(const std::string& bytes, const std::string& kept) {
   const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true));
   if (!surface) return IMG_GetError();
   copyFrom(*surface);
@@ -115,8 +127,17 @@ void Picture::keepDecoded(const std::string& path) const {
   if (failed) std::filesystem::remove(part, failed);
 }
 
-void Picture::finishLoading() {
+void Picture::finishDecoding() {
   const std::string fault = loading_.valid() ? loading_.get() : "";
+  if (!fault.empty()) reportBadFile(file_, fault);
+}
+
+void Picture::finishLoading() {
+  finishDecoding();
+  if (kept_.empty()) return;
+  const std::string kept = std::exchange(kept_, ""), bytes = std::exchange(keptBytes_, "");
+  if (readDecoded(kept)) return;
+  const std::string fault = decodeNow(bytes, kept);
   if (!fault.empty()) reportBadFile(file_, fault);
 }
 

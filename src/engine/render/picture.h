@@ -43,12 +43,15 @@ class Picture {
 
   Vec2 size() const { return bitmap_.size; }
   // Waits for the decoding. A picture that turns out to be damaged is reported, and stays clear.
+  void finishDecoding();
+  // The same, and has its pixels ready to draw: kept pixels are read only once they are wanted.
   void finishLoading();
 
  private:
   friend class Renderer;
 
   std::string decode(const std::string& bytes);
+  std::string decodeNow(const std::string& bytes, const std::string& kept);
   bool readDecoded(const std::string& path);
   void keepDecoded(const std::string& path) const;
   void copyFrom(SDL_Surface& surface);
@@ -62,6 +65,8 @@ class Picture {
   bool opaque_ = false;
   unsigned texture_ = 0, framebuffer_ = 0, stencilBuffer_ = 0;
   std::string file_;
+  // Where its kept pixels are, and its bytes, until they are read.
+  std::string kept_, keptBytes_;
   std::future<std::string> loading_;  // gives what went wrong. Last, so that it ends before the rest goes
 };
 

@@ -23,7 +23,7 @@ std::shared_ptr<Picture> Pictures::load(const std::string& file) {
 }
 
 void Pictures::finishLoading() {
-  for (const auto& picture : std::exchange(loading_, {})) picture->finishLoading();
+  for (const auto& picture : std::exchange(loading_, {})) picture->finishDecoding();
 }
 
 void Pictures::loadSheet(const std::string& file) {
