@@ -283,4 +283,35 @@ class Draws : public testing::TestWithParam<Draw> {};
 #define INSTANTIATE_DRAWS(group, table) \
   INSTANTIATE_TEST_SUITE_P(group, Draws, testing::ValuesIn(table), [](const auto& info) { return info.param.name; })
 
+namespace story {
+
+// Which treatment a first screen hands over to: one of these screens opens and shows its own picture. `reach` plays
+// the first screen through; by default its player does.
+inline Draw treatmentAfter(const std::string& first, std::map<std::string, std::string> pictures, int seeds,
+                           Reach reach = nullptr) {
+  std::set<std::string> screens;
+  for (const auto& entry : pictures) screens.insert(entry.first);
+  if (!reach) reach = [](Game& game) { game.solve(); };
+  return {.name = "TreatmentAfter" + first,
+          .options = {.screen = first},
+          .reach =
+              [reach](Game& game) {
+                reach(game);
+                game.wait(0.6);  // the fade into it
+              },
+          .drawn = [](Game& game) { return std::vector{game.screen()}; },
+          .values = screens,
+          .mismatch = [pictures](Game& game, const std::vector<std::string>& drawn) -> std::string {
+            for (const auto& [screen, picture] : pictures) {
+              if (game.shows(picture) != (screen == drawn.front()))
+                return fmt::format("{} runs, and {} {}", drawn.front(), picture,
+                                   screen == drawn.front() ? "does not show" : "shows");
+            }
+            return "";
+          },
+          .seeds = seeds};
+}
+
+}  // namespace story
+
 }  // namespace stage

@@ -212,20 +212,6 @@ INSTANTIATE_STORYBOARDS(Bone, kBoard);
 
 // ---- Draws.
 
-// The treatment that the first screen hands over to, once it has come in.
-std::vector<std::string> nextScreen(Game& game) {
-  game.solve();
-  game.wait(0.6);
-  return {game.screen()};
-}
-std::string showsItsOwnPicture(Game& game, const std::vector<std::string>& drawn) {
-  static const std::map<std::string, std::string> kPictures = {{"BoneJointJigshow", "BS_PBoneBroken.png"},
-                                                               {"BoneCalciumMiniGame", "BCM_Bone.png"},
-                                                               {"ColorThePictureMiniGame", "ColorOuterBg.png"}};
-  const auto picture = kPictures.find(drawn.front());
-  return picture == kPictures.end() || game.shows(picture->second) ? "" : drawn.front() + " shows nothing of its own";
-}
-
 // Through the calcium game's lesson, to where the throws begin.
 void pastTheLesson(Game& game) {
   game.wait(2.05);
@@ -290,14 +276,11 @@ std::string framedByItsBorder(Game& game, const std::vector<std::string>& drawn)
 }
 
 const Draw kDraws[] = {
-    {"BoneSurgeryView_NextTreatment",
-     {.screen = "BoneSurgeryView"},
-     atStart,
-     nextScreen,
-     {"BoneJointJigshow", "BoneCalciumMiniGame", "ColorThePictureMiniGame"},
-     false,
-     showsItsOwnPicture,
-     5},
+    treatmentAfter("BoneSurgeryView",
+                   {{"BoneJointJigshow", "BS_PBoneBroken.png"},
+                    {"BoneCalciumMiniGame", "BCM_Bone.png"},
+                    {"ColorThePictureMiniGame", "ColorOuterBg.png"}},
+                   5),
     {"BoneCalciumMiniGame_Kinds",
      {.screen = "BoneCalciumMiniGame"},
      pastTheLesson,

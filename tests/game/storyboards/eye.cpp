@@ -439,15 +439,6 @@ std::vector<std::string> swellingKnob(Game& game) {
   return swelling.size() == 1 ? swelling : std::vector<std::string>{};
 }
 
-std::string firstSceneMismatch(Game& game, const std::vector<std::string>& drawn) {
-  static const std::map<std::string, std::string> kShows = {{"EyeLensView1", "ELV_letterBoard1.png"},
-                                                            {"EyeLensView2", "ELV2_TimePanel.png"},
-                                                            {"EyeLensView3", "ELV3_PanelGlass?.png"}};
-  game.wait(0.6);
-  const std::string picture = kShows.at(drawn.at(0));
-  return game.look().any(picture).visible ? "" : drawn[0] + " does not show " + picture;
-}
-
 std::string hoursMismatch(Game& game, const std::vector<std::string>& drawn) {
   const Sight sight = game.look();
   for (const bool left : {true, false}) {
@@ -560,13 +551,11 @@ std::string colourMismatch(Game& game, const std::vector<std::string>& drawn) {
 }
 
 const Draw kDraws[] = {
-    {.name = "EyeTreatment",
-     .options = {.screen = "EyeSurgeryView"},
-     .reach = [](Game& game) { game.solve(); },
-     .drawn = [](Game& game) { return std::vector{game.screen()}; },
-     .values = {"EyeLensView1", "EyeLensView2", "EyeLensView3"},
-     .mismatch = firstSceneMismatch,
-     .seeds = 5},
+    treatmentAfter("EyeSurgeryView",
+                   {{"EyeLensView1", "ELV_letterBoard1.png"},
+                    {"EyeLensView2", "ELV2_MeterButton1.png"},
+                    {"EyeLensView3", "ELV3_PanelGlass?.png"}},
+                   5),
     {.name = "EyeChartReminder",
      .options = {.screen = "EyeLensView1"},
      .reach = after(6.4),

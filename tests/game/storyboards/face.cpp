@@ -450,9 +450,6 @@ std::string numberOf(const Seen& thing, const std::string& prefix) {
   return std::to_string(numberIn(thing.file, prefix));
 }
 
-// The first scene draws the treatment that follows it.
-std::vector<std::string> nextTreatment(Game& game) { return {game.screen()}; }
-
 std::vector<std::string> cellKinds(Game& game) {
   std::vector<std::string> kinds;
   for (const Newcomer& cell : newcomers(game, ofFile("FSV1_BloodShell?.png"), 14))
@@ -633,14 +630,11 @@ std::set<std::string> numbers(int first, int last) {
 }
 
 const Draw kDraws[] = {
-    {"FaceSurgeryView_NextTreatment",
-     {.screen = "FaceSurgeryView"},
-     [](Game& game) { game.solve(); },
-     nextTreatment,
-     {"FaceSurgeryBloodView1", "FaceSurgeryBloodView2", "fruit_ninja"},
-     false,
-     nullptr,
-     5},
+    treatmentAfter("FaceSurgeryView",
+                   {{"FaceSurgeryBloodView1", "FSV1_Background.png"},
+                    {"FaceSurgeryBloodView2", "FSB2_Background.png"},
+                    {"fruit_ninja", "fuitNinja_Backgroun.png"}},
+                   5),
     {"FaceSurgeryBloodView1_CellKinds",
      {.screen = "FaceSurgeryBloodView1"},
      atStart,

@@ -539,15 +539,11 @@ const Flights kFlights = std::make_shared<std::vector<Flight>>();
 const Walks kWalks = std::make_shared<std::map<const void*, Walk>>();
 
 const Draw kDraws[] = {
-    {"TreatmentAfterTheFirstScreen",
-     {.screen = "HairSurgeryView"},
-     playUntil("a treatment",
-               [](const Game& game) { return game.screen() != "HairSurgeryView" && !game.screen().empty(); }),
-     [](Game& game) { return std::vector{game.screen()}; },
-     {"HairTreatView1", "HairTreatView2", "HairTreatView3"},
-     false,
-     nullptr,
-     4},
+    treatmentAfter("HairSurgeryView",
+                   {{"HairTreatView1", "HSV_ZooEgg.png"},
+                    {"HairTreatView2", "HTV2_BG1HairPart1.png"},
+                    {"HairTreatView3", "HTV3_background.png"}},
+                   4),
     {"SpotOfEachPieceOnTheTray",
      {.screen = "HairSurgeryView"},
      then({playUntilHeard("PutItemInOvenSFX.mp3", 4), after(0.85)}),

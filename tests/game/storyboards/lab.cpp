@@ -624,14 +624,11 @@ std::vector<std::string> files(const std::vector<Seen>& things) {
 }
 
 const Draw kDraws[] = {
-    {"Treatment",
-     {.screen = "LaboratoryView"},
-     playUntil("a treatment", [](const Game& game) { return game.screen() != "LaboratoryView"; }),
-     [](Game& game) { return std::vector{game.screen()}; },
-     {"LabJurmKillView1", "LabJurmKillView2", "LabJurmKillView3"},
-     false,
-     nullptr,
-     5},
+    treatmentAfter("LaboratoryView",
+                   {{"LabJurmKillView1", "LJV1_BlackMask.png"},
+                    {"LabJurmKillView2", "DBM_PhotoFrame.png"},
+                    {"LabJurmKillView3", "LBV3_GunUse.png"}},
+                   5),
     {"DarkGermPlaces", {.screen = "LabJurmKillView1"}, after(3.05), darkGermQuarters, kQuarters, true, outOfTheRoom, 2},
     {"DarkGermGoals", {.screen = "LabJurmKillView1"}, after(12.9), darkGermQuarters, kQuarters, true, outOfTheRoom, 4},
     {"LitBloodCells",

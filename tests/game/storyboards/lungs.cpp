@@ -213,19 +213,6 @@ INSTANTIATE_STORYBOARDS(Lungs, kBoard);
 
 // ---- Draws.
 
-std::vector<std::string> nextScreen(Game& game) {
-  game.solve();
-  game.wait(0.6);
-  return {game.screen()};
-}
-std::string showsItsOwnPicture(Game& game, const std::vector<std::string>& drawn) {
-  static const std::map<std::string, std::string> kPictures = {{"LungsTreatmentView1", "LTV1_LungsPart1.png"},
-                                                               {"LungsTreatmentView2", "LTV2_BgPart.png"},
-                                                               {"LungsTreatmentView3", "LTV3_LungsBG.png"}};
-  const auto picture = kPictures.find(drawn.front());
-  return picture == kPictures.end() || game.shows(picture->second) ? "" : drawn.front() + " shows nothing of its own";
-}
-
 // The kind of each germ as it comes into sight, again after each time it is beaten, while the player plays on.
 std::function<std::vector<std::string>(Game&)> germsAsTheyComeIn(std::size_t count) {
   return [=](Game& game) {
@@ -270,14 +257,11 @@ std::vector<std::string> killSounds(Game& game) {
 }
 
 const Draw kDraws[] = {
-    {"LungsSurgeryView_NextTreatment",
-     {.screen = "LungsSurgeryView"},
-     atStart,
-     nextScreen,
-     {"LungsTreatmentView1", "LungsTreatmentView2", "LungsTreatmentView3"},
-     false,
-     showsItsOwnPicture,
-     5},
+    treatmentAfter("LungsSurgeryView",
+                   {{"LungsTreatmentView1", "LTV1_LungsPart1.png"},
+                    {"LungsTreatmentView2", "LTV2_BgPart.png"},
+                    {"LungsTreatmentView3", "LTV3_LungsBG.png"}},
+                   5),
     {"LungsTreatmentView1_GermKinds",
      {.screen = "LungsTreatmentView1"},
      atStart,

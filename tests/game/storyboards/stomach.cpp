@@ -489,22 +489,7 @@ void scanTheBelly(Game& game) {
 }
 
 const Draw kDraws[] = {
-    {"TreatmentAfterTheScan",
-     {.screen = "StomachSurgeryView"},
-     scanTheBelly,
-     [](Game& game) { return std::vector{game.screen()}; },
-     {"StomachTreatmentView1", "StomachTreatmentView2", "StomachTreatmentView3"},
-     false,
-     [](Game& game, const std::vector<std::string>& drawn) -> std::string {
-       for (const auto& [screen, picture] : kTreatments) {
-         const bool shows = game.shows(picture);
-         if (shows != (screen == drawn.front())) {
-           return fmt::format("{} runs, and {} {}", drawn.front(), picture, shows ? "shows" : "does not show");
-         }
-       }
-       return "";
-     },
-     5},
+    treatmentAfter("StomachSurgeryView", kTreatments, 5, scanTheBelly),
     {"PipesStartingAngles",
      {.screen = "StomachTreatmentView2"},
      playUntilShows("STV2_PopupBG.png"),
