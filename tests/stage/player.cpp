@@ -228,8 +228,11 @@ void Hand::check() {
   const bool praised = stage_.referee().praisedHere() != praisedAtTurn_;
   praisedAtTurn_ = stage_.referee().praisedHere();
   if (praised && !stepDone && down_ && !finished_() && stage_.screensOpened() == screensAtTurn_ &&
-      std::exchange(stage_.wanderedOn, stage_.screensOpened()) != stage_.screensOpened())
+      std::exchange(stage_.wanderedOn, stage_.screensOpened()) != stage_.screensOpened()) {
+    // What the finger held may have been used: she tries it again there, if nothing else has been.
+    if (!usedToolAt_) usedToolAt_ = position_;
     wanderOn();
+  }
   if (stepDone && down_ && stage_.screensOpened() == screensAtTurn_) wanderOn();
   if (finished_() || stepDone || stage_.screensOpened() != screensAtTurn_ || (!popupAtTurn_ && popupShows()))
     throw BrokenOff{};

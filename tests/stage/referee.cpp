@@ -331,7 +331,7 @@ void Referee::praise() {
     for (const void* node : finger.carried) {
       const Seen* thing = seenOf(stage_.lastSight(), node);
       if (thing && thing->visible && !isHitBox(thing->file) && !goesAnywhere(*thing))
-        return void(heldAtPraise_ = Held{number, node, thing->file, {}});
+        return void(heldAtPraise_ = Held{number, node, thing->file, true, {}});
     }
   }
 }
@@ -342,10 +342,12 @@ void Referee::praise() {
 void Referee::watchEndedTool(const Sight& sight, int number, Vec2 moved) {
   if (!heldAtPraise_ || heldAtPraise_->finger != number) return;
   Held& held = *heldAtPraise_;
+  if (std::exchange(held.fresh, false)) return;  // the move that was praised
   const Seen* tool = seenOf(sight, held.node);
   const auto last = lastPlaces_.find(held.node);
-  if (!tool || last == lastPlaces_.end() || glm::distance(last->second, tool->place) > kStill)
+  if (!tool || last == lastPlaces_.end() || glm::distance(last->second, tool->place) > kStill) {
     return heldAtPraise_.reset();
+  }
   held.stillWays.insert(directionOf(moved) / 2);
   if (held.stillWays.size() < 2) return;
   usedTools_.emplace(held.node, held.file);

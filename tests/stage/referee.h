@@ -143,6 +143,7 @@ class Referee {
     int finger;
     const void* node;
     std::string file;
+    bool fresh;               // until the step of the praise has been looked at
     std::set<int> stillWays;  // across, or up and down, as the finger moved
   };
   std::optional<Held> heldAtPraise_;
