@@ -28,12 +28,14 @@ constexpr double kAtRest = 0.5;          // how long it must stand still to be a
 constexpr double kHintSteps = 2.0 / 60;  // how soon a hint goes once its step is done
 constexpr float kHintMoved = 30;         // how far it must go instead, to point at the next step
 constexpr double kGlideSeconds = 1;      // how long the hand takes to glide its way once
-constexpr float kSameGlide = 15;         // how near two glides start and reach to be the same
-constexpr double kSettle = 0.3;          // how long a hint that has come stands before it is judged
-constexpr float kBeside = 60;            // how far from a glide's line a thing may be and still be what it shows
-constexpr Vec2 kRoomShare{0.9f, 0.6f};   // of the window's width and height: the room behind covers as much
-constexpr float kSmallShare = 0.25f;     // of the window's area: what covers less may be what a hint points at
-constexpr float kNear = 20;              // how far a hint's thing may sway or pulse and still be under it
+constexpr float kSameGlide = 15;
+constexpr int kFaint =
+    64;  // an opacity under which the hand has faded out         // how near two glides start and reach to be the same
+constexpr double kSettle = 0.3;         // how long a hint that has come stands before it is judged
+constexpr float kBeside = 60;           // how far from a glide's line a thing may be and still be what it shows
+constexpr Vec2 kRoomShare{0.9f, 0.6f};  // of the window's width and height: the room behind covers as much
+constexpr float kSmallShare = 0.25f;    // of the window's area: what covers less may be what a hint points at
+constexpr float kNear = 20;             // how far a hint's thing may sway or pulse and still be under it
 constexpr double kTargetGone = 1;
 constexpr double kForGood = 1;  // how long a changed picture must stay to show that its step is done        // how long
                                 // a hint may stand on once its thing has gone
@@ -558,7 +560,7 @@ void Referee::watchHints(const Sight& sight) {
     const bool isHand = thing.file == "Hand_Indication.png", isRing = thing.file == "Round_indication.png";
     const Vec2 tip = figure ? figures[thing.node] : isRing ? thing.centre() : thing.place;
     hints[thing.node] = {figure ? figures[thing.node] : thing.centre(), figure ? "the hint figure" : thing.file, isHand,
-                         tip};
+                         tip, thing.opacity};
   }
 
   int marks = 0;
@@ -618,6 +620,7 @@ void Referee::watchGlide(const Sight& sight, const std::map<const void*, Hint>& 
   const auto hand = std::ranges::find_if(hints, [](const auto& hint) { return hint.second.isHand; });
   if (hand == hints.end()) {
     if (glide_) handGoneAt_ = now();
+    handOpacity_ = 0;
     glide_.reset();
     return;
   }
@@ -630,6 +633,11 @@ void Referee::watchGlide(const Sight& sight, const std::map<const void*, Hint>& 
         glm::distance(at, lastGlide_->farthest) < kSameGlide)
       blame("each repeat of the hand starts from the tool", "it starts where it last ended");
   }
+  // Faded out at the end of its way, it shows again at the start.
+  const int opacity = std::exchange(handOpacity_, hand->second.opacity);
+  if (glide_->judged && opacity < kFaint && hand->second.opacity >= kFaint &&
+      glm::distance(glide_->start, glide_->farthest) > kHintMoved && glm::distance(at, glide_->farthest) < kSameGlide)
+    blame("each repeat of the hand starts from the tool", "it starts where it last ended");
   if (glm::distance(hand->second.tip, glide_->startTip) > glm::distance(glide_->farthestTip, glide_->startTip))
     glide_->farthestTip = hand->second.tip;
   if (glm::distance(at, glide_->start) > glm::distance(glide_->farthest, glide_->start)) glide_->farthest = at;

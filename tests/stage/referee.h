@@ -39,6 +39,7 @@ class Referee {
     std::string name;
     bool isHand;
     Vec2 tip;  // where it points
+    int opacity = 255;
   };
   // A thing under a point, and where it stood.
   struct Under {
@@ -163,6 +164,7 @@ class Referee {
   std::map<const void*, Hint> hintsAtProgress_;
   std::optional<Glide> glide_, lastGlide_, doneGlide_;  // the hand's way now, the last one seen whole, and the done one
   double handGoneAt_ = -1;                              // when the hint hand last hid
+  int handOpacity_ = 0;                                 // a step ago
   int doneMarks_ = 0;
   std::map<const void*, Pointing> pointing_;
 
