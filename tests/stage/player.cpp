@@ -89,14 +89,17 @@ const std::set<std::string> kSteered{"LungsTreatmentView3", "QV_MW_HelicopterRes
 std::optional<std::pair<Vec2, Vec2>> Hand::waitForTheHand(Vec2 (*tip)(const Seen&), bool toItsEnd) {
   Vec2 from{};
   bool shown = false;
+  bool hid = !toItsEnd;  // to follow it whole, it is watched from where it shows again after it hid or faded out
   for (int steps = 0; steps < kWaitToBeShown * 60; ++steps) {
     const auto hand = find("Hand_Indication.png");
     wait(1 / 60.f);
     const auto later = find("Hand_Indication.png");
-    if (!hand || !later) {
+    if (!hand || !later || (toItsEnd && later->opacity < 255)) {
       shown = false;
+      hid = true;
     } else if (!shown) {
-      from = tip(*hand);
+      if (!hid) continue;
+      from = tip(toItsEnd ? *later : *hand);
       shown = true;
     } else if (glm::distance(from, tip(*later)) > kShown) {
       Vec2 to = tip(*later);

@@ -387,7 +387,10 @@ void Referee::watchFingers(const Sight& sight) {
     lastTaken_ = {};
     // What the hand shows, done, is taken: it does not come back as after a miss.
     const std::optional<Glide>& way = finger->second.following;
-    const bool followed = way && glm::distance(finger->second.at, way->farthestTip) < kOnTheWay;
+    // Unless the hand has gone on to show the next way, as it shows how to stir once the stick is in the dish.
+    const std::optional<Glide>& shown = glide_ ? glide_ : lastGlide_;
+    const bool followed = way && glm::distance(finger->second.at, way->farthestTip) < kOnTheWay && shown &&
+                          glm::distance(shown->startTip, way->startTip) < kSameGlide;
     if (heldAtPraise_ && heldAtPraise_->finger == finger->first) heldAtPraise_.reset();
     for (const void* node : finger->second.carried) {
       const Seen* thing = seenOf(sight, node);
