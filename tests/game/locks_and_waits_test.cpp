@@ -1,6 +1,9 @@
 // Each lock and wait of the game, one row each: a touch just inside a lock does nothing and one just after it works,
 // and what is delayed comes neither early nor late.
+#include <fnmatch.h>
+
 #include <iomanip>
+#include <set>
 
 #include "stage/testing.h"
 
@@ -340,6 +343,27 @@ std::function<void(Game&)> fromTheSettings(const std::string& button) {
     game.wait(0.7);
     game.tapOn(button);
   };
+}
+
+// What is made again and again by a timer: the pictures of those made so far, showing or not.
+std::set<const void*> madeOf(const Sight& sight, const std::string& pattern) {
+  std::set<const void*> made;
+  for (const Seen& thing : sight.everything()) {
+    if (!thing.isSlot && !fnmatch(pattern.c_str(), thing.file.c_str(), 0)) made.insert(thing.node);
+  }
+  return made;
+}
+// A timer that makes one of these so often, untouched: the wait runs from one made to the next.
+Lock repeats(std::string name, const Options& options, const std::string& pattern, double seconds) {
+  const auto first = [=](Game& game) {
+    while (madeOf(game.look(), pattern).empty() && game.time() < 60) game.step();
+    EXPECT_EQ(madeOf(game.look(), pattern).size(), 1u) << "one is made at a time";
+  };
+  const Works another = [=](const Game& game, const Sight& atStart) {
+    return std::ranges::any_of(madeOf(game.look(), pattern),
+                               [&](const void* node) { return !madeOf(atStart, pattern).contains(node); });
+  };
+  return {std::move(name), options, first, seconds, nullptr, another};
 }
 
 const Lock kLocks[] = {
@@ -1003,6 +1027,10 @@ const Lock kLocks[] = {
     missOn("SyrupMiss", "HairSyrupDrink", "HSD_PnlItem?.png"),
     missOn("MouthSprayMiss", "LungMouthSprayView", "LMV_PnlItem*.png"),
     missOn("MedicineMiss", "StomachMedicineView", "SMV_PnlBottle?.png"),
+
+    // The timers that make something again and again, from one to the next.
+    repeats("JumpingGermsRepeat", on("HairTreatView2"), "HTV2_UseZoo?.png", 0.7),
+    repeats("OxygenBubblesRepeat", on("LungsTreatmentView2"), "LTV2_Oxygen.png", 2),
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),

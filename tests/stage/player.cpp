@@ -43,11 +43,13 @@ void Hand::play() {
   while (!finished_()) {
     rowsAtTurn_ = stage_.rows().size();
     stepsAtTurn_ = stage_.referee().stepsDone();
+    praisedAtTurn_ = stage_.referee().praisedHere();
     screensAtTurn_ = stage_.screensOpened();
     popupAtTurn_ = popupShows();
     try {
       const Player* player = Player::of(stage_.screen());
-      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce() && !tryTheUsedToolAgain())
+      if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce() && !followOnce() &&
+          !tryTheUsedToolAgain())
         player->turn(*this);
       lift();
       wait(1 / 30.f);
@@ -80,38 +82,78 @@ void Hand::scrubOnNothing() {
   }
 }
 
+// The games in which the hand shows how to steer, not the way of a tool.
+const std::set<std::string> kSteered{"LungsTreatmentView3", "QV_MW_HelicopterRescue_View", "QV_MW_CarRacing_View"};
+
+// Waits a while to be shown the way: where the hint hand's finger starts, and where it has gone on to, by `tip`.
+std::optional<std::pair<Vec2, Vec2>> Hand::waitForTheHand(Vec2 (*tip)(const Seen&), bool toItsEnd) {
+  Vec2 from{};
+  bool shown = false;
+  bool hid = !toItsEnd;  // to follow it whole, it is watched from where it shows again after it hid or faded out
+  for (int steps = 0; steps < kWaitToBeShown * 60; ++steps) {
+    const auto hand = find("Hand_Indication.png");
+    wait(1 / 60.f);
+    const auto later = find("Hand_Indication.png");
+    if (!hand || !later || (toItsEnd && later->opacity < 255)) {
+      shown = false;
+      hid = true;
+    } else if (!shown) {
+      if (!hid) continue;
+      from = tip(toItsEnd ? *later : *hand);
+      shown = true;
+    } else if (glm::distance(from, tip(*later)) > kShown) {
+      Vec2 to = tip(*later);
+      // On to where it goes, as it slows to its end.
+      while (toItsEnd) {
+        wait(1 / 60.f);
+        const auto now = find("Hand_Indication.png");
+        if (!now || glm::distance(tip(*now), to) < 0.5f) break;
+        to = tip(*now);
+      }
+      return std::pair{from, to};
+    }
+  }
+  return std::nullopt;
+}
+
 // Once on each screen, a child waits to be shown the way, takes what the hand starts from, drops it short of where the
 // hand goes, and waits again.
 bool Hand::missOnce() {
-  // The games in which the hand shows how to steer, not the way of a tool.
-  static const std::set<std::string> kSteered{"LungsTreatmentView3", "QV_MW_HelicopterRescue_View",
-                                              "QV_MW_CarRacing_View"};
   if (std::exchange(stage_.missedOn, stage_.screensOpened()) == stage_.screensOpened() ||
       kSteered.contains(stage_.screen()))
     return false;
   scrubOnNothing();
-  std::optional<Vec2> from, to;
-  for (int steps = 0; steps < kWaitToBeShown * 60 && !to; ++steps) {
-    const auto hand = find("Hand_Indication.png");
-    wait(1 / 60.f);
-    const auto later = find("Hand_Indication.png");
-    if (!hand || !later) {
-      from.reset();
-    } else if (!from) {
-      from = tipOf(*hand);
-    } else if (glm::distance(*from, tipOf(*later)) > kShown) {
-      to = tipOf(*later);
-    }
-  }
-  if (!to) return false;
-  press(*from);
+  const auto way = waitForTheHand(tipOf, false);
+  if (!way) return false;
+  const auto [from, to] = *way;
+  press(from);
   // Off to the side of the hand's way, towards the middle of the window.
-  const Vec2 way = glm::normalize(*to - *from);
-  Vec2 aside{-way.y, way.x};
-  if (glm::dot(aside, stage_.window().centre() - *from) < 0) aside = -aside;
-  moveTo(*from + aside * kShort);
+  const Vec2 along = glm::normalize(to - from);
+  Vec2 aside{-along.y, along.x};
+  if (glm::dot(aside, stage_.window().centre() - from) < 0) aside = -aside;
+  moveTo(from + aside * kShort);
   lift();
   wait(kWaitToBeShownAgain);
+  return true;
+}
+
+// Once for each step of the checklist, a child does just what the hand shows: takes what it starts from, lets it go
+// where it ends, and waits to see it count.
+bool Hand::followOnce() {
+  constexpr float kHold = 0.5f, kToCount = 3;
+  const auto step = std::pair{stage_.screensOpened(), stage_.rows().size()};
+  if (rowShownOn_ != stage_.screensOpened() || !stage_.followed.insert(step).second ||
+      kSteered.contains(stage_.screen()))
+    return false;
+  // The hand stands on its fingertip.
+  const auto way = waitForTheHand([](const Seen& hand) { return hand.place; }, true);
+  if (!way) return false;
+  press(way->first);
+  moveTo(way->second, kUsualSpeed / 2);
+  wait(kHold);
+  const int progress = stage_.referee().progressHere();
+  lift();
+  for (int steps = 0; steps < kToCount * 60 && stage_.referee().progressHere() == progress; ++steps) wait(1 / 60.f);
   return true;
 }
 
@@ -180,9 +222,20 @@ bool Hand::tryTheUsedToolAgain() {
 }
 
 void Hand::check() {
-  if (stage_.rows().size() != rowsAtTurn_ && stage_.rows().back() <= 2 && stage_.screensOpened() == screensAtTurn_)
+  if (stage_.rows().size() != rowsAtTurn_ && stage_.rows().back() <= 2 && stage_.screensOpened() == screensAtTurn_) {
     usedToolAt_ = lastPress_;
+    rowShownOn_ = stage_.screensOpened();
+  }
   const bool stepDone = stage_.rows().size() != rowsAtTurn_ || stage_.referee().stepsDone() != stepsAtTurn_;
+  // Once on each screen, a finger that is down as a step is praised wanders on, and the turn goes on.
+  const bool praised = stage_.referee().praisedHere() != praisedAtTurn_;
+  praisedAtTurn_ = stage_.referee().praisedHere();
+  if (praised && !stepDone && down_ && !finished_() && stage_.screensOpened() == screensAtTurn_ &&
+      std::exchange(stage_.wanderedOn, stage_.screensOpened()) != stage_.screensOpened()) {
+    // What the finger held may have been used: she tries it again there, if nothing else has been.
+    if (!usedToolAt_) usedToolAt_ = position_;
+    wanderOn();
+  }
   if (stepDone && down_ && stage_.screensOpened() == screensAtTurn_) wanderOn();
   if (finished_() || stepDone || stage_.screensOpened() != screensAtTurn_ || (!popupAtTurn_ && popupShows()))
     throw BrokenOff{};

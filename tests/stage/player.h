@@ -57,6 +57,8 @@ class Hand {
   bool closeOverlay();
   bool popupShows() const;
   bool missOnce();
+  bool followOnce();
+  std::optional<std::pair<Vec2, Vec2>> waitForTheHand(Vec2 (*tip)(const Seen&), bool toItsEnd);
   void scrubOnNothing();
   void reachOnce();
   bool stepTowards(Vec2 point, float speed);
@@ -72,8 +74,9 @@ class Hand {
   Vec2 position_{}, error_{};
   bool down_ = false;
   std::size_t rowsAtTurn_ = 0;
-  int stepsAtTurn_ = 0;
+  int stepsAtTurn_ = 0, praisedAtTurn_ = 0;
   int screensAtTurn_ = 0;
+  int rowShownOn_ = -1;  // the screen, by the count of screens opened, on which a row of its tools has shown
   bool popupAtTurn_ = false;
   std::optional<Vec2> lastPress_, usedToolAt_;
 };

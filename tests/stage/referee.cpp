@@ -28,21 +28,32 @@ constexpr double kAtRest = 0.5;          // how long it must stand still to be a
 constexpr double kHintSteps = 2.0 / 60;  // how soon a hint goes once its step is done
 constexpr float kHintMoved = 30;         // how far it must go instead, to point at the next step
 constexpr double kGlideSeconds = 1;      // how long the hand takes to glide its way once
-constexpr float kSameGlide = 15;         // how near two glides start and reach to be the same
-constexpr double kSettle = 0.3;          // how long a hint that has come stands before it is judged
-constexpr float kBeside = 60;            // how far from a glide's line a thing may be and still be what it shows
-constexpr Vec2 kRoomShare{0.9f, 0.6f};   // of the window's width and height: the room behind covers as much
-constexpr float kSmallShare = 0.25f;     // of the window's area: what covers less may be what a hint points at
-constexpr float kNear = 20;              // how far a hint's thing may sway or pulse and still be under it
-constexpr double kTargetGone = 1;        // how long a hint may stand on once its thing has gone
-constexpr double kBetweenTaps = 0.5;     // how long the figure may be away between two taps on one spot
+constexpr float kSameGlide = 15;
+constexpr int kFaint =
+    64;  // an opacity under which the hand has faded out         // how near two glides start and reach to be the same
+constexpr double kSettle = 0.3;         // how long a hint that has come stands before it is judged
+constexpr float kBeside = 60;           // how far from a glide's line a thing may be and still be what it shows
+constexpr Vec2 kRoomShare{0.9f, 0.6f};  // of the window's width and height: the room behind covers as much
+constexpr float kSmallShare = 0.25f;    // of the window's area: what covers less may be what a hint points at
+constexpr float kNear = 20;             // how far a hint's thing may sway or pulse and still be under it
+constexpr double kTargetGone = 1;
+constexpr double kForGood = 1;  // how long a changed picture must stay to show that its step is done        // how long
+                                // a hint may stand on once its thing has gone
+constexpr double kBetweenTaps = 0.5;                  // how long the figure may be away between two taps on one spot
 constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick is praised
 constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
 constexpr double kTouchLoop = 4;        // how long a tool may work on, and sound, once the touch that began it is over
 constexpr double kPopupPress = 0.35;    // from the press of home or back to the popup's first showing
 constexpr float kMusicVolume = 0.2f;
-constexpr double kPutAway = 1.5;    // how soon after its row a used tool has gone
-constexpr float kHeldBeside = 200;  // how far from the finger the screens hold things
+constexpr double kPutAway = 1.5;      // how soon after its row a used tool has gone
+constexpr float kHeldBeside = 200;    // how far from the finger the screens hold things
+constexpr double kTouchEffect = 1.5;  // how long a particle effect may run on once the touch that began it is over
+constexpr double kLoopAfterWin = 1;   // how long a screen's loops may run on once its game is won
+constexpr float kFull = 99.9f;        // a bar's percent that counts as full
+// How soon after the last a child's touches could make an effect again, and how many in a row may come sooner.
+constexpr double kFastestTaps = 0.15;
+constexpr float kOnTheWay = 30;  // how near the hand's way a finger must go down and be let go to follow it
+constexpr int kSoonerInARow = 4;
 
 // The checklist and the exit popup, which swing and grow in over the screen.
 bool onAnOverlay(const std::string& file) {
@@ -214,12 +225,14 @@ void Referee::afterStep() {
   if (fingers_.empty()) limitedCarried_.clear();
   if (!won_ && showsAWin(screen_, sight)) {
     won_ = true;
+    if (gameWonAt_ < 0) gameWonAt_ = now();
     finishStep();
   }
   watchFingers(sight);
   watchLetGo(sight);
   watchHints(sight);
   watchSounds(sight);
+  watchEffects(sight);
   watchPlaces(sight);
   watchAfterSteps(sight);
   checkDue();
@@ -248,11 +261,17 @@ void Referee::hear(const Event& event) {
       doneGlide_.reset();
       doneMarks_ = 0;
       hintedHere_ = won_ = false;
-      progressHere_ = 0;
+      progressHere_ = praisedHere_ = 0;
+      heldAtPraise_.reset();
       lastTool_ = {};
       usedTools_.clear();
       toolDue_ = wonAt_ = -1;
       shownAtWin_.clear();
+      touchEffects_.clear();
+      emittingBefore_.clear();
+      ranUntouched_.clear();
+      gameWonAt_ = -1;
+      oneShots_.clear();
       if (screen_ == "MainRoom") lastRow_ = 0;
       praiseDue_.clear();  // a screen that is left before its tick says nothing more
       break;
@@ -268,15 +287,28 @@ void Referee::hear(const Event& event) {
         toolAtRow_.reset();
       }
       if (row >= 3) wonAt_ = now();
+      if (row >= 3 && gameWonAt_ < 0) gameWonAt_ = now();
       finishStep();
       break;
     }
-    case Event::sound:
+    case Event::sound: {
+      // Things that meet by themselves may each make a sound at once, but one that sounds again and again untouched
+      // keeps meeting what it met.
+      Repeats& repeats = oneShots_[event.text];
+      if (!std::get<bool>(event.value) && repeats.at != now()) {
+        const bool untouched = stage_.fingers().empty() && repeats.touches == stage_.touchesBegun();
+        repeats.times = untouched && now() - repeats.at < kFastestTaps ? repeats.times + 1 : 0;
+        repeats.at = now();
+        repeats.touches = stage_.touchesBegun();
+        if (repeats.times > kSoonerInARow)
+          blame("where nothing is touched, an effect does not repeat faster than touches could make it", event.text);
+      }
       if (event.text == "ItemRady.mp3") tickedAt_ = now();
       if (!kPraise.contains(event.text)) break;
       praisedAt_ = now();
-      if (tickedAt_ != now()) countProgress();  // the checklist's own praise, as it ticks, is no new step
+      if (tickedAt_ != now()) praise();  // the checklist's own praise, as it ticks, is no new step
       break;
+    }
     default: break;
   }
 }
@@ -291,6 +323,40 @@ void Referee::markUsedTool() {
     }
   }
   if (lastTaken_.first) usedTools_.insert(lastTaken_);
+}
+
+// A praise, or a full bar, may end the work of the tool that a finger holds: the screen then takes it from the finger.
+void Referee::praise() {
+  countProgress();
+  ++praisedHere_;
+  for (const auto& [number, finger] : fingers_) {
+    for (const void* node : finger.carried) {
+      const Seen* thing = seenOf(stage_.lastSight(), node);
+      if (thing && thing->visible && !isHitBox(thing->file) && !goesAnywhere(*thing))
+        return void(heldAtPraise_ = Held{number, node, thing->file, true, {}});
+    }
+  }
+}
+
+// A tool that stands still while the finger that held it through a praise moves on, both across and up and down, has
+// been used: it is put away, and cannot be taken again. One that still goes with it is still the child's, and one that
+// moves off by itself is being put away.
+void Referee::watchEndedTool(const Sight& sight, int number, Vec2 moved) {
+  if (!heldAtPraise_ || heldAtPraise_->finger != number) return;
+  Held& held = *heldAtPraise_;
+  if (std::exchange(held.fresh, false)) return;  // the move that was praised
+  const Seen* tool = seenOf(sight, held.node);
+  const auto last = lastPlaces_.find(held.node);
+  if (!tool || last == lastPlaces_.end() || glm::distance(last->second, tool->place) > kStill) {
+    return heldAtPraise_.reset();
+  }
+  held.stillWays.insert(directionOf(moved) / 2);
+  if (held.stillWays.size() < 2) return;
+  usedTools_.emplace(held.node, held.file);
+  lastTool_ = {held.node, tool->place, held.file};
+  toolDue_ = now() + kPutAway;
+  toolAtRow_.reset();
+  heldAtPraise_.reset();
 }
 
 // The game counted something done: a row, a praise, a bar that rose, or a mark.
@@ -319,6 +385,13 @@ void Referee::watchFingers(const Sight& sight) {
       continue;
     }
     lastTaken_ = {};
+    // What the hand shows, done, is taken: it does not come back as after a miss.
+    const std::optional<Glide>& way = finger->second.following;
+    // Unless the hand has gone on to show the next way, as it shows how to stir once the stick is in the dish.
+    const std::optional<Glide>& shown = glide_ ? glide_ : lastGlide_;
+    const bool followed = way && glm::distance(finger->second.at, way->farthestTip) < kOnTheWay && shown &&
+                          glm::distance(shown->startTip, way->startTip) < kSameGlide;
+    if (heldAtPraise_ && heldAtPraise_->finger == finger->first) heldAtPraise_.reset();
     for (const void* node : finger->second.carried) {
       const Seen* thing = seenOf(sight, node);
       if (!thing) continue;
@@ -334,7 +407,7 @@ void Referee::watchFingers(const Sight& sight) {
       const bool dropped = finger->second.streaks.contains(node) && home != finger->second.placesBefore.end() &&
                            glm::distance(home->second, thing->place) > kHome;
       letGo_.push_back({node, now(), thing->place, now(), dropped ? std::optional(home->second) : std::nullopt,
-                        finger->second.downTime});
+                        finger->second.downTime, followed});
     }
     finger = fingers_.erase(finger);
   }
@@ -348,6 +421,10 @@ void Referee::watchFingers(const Sight& sight) {
       finger.at = finger.downAt = at;
       finger.downTime = now();
       finger.placesBefore = lastPlaces_;
+      const std::optional<Glide>& way = glide_ && glide_->judged ? glide_ : lastGlide_;
+      if (way && glm::distance(way->startTip, way->farthestTip) > kHintMoved &&
+          glm::distance(at, way->startTip) < kOnTheWay)
+        finger.following = way;
       for (const auto& [node, place] : lastPlaces_) {
         const auto before = placesBefore_.find(node);
         if (before != placesBefore_.end() && glm::distance(before->second, place) > kStill)
@@ -361,6 +438,7 @@ void Referee::watchFingers(const Sight& sight) {
     }
     const Vec2 moved = at - finger.at;
     finger.at = at;
+    finger.lastMove = moved;
     if (std::max(std::abs(moved.x), std::abs(moved.y)) < kLeastMove) {
       // What moves while the finger does not, such as a scrolling road, moves by itself.
       if (moved == Vec2{}) {
@@ -396,6 +474,7 @@ void Referee::watchFingers(const Sight& sight) {
       if (taken || (streak.moves >= kStepsToFollow && streak.directions.size() > 1)) carried.push_back(&thing);
     }
     judgeCarried(finger, carried);
+    watchEndedTool(sight, number, moved);
   }
 }
 
@@ -459,6 +538,8 @@ void Referee::watchLetGo(const Sight& sight) {
     thing.at = seen->place;
     if (now() - thing.stillSince >= kAtRest) {
       const bool home = thing.home && glm::distance(*thing.home, thing.at) < kHome;
+      if (home && progressAt_ < thing.takenAt && thing.followed)
+        blame("a hint shows a way that works", seen->file + " comes back from where the hand showed");
       if (home && progressAt_ < thing.takenAt && !givesNoHintAfterAMiss(screen_, seen->file)) missedAt_ = now();
       return true;
     }
@@ -482,13 +563,18 @@ void Referee::watchHints(const Sight& sight) {
     const bool isHand = thing.file == "Hand_Indication.png", isRing = thing.file == "Round_indication.png";
     const Vec2 tip = figure ? figures[thing.node] : isRing ? thing.centre() : thing.place;
     hints[thing.node] = {figure ? figures[thing.node] : thing.centre(), figure ? "the hint figure" : thing.file, isHand,
-                         tip};
+                         tip, thing.opacity};
   }
 
   int marks = 0;
   for (const Seen& thing : sight.everything()) {
     const auto last = lastPercents_.find(thing.node);
     if (thing.percent && last != lastPercents_.end() && *thing.percent > last->second + 0.01f) countProgress();
+    if (thing.percent && last != lastPercents_.end() && *thing.percent >= kFull && last->second < kFull &&
+        gameWonAt_ < 0) {
+      gameWonAt_ = now();
+      praise();
+    }
     marks += thing.showing && marksAStep(screen_, thing.file);
   }
   // A screen that marks each step of its own shows a hint for the next one, where others may show one again and again.
@@ -536,11 +622,25 @@ bool Referee::Glide::runsBy(Vec2 point) const {
 void Referee::watchGlide(const Sight& sight, const std::map<const void*, Hint>& hints) {
   const auto hand = std::ranges::find_if(hints, [](const auto& hint) { return hint.second.isHand; });
   if (hand == hints.end()) {
+    if (glide_) handGoneAt_ = now();
+    handOpacity_ = 0;
     glide_.reset();
     return;
   }
   const Vec2 at = hand->second.place;
-  if (!glide_) glide_ = Glide{at, at, now(), false, hand->second.tip, hand->second.tip};
+  if (!glide_) {
+    glide_ = Glide{at, at, now(), false, hand->second.tip, hand->second.tip};
+    // Shown again at once, it shows the same way again, from its start.
+    if (lastGlide_ && now() - handGoneAt_ < kBetweenTaps &&
+        glm::distance(lastGlide_->start, lastGlide_->farthest) > kHintMoved &&
+        glm::distance(at, lastGlide_->farthest) < kSameGlide)
+      blame("each repeat of the hand starts from the tool", "it starts where it last ended");
+  }
+  // Faded out at the end of its way, it shows again at the start.
+  const int opacity = std::exchange(handOpacity_, hand->second.opacity);
+  if (glide_->judged && opacity < kFaint && hand->second.opacity >= kFaint &&
+      glm::distance(glide_->start, glide_->farthest) > kHintMoved && glm::distance(at, glide_->farthest) < kSameGlide)
+    blame("each repeat of the hand starts from the tool", "it starts where it last ended");
   if (glm::distance(hand->second.tip, glide_->startTip) > glm::distance(glide_->farthestTip, glide_->startTip))
     glide_->farthestTip = hand->second.tip;
   if (glm::distance(at, glide_->start) > glm::distance(glide_->farthest, glide_->start)) glide_->farthest = at;
@@ -588,6 +688,16 @@ void Referee::watchPointing(const Sight& sight, const std::map<const void*, Hint
       continue;
     }
     const Seen* target = seenOf(sight, pointing.target);
+    // A picture that changes for good shows that the step is done.
+    if (target && pointing.targetFile.empty()) pointing.targetFile = target->file;
+    if (!target || target->file == pointing.targetFile) {
+      pointing.changedAt = -1;
+    } else if (target->file != pointing.changedTo || pointing.changedAt < 0) {
+      pointing.changedTo = target->file;
+      pointing.changedAt = now();
+    } else if (now() >= pointing.changedAt + kForGood) {
+      blame("a hint hides when its step is done", hint.name + ", once " + target->file + " shows");
+    }
     const bool there =
         target && target->showing && Rect{target->box.min - kNear, target->box.max + kNear}.contains(hint.tip);
     if (there) {
@@ -643,9 +753,11 @@ void Referee::watchSounds(const Sight& sight) {
   const std::vector<engine::Audio::Sounding> sounding = engine::audio().sounding();
   for (const auto& sound : sounding) startedOn_.try_emplace(sound.id, screen_);
   // A loop that came with a touch is the sound of a tool at work, which is over soon after the touch is.
-  std::set<std::pair<int, double>> down;  // each finger that is down, by when it went down
-  for (const auto& [number, finger] : fingers_) down.insert({number, finger.downTime});
+  const std::set<std::pair<int, double>> down = fingersDown();
   for (const auto& sound : sounding) {
+    if (sound.loop && gameWonAt_ >= 0 && sound.started >= screenOpened_ && sound.started <= gameWonAt_ &&
+        now() >= gameWonAt_ + kLoopAfterWin)
+      blame("a loop stops when its game is won", sound.file);
     if (sound.loop && sound.started >= screenOpened_ && !fading && !down.empty() && !runsByItself(screen_, sound.file))
       touchLoops_.try_emplace(sound.id, TouchLoop{down, -1});
     const auto loop = touchLoops_.find(sound.id);
@@ -685,6 +797,51 @@ void Referee::watchSounds(const Sight& sight) {
           fmt::format("music {}, effects {}", engine::audio().musicVolume(), engine::audio().effectsVolume()));
 }
 
+// Each finger that is down, by when it went down.
+std::set<std::pair<int, double>> Referee::fingersDown() const {
+  std::set<std::pair<int, double>> down;
+  for (const auto& [number, finger] : fingers_) down.insert({number, finger.downTime});
+  return down;
+}
+
+// A particle effect that a touch began is a tool at work, which stops soon after the touch is over, unless it goes
+// away with what carries it.
+void Referee::watchEffects(const Sight& sight) {
+  const std::set<std::pair<int, double>> down = fingersDown();
+  const bool touchBegan = stage_.touchesBegun() != touchesSeen_ && now() > screenOpened_;
+  touchesSeen_ = stage_.touchesBegun();
+  std::set<const void*> emitting;
+  std::map<const void*, Vec2> places;
+  for (const Emitter& emitter : sight.emitters()) {
+    if (!emitter.emitting || !emitter.visible) continue;
+    emitting.insert(emitter.node);
+    places[emitter.node] = emitter.place;
+    // One that has run untouched on this screen, as the stomach's bubbles do from its start, is not a touch's.
+    if ((down.empty() || now() < screenOpened_ + kSettle) && !touchEffects_.contains(emitter.node))
+      ranUntouched_.insert(emitter.node);
+    if (!emittingBefore_.contains(emitter.node) && touchBegan && !down.empty() && !ranUntouched_.contains(emitter.node))
+      touchEffects_.insert_or_assign(emitter.node, TouchLoop{down, -1});
+    const auto effect = touchEffects_.find(emitter.node);
+    if (effect == touchEffects_.end()) continue;
+    TouchLoop& touch = effect->second;
+    const auto before = emittingBefore_.find(emitter.node);
+    const bool still = before != emittingBefore_.end() && glm::distance(before->second, emitter.place) <= kStill;
+    // It is the touch's if it goes on what the finger holds, as a vacuum's suction does.
+    for (const auto& [number, finger] : fingers_) {
+      const Vec2 move = finger.lastMove;
+      touch.carried |= before != emittingBefore_.end() && std::max(std::abs(move.x), std::abs(move.y)) >= kLeastMove &&
+                       keptPace(move, emitter.place - before->second);
+    }
+    if (std::ranges::any_of(touch.touches, [&](const auto& each) { return down.contains(each); })) continue;
+    if (touch.overAt < 0) touch.overAt = now();
+    if (!touch.carried) continue;
+    if (now() >= touch.overAt + kTouchEffect && still && stage_.window().contains(emitter.place))
+      blame("a particle effect that a touch began stops soon after the touch", emitter.file);
+  }
+  std::erase_if(touchEffects_, [&](const auto& effect) { return !emitting.contains(effect.first); });
+  emittingBefore_ = std::move(places);
+}
+
 void Referee::watchPlaces(const Sight& sight) {
   const Rect window = stage_.window();
   std::optional<Seen> home, sound, settings;
@@ -718,7 +875,9 @@ void Referee::watchAfterSteps(const Sight& sight) {
   if (toolDue_ >= 0 && now() >= toolDue_) {
     toolDue_ = -1;
     // Still where it was as the row showed: left where it did its work.
-    if (tool && tool->showing && toolAtRow_ && glm::distance(tool->place, *toolAtRow_) < kStill)
+    const bool held = std::ranges::any_of(
+        fingers_, [&](const auto& finger) { return finger.second.carried.contains(lastTool_.node); });
+    if (tool && tool->showing && !held && toolAtRow_ && glm::distance(tool->place, *toolAtRow_) < kStill)
       blame("a used tool is put away", tool->file);
     lastTool_ = {};
   }

@@ -29,6 +29,8 @@ class Referee {
   const std::string& limitedThingCarried() const { return limitedCarried_; }
   // Counts what the running screen has counted done so far.
   int progressHere() const { return progressHere_; }
+  // Counts the praises and full bars of the running screen: the steps that may end a tool's work.
+  int praisedHere() const { return praisedHere_; }
 
  private:
   using Places = std::unordered_map<const void*, Vec2>;
@@ -37,6 +39,7 @@ class Referee {
     std::string name;
     bool isHand;
     Vec2 tip;  // where it points
+    int opacity = 255;
   };
   // A thing under a point, and where it stood.
   struct Under {
@@ -51,6 +54,9 @@ class Referee {
     bool looked = false;           // whether it has settled and been seen what it points at
     const void* target = nullptr;  // the smallest of those that stood still as it settled, if any
     double goneSince = -1;         // since when that thing has been away from the tip
+    std::string targetFile;        // its picture as it settled
+    std::string changedTo;         // another picture that it has shown since, and since when
+    double changedAt = -1;
   };
   // One way of the hint hand, from where it shows to the farthest point it reaches.
   struct Glide {
@@ -76,8 +82,10 @@ class Referee {
     std::unordered_map<const void*, Streak> streaks;
     int moves = 0;  // that told something
     std::set<const void*> carried;
-    bool stepDone = false;        // a step was finished while it was down
-    bool handShownSince = false;  // the hint hand has shown in every step since it went down
+    bool stepDone = false;           // a step was finished while it was down
+    bool handShownSince = false;     // the hint hand has shown in every step since it went down
+    std::optional<Glide> following;  // the hand's way, if it went down where that starts
+    Vec2 lastMove{};                 // in the last step
   };
   // A thing that was carried and has been let go.
   struct LetGo {
@@ -87,10 +95,13 @@ class Referee {
     double stillSince;
     std::optional<Vec2> home;  // where it stood before the finger went down, if the finger held it to the end
     double takenAt;
+    bool followed;  // let go where the hand showed, from where it starts
   };
 
   void countProgress();
   void markUsedTool();
+  void praise();
+  void watchEndedTool(const Sight& sight, int number, Vec2 moved);
   void finishStep();
   void watchFingers(const Sight& sight);
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
@@ -101,6 +112,8 @@ class Referee {
   bool showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   std::vector<Under> smallThingsAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   void watchSounds(const Sight& sight);
+  void watchEffects(const Sight& sight);
+  std::set<std::pair<int, double>> fingersDown() const;
   void watchPlaces(const Sight& sight);
   void watchAfterSteps(const Sight& sight);
   void checkDue();
@@ -125,6 +138,16 @@ class Referee {
   using Taken = std::pair<const void*, std::string>;  // a thing, by its picture, since a screen may dress a tool anew
   Taken lastTaken_;                                   // what the last finger to let go carried
   std::set<Taken> usedTools_;
+  int praisedHere_ = 0;
+  // What a finger held as a step was praised, until it is seen whether the screen took it from the finger.
+  struct Held {
+    int finger;
+    const void* node;
+    std::string file;
+    bool fresh;               // until the step of the praise has been looked at
+    std::set<int> stillWays;  // across, or up and down, as the finger moved
+  };
+  std::optional<Held> heldAtPraise_;
   double wonAt_ = -1;
   std::set<const void*> shownAtWin_;
   bool won_ = false;
@@ -140,6 +163,8 @@ class Referee {
   bool hintedHere_ = false;                  // whether this screen has shown a hint
   std::map<const void*, Hint> hintsAtProgress_;
   std::optional<Glide> glide_, lastGlide_, doneGlide_;  // the hand's way now, the last one seen whole, and the done one
+  double handGoneAt_ = -1;                              // when the hint hand last hid
+  int handOpacity_ = 0;                                 // a step ago
   int doneMarks_ = 0;
   std::map<const void*, Pointing> pointing_;
 
@@ -154,8 +179,20 @@ class Referee {
   struct TouchLoop {
     std::set<std::pair<int, double>> touches;  // the fingers that were down as it began, and since when
     double overAt;                             // when the last of them lifted, once it has
+    bool carried = false;                      // whether it has gone with a finger, on what the finger holds
   };
-  std::map<unsigned, TouchLoop> touchLoops_;  // the loops that began while a finger was down
+  std::map<unsigned, TouchLoop> touchLoops_;       // the loops that began while a finger was down
+  std::map<const void*, TouchLoop> touchEffects_;  // the particle effects that began while a finger was down
+  std::map<const void*, Vec2> emittingBefore_;     // the effects that emitted a step ago, and where
+  int touchesSeen_ = 0;
+  std::set<const void*> ranUntouched_;
+  double gameWonAt_ = -1;  // when the running screen's game was won: a full bar, the last row or the win picture
+  struct Repeats {
+    double at = -1;   // when it last played
+    int touches = 0;  // the touches begun by then
+    int times = 0;    // in a row, each soon after the last, untouched
+  };
+  std::map<std::string, Repeats> oneShots_;
   double tickedAt_ = -1, praisedAt_ = -1;
   bool popupShowing_ = false;
   double fadeEnded_ = -1;

@@ -133,6 +133,7 @@ void Stage::wait(double seconds) {
 }
 
 void Stage::down(Vec2 point, int finger) {
+  ++touchesBegun_;
   input().fingerDown(finger, screenLayer().toWindow(fingers_[finger] = point));
   step();
 }
@@ -149,6 +150,7 @@ void Stage::up(int finger) {
 }
 
 void Stage::tap(Vec2 point) {
+  ++touchesBegun_;
   input().fingerDown(0, screenLayer().toWindow(point));
   up();
 }

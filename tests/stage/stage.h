@@ -75,6 +75,8 @@ class Stage : private engine::Platform {
   const Referee& referee() const { return *referee_; }
   // The fingers that are down, and where.
   const std::map<int, Vec2>& fingers() const { return fingers_; }
+  // Counts the fingers that have gone down, taps too.
+  int touchesBegun() const { return touchesBegun_; }
 
   const std::vector<Event>& events() const { return events_; }
   std::vector<std::string> texts(Event::Kind kind) const;
@@ -95,8 +97,10 @@ class Stage : private engine::Platform {
   // The screens, by the count of screens opened, on which the players have missed a drop on purpose, rested and tried a
   // used tool again, and
   // what they have carried as far as it goes on which.
-  int missedOn = 0, restedOn = 0, retriedOn = 0;
+  int missedOn = 0, restedOn = 0, retriedOn = 0, wanderedOn = 0;
   std::set<std::pair<int, std::string>> reached;
+  // The steps, by the count of screens opened and of rows shown, in which the players have followed the hint hand.
+  std::set<std::pair<int, std::size_t>> followed;
   // What the host's methods answer. Those that are not here answer nothing.
   std::map<std::string, std::string> hostAnswers;
 
@@ -124,6 +128,7 @@ class Stage : private engine::Platform {
   std::int64_t steps_ = 0;
   double lastStepSeconds_ = 0;
   int screensOpened_ = 0;
+  int touchesBegun_ = 0;
   std::unique_ptr<engine::Engine> engine_;
   std::optional<Sight> lastSight_;
   std::optional<Referee> referee_;
