@@ -28,18 +28,16 @@ constexpr double kAtRest = 0.5;          // how long it must stand still to be a
 constexpr double kHintSteps = 2.0 / 60;  // how soon a hint goes once its step is done
 constexpr float kHintMoved = 30;         // how far it must go instead, to point at the next step
 constexpr double kGlideSeconds = 1;      // how long the hand takes to glide its way once
-constexpr float kSameGlide = 15;
-constexpr int kFaint =
-    64;  // an opacity under which the hand has faded out         // how near two glides start and reach to be the same
-constexpr double kSettle = 0.3;         // how long a hint that has come stands before it is judged
-constexpr float kBeside = 60;           // how far from a glide's line a thing may be and still be what it shows
-constexpr Vec2 kRoomShare{0.9f, 0.6f};  // of the window's width and height: the room behind covers as much
-constexpr float kSmallShare = 0.25f;    // of the window's area: what covers less may be what a hint points at
-constexpr float kNear = 20;             // how far a hint's thing may sway or pulse and still be under it
-constexpr double kTargetGone = 1;
-constexpr double kForGood = 1;  // how long a changed picture must stay to show that its step is done        // how long
-                                // a hint may stand on once its thing has gone
-constexpr double kBetweenTaps = 0.5;                  // how long the figure may be away between two taps on one spot
+constexpr float kSameGlide = 15;         // how near two glides start and reach to be the same
+constexpr int kFaint = 64;               // an opacity under which the hand has faded out
+constexpr double kSettle = 0.3;          // how long a hint that has come stands before it is judged
+constexpr float kBeside = 60;            // how far from a glide's line a thing may be and still be what it shows
+constexpr Vec2 kRoomShare{0.9f, 0.6f};   // of the window's width and height: the room behind covers as much
+constexpr float kSmallShare = 0.25f;     // of the window's area: what covers less may be what a hint points at
+constexpr float kNear = 20;              // how far a hint's thing may sway or pulse and still be under it
+constexpr double kTargetGone = 1;        // how long a hint may stand on once its thing has gone
+constexpr double kForGood = 1;           // how long a changed picture must stay to show that its step is done
+constexpr double kBetweenTaps = 0.5;     // how long the figure may be away between two taps on one spot
 constexpr double kTickSeconds = 1, kTickSlack = 0.1;  // when a checklist tick is praised
 constexpr double kSoundsOutlive = 1.5;  // how long a screen's one-shot sounds may run on once the next one shows
 constexpr double kTouchLoop = 4;        // how long a tool may work on, and sound, once the touch that began it is over
