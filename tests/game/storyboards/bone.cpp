@@ -34,6 +34,28 @@ See banded(int colour) {
           [=](const Game&) { return globals().at("whichColorBanded") == colour; }};
 }
 
+// The jigsaw's pieces: so many stand at their snap places, and the others lie where they started.
+See piecesInPlace(int count) {
+  static const Vec2 kStarts[] = {{584.7, 353.1}, {186.37, 346.19}, {364.54, 276.34}, {209.92, 699.3}, {516.1, 707.74}};
+  static const Vec2 kSnaps[] = {
+      {521.24, 472.08}, {497.66, 552.68}, {378.93, 469.01}, {351.23, 540.4}, {485.38, 515.07}};
+  return {fmt::format("{} pieces stand in their places, and the others where they started", count),
+          [=](const Game& game) {
+            const Sight sight = game.look();
+            int placed = 0;
+            for (int piece = 0; piece < 5; ++piece) {
+              const auto seen = sight.find(fmt::format("BS_PUpItem{}.png", piece + 1));
+              if (!seen) return false;
+              if (glm::distance(seen->place, kSnaps[piece]) < 1) {
+                ++placed;
+              } else if (glm::distance(seen->place, kStarts[piece]) >= 1) {
+                return false;
+              }
+            }
+            return placed == count;
+          }};
+}
+
 const Storyboard kBoard[] = {
     {"BoneSurgeryView",
      {.screen = "BoneSurgeryView", .globals = {{"WhichCharacter", 3}}},
@@ -113,7 +135,9 @@ const Storyboard kBoard[] = {
          {"it has slid back", after(0.6), {at("BS_PUpItem1.png", {584.7, 353.1})}},
          {"the first snap",
           playUntilHeard("bone_Put.mp3"),
-          {showsCount("BS_PUpItem[1-5].png", 5), shows("BS_PBoneBroken.png"), at("BS_PUpItem1.png", {521.24, 472.08})}},
+          {showsCount("BS_PUpItem[1-5].png", 5), shows("BS_PBoneBroken.png"), at("BS_PUpItem1.png", {521.24, 472.08}),
+           piecesInPlace(1)}},
+         {"the fourth snap", playUntilHeard("bone_Put.mp3", 4), {piecesInPlace(4), shows("BS_PBoneBroken.png")}},
          {"the fifth snap",
           playUntilHeard("bone_Put.mp3", 5),
           {shows("BS_PBoneDone.png"), hidden("BS_PBoneBroken.png"), hidden("BS_PUpItem?.png"),
@@ -164,7 +188,7 @@ const Storyboard kBoard[] = {
          {"the first page",
           after(1.3),
           {showsCount("Color_Pencil1.png", 4), showsCount("Color_Pencil2.png", 4),
-           oneAt("Color_Pencil1.png", {168.03, 50})}},
+           oneAt("Color_Pencil1.png", {168.03, 50}), inFront("Color_Pencil1.png", "Color_Pencil2.png")}},
          {"a pencil taken", tapAt({318.51, 100}), {oneAt("Color_Pencil1.png", {318.51, 70})}},
          {"the eraser taken instead",
           then({after(0.9), tapOn("Color_Eraser.png")}),
@@ -185,8 +209,9 @@ const Storyboard kBoard[] = {
           atStart,
           {shows("HBV_Background.png"), patient(Face::idle), showsCount("HBV_PanelItem[12].png", 2),
            hidden("HBV_PanelItem[345].png"), arrows(150, 255), opacity("setting_Next.png", 150, 150),
-           hidden("Char_Banded?.png"), hidden("Char_BandedHand?.png"), showsCount("Char_1_HandPart2.png", 2)}},
-         {"the hand shows the way", after(2.1), {shows("Hand_Indication.png")}},
+           hidden("Char_Banded?.png"), hidden("Char_BandedHand?.png"), showsCount("Char_1_HandPart2.png", 2),
+           at("HBV_PanelItem1.png", {226.3, -86.25}), at("HBV_PanelItem2.png", {523.26, -86.25})}},
+         {"the hand shows the way", after(2.1), {handOnTheWay({226.3, -86.25}, {440.32, 443.87})}},
          {"the second page",
           tapAt(kNext),
           {showsCount("HBV_PanelItem[34].png", 2), hidden("HBV_PanelItem[125].png"), arrows(255, 255)}},

@@ -53,6 +53,30 @@ See aStepForEachKill() {
             return std::abs(game.percentOf() - 5.f * game.timesPlayed("kill_germs_?.mp3")) < 0.5f;
           }};
 }
+// The dirt spots have grown to sizes of their own, from half their picture's size to all of it.
+See dirtOfSizesOfItsOwn() {
+  return {"the dirt spots are of many sizes", [](const Game& game) {
+            std::vector<float> widths;
+            for (const Seen& spot : game.look().all("LTV1_Dirt.png")) widths.push_back(spot.box.size().x);
+            if (widths.size() < 2) return false;
+            const auto [least, most] = std::ranges::minmax(widths);
+            return most > least * 1.3f && most <= least * 2.01f;
+          }};
+}
+// The first three germs are bigger than the rest, at 1.2, 1.5 and 1.4 times their picture's size.
+See bigLeaders() {
+  return {"the first three germs are 1.2, 1.5 and 1.4 times as big", [](const Game& game) {
+            static const Vec2 kPlaces[] = {{372.74, 469.78}, {302.08, 517.37}, {382.98, 384.58}};
+            std::vector<float> widths;
+            for (const Vec2 place : kPlaces) {
+              for (const Seen& germ : game.look().all("LTV1_Jurm2.png")) {
+                if (glm::distance(germ.place, place) < 12) widths.push_back(germ.box.size().x);
+              }
+            }
+            return widths.size() == 3 && std::abs(widths[1] / widths[0] - 1.5f / 1.2f) < 0.02f &&
+                   std::abs(widths[2] / widths[0] - 1.4f / 1.2f) < 0.02f;
+          }};
+}
 bool paddlePaused(const Game& game) { return game.look().any("LTV3_Paddle.png").name == "Paused"; }
 
 const Storyboard kBoard[] = {
@@ -119,8 +143,9 @@ const Storyboard kBoard[] = {
            hidden("BCM_Progressback.png")}},
          {"the dirt and the laser",
           after(2.95),
-          {showsCount("LTV1_Dirt.png", 25), at("LTV1_LaserTool.png", {672.77, 442.15}), turned("LTV1_LaserTool.png", 0),
-           hidden("LTV1_LaserLight.png"), hidden("LTV1_Jurm?.png"), shows("Hand_Indication.png")}},
+          {showsCount("LTV1_Dirt.png", 25), dirtOfSizesOfItsOwn(), at("LTV1_LaserTool.png", {672.77, 442.15}),
+           turned("LTV1_LaserTool.png", 0), hidden("LTV1_LaserLight.png"), hidden("LTV1_Jurm?.png"),
+           shows("Hand_Indication.png")}},
          {"the laser taken to a spot",
           then({holdOver("LTV1_LaserTool.png", {362.93, 779.15}, 1), after(0.5)}),
           {shows("LTV1_LaserLight.png"), turned("LTV1_LaserTool.png", 45), showsCount("LTV1_Dirt.png", 24),
@@ -145,7 +170,8 @@ const Storyboard kBoard[] = {
          {"the start",
           atStart,
           {shows("LTV1_Background.png"), shows("LTV2_BgPart.png"), showsCount("LTV1_Jurm2.png", 8),
-           hidden("LTV2_Oxygen.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0), noHintFigure()}},
+           hidden("LTV2_Oxygen.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0), noHintFigure(),
+           bigLeaders()}},
          {"the hint at the first germ", after(2.1), {hintFigure({372.74, 469.78}, 12)}},
          {"a bubble drifts in", after(1), {shows("LTV2_Oxygen.png")}},
          {"a bubble pops on a germ",
@@ -186,7 +212,7 @@ const Storyboard kBoard[] = {
          {"the first page",
           after(1.2),
           {showsCount("LMV_PnlItem[123].png", 3), showsCount("LMV_PnlItmShadow.png", 3), hidden("LMV_PnlItem[4-9].png"),
-           shows("Hand_Indication.png")}},
+           inFront("LMV_PnlItem[123].png", "LMV_PnlItmShadow.png"), shows("Hand_Indication.png")}},
          {"the second page",
           then({tapAt(kNext), after(0.4)}),
           {showsCount("LMV_PnlItem[456].png", 3), showsCount("LMV_PnlItem*.png", 3), arrows(255, 255)}},
