@@ -10,12 +10,16 @@ constexpr Vec2 kLamp{630.78, 802.93}, kSwitch{664, 313}, kArm{480, 430};
 // The page arrows, lowered with the tray in the tall layout.
 constexpr Vec2 kNext{717.82, -4.11}, kPrevious{58.37, -4.11}, kNextPencils{717.82, -39.11};
 
-// Keeps a finger on the calcium box, lid open, until this is heard once more; the finger stays down.
-Reach holdTheBoxUntilHeard(const std::string& sound) {
+// Keeps a finger on the calcium box, lid open, until this is heard once more; the finger stays down. What the bar
+// showed in the step before is kept in `barBefore`.
+Reach holdTheBoxUntilHeard(const std::string& sound, std::shared_ptr<float> barBefore = nullptr) {
   return [=](Game& game) {
     const int before = game.timesPlayed(sound);
     game.down(game.placeOf("BCM_BoneBox1.png"));
-    for (int steps = 0; steps < 60 * 30 && game.timesPlayed(sound) == before; ++steps) game.step();
+    for (int steps = 0; steps < 60 * 30 && game.timesPlayed(sound) == before; ++steps) {
+      if (barBefore) *barBefore = game.percentOf();
+      game.step();
+    }
     EXPECT_GT(game.timesPlayed(sound), before) << "the open box caught nothing that sounds " << sound;
   };
 }
@@ -34,6 +38,15 @@ See banded(int colour) {
           [=](const Game&) { return globals().at("whichColorBanded") == colour; }};
 }
 
+// What the calcium bar showed just before the last bomb was caught, and how it shows since: 5 % lower, or empty
+// if it was below 6 %.
+auto barBeforeTheBomb = std::make_shared<float>(-1);
+See barDownForTheBomb() {
+  return {"the bar has gone 5 % down for the bomb", [](const Game& game) {
+            const float before = *barBeforeTheBomb;
+            return before >= 0 && filled(int(before) < 6 ? 0 : before - 5).holds(game);
+          }};
+}
 // The jigsaw's pieces: so many stand at their snap places, and the others lie where they started.
 See piecesInPlace(int count) {
   static const Vec2 kStarts[] = {{584.7, 353.1}, {186.37, 346.19}, {364.54, 276.34}, {209.92, 699.3}, {516.1, 707.74}};
@@ -78,7 +91,7 @@ const Storyboard kBoard[] = {
           tapAt(kSwitch),
           {shows("BS_XrayMSwitchOn.png"), hidden("BS_XrayMSwitchOff.png"), showsCount("BS_XrayCornor[1-4].png", 4),
            at("Round_indication.png", {329.73, 500.49}), showsCount("BS_XrayLine.png", 1), noHintFigure()}},
-         {"the hand shows the way", after(1.1), {shows("Hand_Indication.png")}},
+         {"the hand shows the way", after(1.1), {handOnTheWay({384, 267.32}, {384, 839.2})}},
          {"the first photograph",
           playUntilHeard("x_ray_revel.mp3"),
           {shows("BS_XrayMachine4.png"), hidden("Round_indication.png"), showsCount("BS_CrackBone.png", 3)}},
@@ -168,9 +181,9 @@ const Storyboard kBoard[] = {
          {"a good catch", holdTheBoxUntilHeard("sfx_heart.mp3"), {shows("BCM_BoneBox3.png")}},
          {"the bar a step up", then({lift(), after(1.05)}), {filled(5), shows("BCM_BoneBox2.png")}},
          {"a bomb caught",
-          then({holdTheBoxUntilHeard("snd_Bomb_Blast.mp3"), after(0.05)}),
+          then({holdTheBoxUntilHeard("snd_Bomb_Blast.mp3", barBeforeTheBomb), after(0.05)}),
           {shows("Smoke_Blast?.png"), inFront("Smoke_Blast?.png", "BCM_Bone.png")}},
-         {"the smoke clears", then({lift(), after(1)}), {hidden("Smoke_Blast?.png")}},
+         {"the smoke clears", then({lift(), after(1)}), {hidden("Smoke_Blast?.png"), barDownForTheBomb()}},
          {"the win",
           then({playUntil("the game's end",
                           [](const Game& game) { return game.look().any("BCM_BoneBox1.png").tag == 1000; }),

@@ -28,6 +28,24 @@ See sparkles(const std::string& file) {
                                        [](const Emitter& emitter) { return emitter.particles > 0; });
           }};
 }
+See sparklesAt(const std::string& file, Vec2 place) {
+  return {fmt::format("{} sparkles at ({}, {})", file, place.x, place.y), [=](const Game& game) {
+            return std::ranges::any_of(game.look().emitters(file), [&](const Emitter& emitter) {
+              return emitter.particles > 0 && glm::distance(emitter.place, place) < 3;
+            });
+          }};
+}
+// A balloon's pop stands where a balloon that is no longer seen stood.
+See popWhereABalloonWas() {
+  return {"the pop stands where a balloon was", [](const Game& game) {
+            const Sight sight = game.look();
+            const auto pop = sight.find("ELV_BalloonPop.png");
+            return pop && std::ranges::any_of(sight.everything(), [&](const Seen& balloon) {
+                     return fits("ELV_BalloonDummy.png", balloon.file) && !balloon.showing &&
+                            glm::distance(balloon.place, pop->place) < 3;
+                   });
+          }};
+}
 See turned(const std::string& pattern, float degrees) {
   return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
             const auto thing = game.look().find(pattern);
@@ -224,8 +242,8 @@ const Storyboard kBoards[] = {
          {"the third tool", closeChecklist, {shows("ESV_ThumbItem3.png"), hidden("ESV_ThumbItem[12].png")}},
          {"it is put between the eyes",
           then({playUntilHeard("bone_Put.mp3"), after(0.6)}),
-          {at("ESV_UseItem3.png", {390.14, 621}), inFront("ESV_UseItem3.png", "Head"), sparkles("toolComplete.plist"),
-           headStill(), noHintHand()}},
+          {at("ESV_UseItem3.png", {390.14, 621}), inFront("ESV_UseItem3.png", "Head"),
+           sparklesAt("toolComplete.plist", {390.14, 621}), headStill(), noHintHand()}},
      }},
     {"EyeLensView1",
      {.screen = "EyeLensView1"},
@@ -237,7 +255,7 @@ const Storyboard kBoards[] = {
            leftOneMirrored("ELV_ScaleMeterH.png"), mirrored("ELV_ScaleMeterV.png", false),
            inFront("ELV_ScaleMeter?.png", "ELV_Scale[VH]*.png"), showsCount("ELV2_ProgressBack.png", 4),
            hidden("ELV2_Progres.png"), hidden("ELV_letterBoard3.png")}},
-         {"the hint", after(2.2), {hintHand()}},
+         {"the hint", after(2.2), {handOnTheWay({336.9, 219.54}, {76.8, 221.84})}},
          {"a knob brings the left copy level",
           holdOver("ELV_ScaleMeterV.png", {264, 240}),
           {showsCount("ELV2_Progres.png", 1), noHintHand()}},
@@ -263,7 +281,7 @@ const Storyboard kBoards[] = {
           dragOn("ELV2_MeterButton1.png", {102.4, 168.11}),
           {opacity("ELV2_Watch1_1.png", 127, 127), opacity("ELV2_Watch2_1.png", 255), showsCount("ELV2_Progres.png", 1),
            noHintHand()}},
-         {"the hint moves on to the next knob", after(2.2), {hintHand()}},
+         {"the hint moves on to the next knob", after(2.2), {handOnTheWay({266, 41.45}, {266, 264.06})}},
          {"both watches sharp", setEveryKnob, {hidden("ELV2_Watch?_1.png"), showsCount("ELV2_Progres.png", 4)}},
          {"the panels have unfolded",
           after(2.1),
@@ -329,7 +347,7 @@ const Storyboard kBoards[] = {
          {"a fresh game", after(2.8), {showsCount("ELV_BalloonDummy.png", 11), balloonsCarryingTheNumber(5)}},
          {"a balloon with the number",
           playUntilHeard("Blast?.mp3", 14),
-          {showsCount("ELV_BalloonDummy.png", 10), balloonsCarryingTheNumber(4), shows("ELV_BalloonPop.png"),
+          {showsCount("ELV_BalloonDummy.png", 10), balloonsCarryingTheNumber(4), popWhereABalloonWas(),
            inFront("ELV_BalloonPop.png", "ELV_BalloonDummy.png")}},
          {"the fifth",
           then({playUntilRows(1), after(1.3)}),
