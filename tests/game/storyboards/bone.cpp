@@ -38,6 +38,15 @@ See banded(int colour) {
           [=](const Game&) { return globals().at("whichColorBanded") == colour; }};
 }
 
+// The X-ray frame's four corners have closed on this crack.
+See cornersOn(Vec2 crack) {
+  return {
+      fmt::format("the frame's corners have closed on the crack at ({}, {})", crack.x, crack.y), [=](const Game& game) {
+        const std::vector<Seen> corners = game.look().all("BS_XrayCornor[1-4].png");
+        return corners.size() == 4 &&
+               std::ranges::all_of(corners, [&](const Seen& corner) { return glm::distance(corner.place, crack) < 2; });
+      }};
+}
 // What the calcium bar showed just before the last bomb was caught, and how it shows since: 5 % lower, or empty
 // if it was below 6 %.
 auto barBeforeTheBomb = std::make_shared<float>(-1);
@@ -94,7 +103,8 @@ const Storyboard kBoard[] = {
          {"the hand shows the way", after(1.1), {handOnTheWay({384, 267.32}, {384, 839.2})}},
          {"the first photograph",
           playUntilHeard("x_ray_revel.mp3"),
-          {shows("BS_XrayMachine4.png"), hidden("Round_indication.png"), showsCount("BS_CrackBone.png", 3)}},
+          {shows("BS_XrayMachine4.png"), hidden("Round_indication.png"), showsCount("BS_CrackBone.png", 3),
+           cornersOn({329.73, 500.49})}},
          {"it is taken",
           then({playUntilHeard("camera.mp3"), after(0.1)}),
           {hidden("BS_XrayMachine4.png"), at("Round_indication.png", {442.37, 549.61})}},
@@ -146,6 +156,9 @@ const Storyboard kBoard[] = {
           lift(),
           {showsCount("BS_PUpItem[1-5].png", 5), showsCount("BS_PBackItem[1-5].png", 5)}},
          {"it has slid back", after(0.6), {at("BS_PUpItem1.png", {584.7, 353.1})}},
+         {"dropped on another piece's outline, it slides back too",
+          then({after(0.3), dragOn("BS_PUpItem1.png", {496.64, 553.45}), after(0.6)}),
+          {piecesInPlace(0)}},
          {"the first snap",
           playUntilHeard("bone_Put.mp3"),
           {showsCount("BS_PUpItem[1-5].png", 5), shows("BS_PBoneBroken.png"), at("BS_PUpItem1.png", {521.24, 472.08}),
