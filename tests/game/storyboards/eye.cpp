@@ -471,13 +471,14 @@ std::string hoursMismatch(Game& game, const std::vector<std::string>& drawn) {
       return fmt::format("the panels by the watch that shows {} do not read {} and {}", hour, *wanted.begin(),
                          *wanted.rbegin());
   }
-  return drawn.size() == 2 ? "" : "not two watches";
+  if (drawn.size() != 4) return "not two watches, each with its two panels";
+  return drawn[2] == drawn[3] ? "" : "the right times are not on one row";
 }
 
-// The row of the panel with the right time, by each watch.
-std::vector<std::string> rowsOfTheRightTimes(Game& game) {
+// The hours of the two watches, then the row of the panel with the right time by each.
+std::vector<std::string> hoursAndRows(Game& game) {
   const Sight sight = game.look();
-  std::vector<std::string> rows;
+  std::vector<std::string> rows = {std::to_string(leftHour(sight)), std::to_string(rightHour(sight))};
   for (const bool left : {true, false}) {
     const std::vector<Seen> times = timesFor(sight, left);
     const std::string right = timeOf(left ? leftHour(sight) : rightHour(sight));
@@ -486,16 +487,28 @@ std::vector<std::string> rowsOfTheRightTimes(Game& game) {
   return rows;
 }
 
-std::vector<std::string> rightLens(Game& game) {
+// The style of each empty frame at the start, then the lens that the first frame takes.
+std::vector<std::string> framesAndRightLens(Game& game) {
+  std::vector<std::string> drawn;
+  for (const std::string& style : picturesAfter("ELV3_Frame", game.look().all("ELV3_Frame?_1.png")))
+    drawn.push_back("frame " + style);
   game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= 1; }, 60);
   const auto glass = game.look().find("ELV3_UseGlass?.png");
-  if (!glass) return {};
-  return {std::to_string(numberAfter("ELV3_UseGlass", glass->file))};
+  if (glass) drawn.push_back(fmt::format("lens {}", numberAfter("ELV3_UseGlass", glass->file)));
+  return drawn;
 }
+std::set<std::string> framesAndLenses() {
+  std::set<std::string> all;
+  for (const std::string& style : numbers(1, 4)) all.insert("frame " + style);
+  for (const std::string& lens : numbers(1, 6)) all.insert("lens " + lens);
+  return all;
+}
+// Both frames are of one style, and the other frame takes the same lens.
 std::string otherFrameMismatch(Game& game, const std::vector<std::string>& drawn) {
+  if (drawn.size() != 3 || drawn[0] != drawn[1]) return "the frames differ, or the right lens was not seen";
   game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= 2; }, 60);
   const auto glass = game.look().find("ELV3_UseGlass?.png");
-  if (!glass || std::to_string(numberAfter("ELV3_UseGlass", glass->file)) != drawn.at(0))
+  if (!glass || fmt::format("lens {}", numberAfter("ELV3_UseGlass", glass->file)) != drawn[2])
     return "the other frame took another lens";
   game.wait(0.2);
   return game.look().all("ELV3_Frame?.png").size() == 2 ? "" : "a frame is not finished";
@@ -509,18 +522,27 @@ std::vector<std::string> decoys(Game& game) {
   }
   return found;
 }
-// The numbers of three games, the first two lost by a tap on a balloon without the number.
+// The picture of the big balloon that first shows the number, half a second into a game.
+std::string introBalloon(const Game& game) {
+  const std::vector<Seen> shown = game.look().all("ELV_Balloon?.png");
+  return shown.size() == 1 ? "balloon " + picturesAfter("ELV_Balloon", shown).front() : "no one big balloon";
+}
+// The big balloon and the number of each of three games, the first two lost by a tap on a balloon without the
+// number.
 std::vector<std::string> targetsOfThreeGames(Game& game) {
-  std::vector<std::string> targets{targetNumber(game.look())};
-  for (int lost = 1; lost <= 2; ++lost) {
+  std::vector<std::string> drawn;
+  for (int played = 1; played <= 3; ++played) {
+    drawn.push_back(introBalloon(game));
+    game.wait(1.7);  // the balloons are out
+    drawn.push_back(targetNumber(game.look()));
+    if (played == 3) break;
     const int screens = game.screensOpened();
     game.wait(0.4);  // touches come on at 2.5 s
     tapDecoy(game);
-    game.wait(4.6 + 2.2);
+    game.wait(4.6 + 0.5);
     if (game.screensOpened() != screens + 1) return {"no fresh game"};
-    targets.push_back(targetNumber(game.look()));
   }
-  return targets;
+  return drawn;
 }
 
 // Balloons 2, 4, 6, 8 and 10 carry the number in the frame, and the others do not; each is named by its text.
@@ -582,49 +604,35 @@ const Draw kDraws[] = {
      .drawn = swellingKnob,
      .values = numbers(1, 4),
      .seeds = 7},
-    {.name = "WatchHours",
+    {.name = "WatchHoursAndPanelLayout",
      .options = {.screen = "EyeLensView2"},
      .reach = kWatchesSharp,
-     .drawn =
-         [](Game& game) {
-           const Sight sight = game.look();
-           return std::vector{std::to_string(leftHour(sight)), std::to_string(rightHour(sight))};
-         },
-     .values = numbers(1, 12),
+     .drawn = hoursAndRows,
+     .values =
+         [] {
+           std::set<std::string> all = numbers(1, 12);
+           all.insert({"upper", "lower"});
+           return all;
+         }(),
      .mismatch = hoursMismatch,
      .seeds = 22},
-    {.name = "WatchPanelLayout",
-     .options = {.screen = "EyeLensView2"},
-     .reach = kWatchesSharp,
-     .drawn = rowsOfTheRightTimes,
-     .values = {"upper", "lower"},
-     .mismatch =
-         [](Game&, const std::vector<std::string>& drawn) {
-           return drawn.size() == 2 && drawn[0] == drawn[1] ? "" : "the right times are not on one row";
-         },
-     .seeds = 2},
-    {.name = "FrameStyle",
+    {.name = "FrameStyleAndRightLens",
      .options = {.screen = "EyeLensView3"},
      .reach = atStart,
-     .drawn = [](Game& game) { return picturesAfter("ELV3_Frame", game.look().all("ELV3_Frame?_1.png")); },
-     .values = numbers(1, 4),
-     .mismatch =
-         [](Game&, const std::vector<std::string>& drawn) {
-           return drawn.size() == 2 && drawn[0] == drawn[1] ? "" : "the frames differ";
-         },
-     .seeds = 9},
-    {.name = "RightLens",
-     .options = {.screen = "EyeLensView3"},
-     .reach = atStart,
-     .drawn = rightLens,
-     .values = numbers(1, 6),
+     .drawn = framesAndRightLens,
+     .values = framesAndLenses(),
      .mismatch = otherFrameMismatch,
      .seeds = 22},
-    {.name = "TargetNumber",
+    {.name = "IntroBalloonAndTargetNumber",
      .options = {.screen = "BalloonBlastMinigame"},
-     .reach = after(2.2),
+     .reach = after(0.5),
      .drawn = targetsOfThreeGames,
-     .values = numbers(1, 9),
+     .values =
+         [] {
+           std::set<std::string> all = numbers(1, 9);
+           for (const std::string& picture : numbers(1, 5)) all.insert("balloon " + picture);
+           return all;
+         }(),
      .mismatch = numbersMismatch,
      .seeds = 21},
     {.name = "Decoys",
@@ -642,12 +650,6 @@ const Draw kDraws[] = {
      .values = numbers(1, 5),
      .eachItem = true,
      .seeds = 2},
-    {.name = "IntroBalloonPicture",
-     .options = {.screen = "BalloonBlastMinigame"},
-     .reach = after(0.5),
-     .drawn = [](Game& game) { return picturesAfter("ELV_Balloon", game.look().all("ELV_Balloon?.png")); },
-     .values = numbers(1, 5),
-     .seeds = 10},
     {.name = "PictureSet",
      .options = {.screen = "SpotTheDifference"},
      .reach = atStart,
