@@ -487,31 +487,12 @@ std::vector<std::string> hoursAndRows(Game& game) {
   return rows;
 }
 
-// The style of each empty frame at the start, then the lens that the first frame takes.
-std::vector<std::string> framesAndRightLens(Game& game) {
-  std::vector<std::string> drawn;
-  for (const std::string& style : picturesAfter("ELV3_Frame", game.look().all("ELV3_Frame?_1.png")))
-    drawn.push_back("frame " + style);
-  game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= 1; }, 60);
-  const auto glass = game.look().find("ELV3_UseGlass?.png");
-  if (glass) drawn.push_back(fmt::format("lens {}", numberAfter("ELV3_UseGlass", glass->file)));
-  return drawn;
-}
-std::set<std::string> framesAndLenses() {
+std::set<std::string> framesLensesAndColours() {
   std::set<std::string> all;
   for (const std::string& style : numbers(1, 4)) all.insert("frame " + style);
   for (const std::string& lens : numbers(1, 6)) all.insert("lens " + lens);
+  for (const std::string& colour : numbers(1, 16)) all.insert("colour " + colour);
   return all;
-}
-// Both frames are of one style, and the other frame takes the same lens.
-std::string otherFrameMismatch(Game& game, const std::vector<std::string>& drawn) {
-  if (drawn.size() != 3 || drawn[0] != drawn[1]) return "the frames differ, or the right lens was not seen";
-  game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= 2; }, 60);
-  const auto glass = game.look().find("ELV3_UseGlass?.png");
-  if (!glass || fmt::format("lens {}", numberAfter("ELV3_UseGlass", glass->file)) != drawn[2])
-    return "the other frame took another lens";
-  game.wait(0.2);
-  return game.look().all("ELV3_Frame?.png").size() == 2 ? "" : "a frame is not finished";
 }
 
 std::vector<std::string> decoys(Game& game) {
@@ -586,10 +567,27 @@ std::vector<std::string> balloonColours(Game& game) {
   }
   return colours;
 }
-std::string colourMismatch(Game& game, const std::vector<std::string>& drawn) {
-  if (drawn.size() != 5) return "";  // what went wrong is in what was drawn
-  if (game.timesPlayed("SpotRightTap.mp3") != int(drawn.size())) return "a box of the balloon's colour was wrong";
-  return game.timesPlayed("Blast?.mp3") == 0 ? "" : "a balloon burst";
+// In one play: the style of each empty frame, the lens that each frame takes in turn, and then, on the balloon screen
+// that follows, the colours of its five balloons, each answered by the box of its colour.
+std::vector<std::string> lensesThenBalloonColours(Game& game) {
+  std::vector<std::string> drawn;
+  for (const std::string& style : picturesAfter("ELV3_Frame", game.look().all("ELV3_Frame?_1.png")))
+    drawn.push_back("frame " + style);
+  for (int right = 1; right <= 2; ++right) {
+    game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= right; }, 60);
+    const auto glass = game.look().find("ELV3_UseGlass?.png");
+    drawn.push_back(glass ? fmt::format("lens {}", numberAfter("ELV3_UseGlass", glass->file)) : "no lens");
+  }
+  game.wait(0.2);
+  if (game.look().all("ELV3_Frame?.png").size() != 2) drawn.push_back("a frame is not finished");
+  if (!game.playUntil([&] { return game.screen() == "BalloonColorMinigame"; }, 10)) return drawn;
+  const int rightTaps = game.timesPlayed("SpotRightTap.mp3");
+  const std::vector<std::string> colours = balloonColours(game);
+  for (const std::string& colour : colours) drawn.push_back(colours.size() == 1 ? colour : "colour " + colour);
+  if (colours.size() == 5 && game.timesPlayed("SpotRightTap.mp3") - rightTaps != 5)
+    drawn.push_back("a box of the balloon's colour was wrong");
+  if (game.timesPlayed("Blast?.mp3") > 0) drawn.push_back("a balloon burst");
+  return drawn;
 }
 
 const Draw kDraws[] = {
@@ -616,12 +614,16 @@ const Draw kDraws[] = {
          }(),
      .mismatch = hoursMismatch,
      .seeds = 22},
-    {.name = "FrameStyleAndRightLens",
+    {.name = "FrameStyleRightLensAndBalloonColours",
      .options = {.screen = "EyeLensView3"},
      .reach = atStart,
-     .drawn = framesAndRightLens,
-     .values = framesAndLenses(),
-     .mismatch = otherFrameMismatch,
+     .drawn = lensesThenBalloonColours,
+     .values = framesLensesAndColours(),
+     .mismatch = [](Game&, const std::vector<std::string>& drawn) -> std::string {
+       if (drawn.size() < 4) return "";  // what went wrong is in what was drawn
+       if (drawn[0] != drawn[1]) return "the frames differ";
+       return drawn[2] == drawn[3] ? "" : "the other frame took another lens";
+     },
      .seeds = 22},
     {.name = "IntroBalloonAndTargetNumber",
      .options = {.screen = "BalloonBlastMinigame"},
@@ -657,13 +659,6 @@ const Draw kDraws[] = {
      .values = numbers(1, 3),
      .mismatch = setMismatch,
      .seeds = 3},
-    {.name = "BalloonColour",
-     .options = {.screen = "BalloonColorMinigame"},
-     .reach = atStart,
-     .drawn = balloonColours,
-     .values = numbers(1, 16),
-     .mismatch = colourMismatch,
-     .seeds = 20},
 };
 INSTANTIATE_DRAWS(Eye, kDraws);
 
