@@ -77,6 +77,14 @@ See bigLeaders() {
                    std::abs(widths[2] / widths[0] - 1.4f / 1.2f) < 0.02f;
           }};
 }
+// The germs that are not leaders, each of a size of its own.
+See othersOfSizesOfTheirOwn() {
+  return {"the other germs are of sizes of their own", [](const Game& game) {
+            std::set<int> widths;
+            for (const Seen& germ : game.look().all("LTV1_Jurm2.png")) widths.insert(int(germ.box.size().x * 10));
+            return widths.size() >= 6;
+          }};
+}
 bool paddlePaused(const Game& game) { return game.look().any("LTV3_Paddle.png").name == "Paused"; }
 
 const Storyboard kBoard[] = {
@@ -172,7 +180,7 @@ const Storyboard kBoard[] = {
           atStart,
           {shows("LTV1_Background.png"), shows("LTV2_BgPart.png"), showsCount("LTV1_Jurm2.png", 8),
            hidden("LTV2_Oxygen.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0), noHintFigure(),
-           bigLeaders()}},
+           bigLeaders(), othersOfSizesOfTheirOwn()}},
          {"the hint at the first germ", after(2.1), {hintFigure({372.74, 469.78}, 12)}},
          {"a bubble drifts in", after(1), {shows("LTV2_Oxygen.png")}},
          {"a bubble pops on a germ",
