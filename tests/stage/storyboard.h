@@ -257,6 +257,11 @@ inline See settingsAtRest(Vec2 corner) {
           }};
 }
 
+// So far this sound has been heard so many times.
+inline See heard(const std::string& pattern, int times) {
+  return {fmt::format("{} has been heard {}", pattern, times == 1 ? "once" : fmt::format("{} times", times)),
+          [=](const Game& game) { return game.timesPlayed(pattern) == times; }};
+}
 // The hint hand shows the way: it stands on the line from there to there.
 inline See handOnTheWay(Vec2 from, Vec2 to, float within = 2) {
   return {fmt::format("the hint hand shows the way from ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y),

@@ -365,7 +365,7 @@ const Storyboard kBoards[] = {
            opacity("Tv_PopupBG.png", 150, 150), filled(0), hidden("STD_Circle.png"), hidden("ChkWrongIcon.png")}},
          {"a tap on no difference",
           then({tapAt(kBlankInTheUpperCopy), after(0.2)}),
-          {at("ChkWrongIcon.png", kBlankInTheUpperCopy), hidden("STD_Circle.png"), filled(0)}},
+          {at("ChkWrongIcon.png", kBlankInTheUpperCopy), heard("Wrong 1.mp3", 1), hidden("STD_Circle.png"), filled(0)}},
          {"the cross has gone", after(0.4), {hidden("ChkWrongIcon.png")}},
          {"the first difference",
           then({playUntilHeard("SpotRightTap.mp3"), after(1)}),
