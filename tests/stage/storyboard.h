@@ -258,7 +258,7 @@ inline See settingsAtRest(Vec2 corner) {
 }
 
 // So far this sound has been heard so many times.
-inline See heard(const std::string& pattern, int times) {
+inline See soundHeard(const std::string& pattern, int times) {
   return {fmt::format("{} has been heard {}", pattern, times == 1 ? "once" : fmt::format("{} times", times)),
           [=](const Game& game) { return game.timesPlayed(pattern) == times; }};
 }
