@@ -257,6 +257,23 @@ inline See settingsAtRest(Vec2 corner) {
           }};
 }
 
+// So far this sound has been heard so many times.
+inline See soundHeard(const std::string& pattern, int times) {
+  return {fmt::format("{} has been heard {}", pattern, times == 1 ? "once" : fmt::format("{} times", times)),
+          [=](const Game& game) { return game.timesPlayed(pattern) == times; }};
+}
+// The hint hand shows the way: it stands on the line from there to there.
+inline See handOnTheWay(Vec2 from, Vec2 to, float within = 2) {
+  return {fmt::format("the hint hand shows the way from ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y),
+          [=](const Game& game) {
+            const auto hand = game.look().find("Hand_Indication.png");
+            if (!hand) return false;
+            const float along =
+                glm::clamp(glm::dot(hand->place - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+            return glm::distance(hand->place, glm::mix(from, to, along)) <= within;
+          }};
+}
+
 }  // namespace story
 
 // ---- Draws.

@@ -10,12 +10,16 @@ constexpr Vec2 kLamp{630.78, 802.93}, kSwitch{664, 313}, kArm{480, 430};
 // The page arrows, lowered with the tray in the tall layout.
 constexpr Vec2 kNext{717.82, -4.11}, kPrevious{58.37, -4.11}, kNextPencils{717.82, -39.11};
 
-// Keeps a finger on the calcium box, lid open, until this is heard once more; the finger stays down.
-Reach holdTheBoxUntilHeard(const std::string& sound) {
+// Keeps a finger on the calcium box, lid open, until this is heard once more; the finger stays down. What the bar
+// showed in the step before is kept in `barBefore`.
+Reach holdTheBoxUntilHeard(const std::string& sound, std::shared_ptr<float> barBefore = nullptr) {
   return [=](Game& game) {
     const int before = game.timesPlayed(sound);
     game.down(game.placeOf("BCM_BoneBox1.png"));
-    for (int steps = 0; steps < 60 * 30 && game.timesPlayed(sound) == before; ++steps) game.step();
+    for (int steps = 0; steps < 60 * 30 && game.timesPlayed(sound) == before; ++steps) {
+      if (barBefore) *barBefore = game.percentOf();
+      game.step();
+    }
     EXPECT_GT(game.timesPlayed(sound), before) << "the open box caught nothing that sounds " << sound;
   };
 }
@@ -32,6 +36,46 @@ See bandaged(int colour) {
 See banded(int colour) {
   return {fmt::format("bandage {} is the one kept", colour),
           [=](const Game&) { return globals().at("whichColorBanded") == colour; }};
+}
+
+// The X-ray frame's four corners have closed on this crack.
+See cornersOn(Vec2 crack) {
+  return {
+      fmt::format("the frame's corners have closed on the crack at ({}, {})", crack.x, crack.y), [=](const Game& game) {
+        const std::vector<Seen> corners = game.look().all("BS_XrayCornor[1-4].png");
+        return corners.size() == 4 &&
+               std::ranges::all_of(corners, [&](const Seen& corner) { return glm::distance(corner.place, crack) < 2; });
+      }};
+}
+// What the calcium bar showed just before the last bomb was caught, and how it shows since: 5 % lower, or empty
+// if it was below 6 %.
+auto barBeforeTheBomb = std::make_shared<float>(-1);
+See barDownForTheBomb() {
+  return {"the bar has gone 5 % down for the bomb", [](const Game& game) {
+            const float before = *barBeforeTheBomb;
+            return before >= 0 && filled(int(before) < 6 ? 0 : before - 5).holds(game);
+          }};
+}
+// The jigsaw's pieces: so many stand at their snap places, and the others lie where they started.
+See piecesInPlace(int count) {
+  static const Vec2 kStarts[] = {{584.7, 353.1}, {186.37, 346.19}, {364.54, 276.34}, {209.92, 699.3}, {516.1, 707.74}};
+  static const Vec2 kSnaps[] = {
+      {521.24, 472.08}, {497.66, 552.68}, {378.93, 469.01}, {351.23, 540.4}, {485.38, 515.07}};
+  return {fmt::format("{} pieces stand in their places, and the others where they started", count),
+          [=](const Game& game) {
+            const Sight sight = game.look();
+            int placed = 0;
+            for (int piece = 0; piece < 5; ++piece) {
+              const auto seen = sight.find(fmt::format("BS_PUpItem{}.png", piece + 1));
+              if (!seen) return false;
+              if (glm::distance(seen->place, kSnaps[piece]) < 1) {
+                ++placed;
+              } else if (glm::distance(seen->place, kStarts[piece]) >= 1) {
+                return false;
+              }
+            }
+            return placed == count;
+          }};
 }
 
 const Storyboard kBoard[] = {
@@ -56,10 +100,11 @@ const Storyboard kBoard[] = {
           tapAt(kSwitch),
           {shows("BS_XrayMSwitchOn.png"), hidden("BS_XrayMSwitchOff.png"), showsCount("BS_XrayCornor[1-4].png", 4),
            at("Round_indication.png", {329.73, 500.49}), showsCount("BS_XrayLine.png", 1), noHintFigure()}},
-         {"the hand shows the way", after(1.1), {shows("Hand_Indication.png")}},
+         {"the hand shows the way", after(1.1), {handOnTheWay({384, 267.32}, {384, 839.2})}},
          {"the first photograph",
           playUntilHeard("x_ray_revel.mp3"),
-          {shows("BS_XrayMachine4.png"), hidden("Round_indication.png"), showsCount("BS_CrackBone.png", 3)}},
+          {shows("BS_XrayMachine4.png"), hidden("Round_indication.png"), showsCount("BS_CrackBone.png", 3),
+           cornersOn({329.73, 500.49})}},
          {"it is taken",
           then({playUntilHeard("camera.mp3"), after(0.1)}),
           {hidden("BS_XrayMachine4.png"), at("Round_indication.png", {442.37, 549.61})}},
@@ -111,9 +156,14 @@ const Storyboard kBoard[] = {
           lift(),
           {showsCount("BS_PUpItem[1-5].png", 5), showsCount("BS_PBackItem[1-5].png", 5)}},
          {"it has slid back", after(0.6), {at("BS_PUpItem1.png", {584.7, 353.1})}},
+         {"dropped on another piece's outline, it slides back too",
+          then({after(0.3), dragOn("BS_PUpItem1.png", {496.64, 553.45}), after(0.6)}),
+          {piecesInPlace(0)}},
          {"the first snap",
           playUntilHeard("bone_Put.mp3"),
-          {showsCount("BS_PUpItem[1-5].png", 5), shows("BS_PBoneBroken.png"), at("BS_PUpItem1.png", {521.24, 472.08})}},
+          {showsCount("BS_PUpItem[1-5].png", 5), shows("BS_PBoneBroken.png"), at("BS_PUpItem1.png", {521.24, 472.08}),
+           piecesInPlace(1)}},
+         {"the fourth snap", playUntilHeard("bone_Put.mp3", 4), {piecesInPlace(4), shows("BS_PBoneBroken.png")}},
          {"the fifth snap",
           playUntilHeard("bone_Put.mp3", 5),
           {shows("BS_PBoneDone.png"), hidden("BS_PBoneBroken.png"), hidden("BS_PUpItem?.png"),
@@ -144,9 +194,9 @@ const Storyboard kBoard[] = {
          {"a good catch", holdTheBoxUntilHeard("sfx_heart.mp3"), {shows("BCM_BoneBox3.png")}},
          {"the bar a step up", then({lift(), after(1.05)}), {filled(5), shows("BCM_BoneBox2.png")}},
          {"a bomb caught",
-          then({holdTheBoxUntilHeard("snd_Bomb_Blast.mp3"), after(0.05)}),
-          {shows("Smoke_Blast?.png"), inFront("Smoke_Blast?.png", "BCM_Bone.png")}},
-         {"the smoke clears", then({lift(), after(1)}), {hidden("Smoke_Blast?.png")}},
+          then({holdTheBoxUntilHeard("snd_Bomb_Blast.mp3", barBeforeTheBomb), after(0.05)}),
+          {at("Smoke_Blast?.png", {389.12, 71.12}), inFront("Smoke_Blast?.png", "BCM_Bone.png")}},
+         {"the smoke clears", then({lift(), after(1)}), {hidden("Smoke_Blast?.png"), barDownForTheBomb()}},
          {"the win",
           then({playUntil("the game's end",
                           [](const Game& game) { return game.look().any("BCM_BoneBox1.png").tag == 1000; }),
@@ -160,11 +210,12 @@ const Storyboard kBoard[] = {
          {"the start",
           atStart,
           {shows("ColorOuterBg.png"), shows("ColorOuterFrame.png"), shows("obj*_Item_1.png"),
-           hidden("Color_Pencil1.png"), arrows(150, 255), shows("Color_Eraser.png"), shows("setting_Next.png")}},
+           hidden("Color_Pencil1.png"), arrows(150, 255), shows("Color_Eraser.png"),
+           at("setting_Next.png", {708, 870})}},
          {"the first page",
           after(1.3),
           {showsCount("Color_Pencil1.png", 4), showsCount("Color_Pencil2.png", 4),
-           oneAt("Color_Pencil1.png", {168.03, 50})}},
+           oneAt("Color_Pencil1.png", {168.03, 50}), inFront("Color_Pencil1.png", "Color_Pencil2.png")}},
          {"a pencil taken", tapAt({318.51, 100}), {oneAt("Color_Pencil1.png", {318.51, 70})}},
          {"the eraser taken instead",
           then({after(0.9), tapOn("Color_Eraser.png")}),
@@ -185,8 +236,9 @@ const Storyboard kBoard[] = {
           atStart,
           {shows("HBV_Background.png"), patient(Face::idle), showsCount("HBV_PanelItem[12].png", 2),
            hidden("HBV_PanelItem[345].png"), arrows(150, 255), opacity("setting_Next.png", 150, 150),
-           hidden("Char_Banded?.png"), hidden("Char_BandedHand?.png"), showsCount("Char_1_HandPart2.png", 2)}},
-         {"the hand shows the way", after(2.1), {shows("Hand_Indication.png")}},
+           hidden("Char_Banded?.png"), hidden("Char_BandedHand?.png"), showsCount("Char_1_HandPart2.png", 2),
+           at("HBV_PanelItem1.png", {226.3, -86.25}), at("HBV_PanelItem2.png", {523.26, -86.25})}},
+         {"the hand shows the way", after(2.1), {handOnTheWay({226.3, -86.25}, {440.32, 443.87})}},
          {"the second page",
           tapAt(kNext),
           {showsCount("HBV_PanelItem[34].png", 2), hidden("HBV_PanelItem[125].png"), arrows(255, 255)}},
@@ -200,10 +252,11 @@ const Storyboard kBoard[] = {
          {"the hand shows the way again", after(2), {shows("Hand_Indication.png")}},
          {"a bandage on",
           dragOn("HBV_PanelItem5.png", kArm),
-          {bandaged(5), banded(5), at("HBV_PanelItem5.png", {384, -86.25}), opacity("setting_Next.png", 255, 255)}},
+          {bandaged(5), banded(5), soundHeard("Panel_Entry.mp3", 1), at("HBV_PanelItem5.png", {384, -86.25}),
+           opacity("setting_Next.png", 255, 255)}},
          {"another bandage on",
           then({after(0.7), tapAt(kPrevious), after(0.6), dragOn("HBV_PanelItem3.png", kArm)}),
-          {bandaged(3), banded(3)}},
+          {bandaged(3), banded(3), soundHeard("Panel_Entry.mp3", 2)}},
          {"done", then({after(0.7), tapOn("setting_Next.png")}), {opacity("setting_Next.png", 150, 150)}},
          {"the checklist", after(1.3), {checklist(4), bandaged(3)}},
      }},

@@ -28,6 +28,24 @@ See sparkles(const std::string& file) {
                                        [](const Emitter& emitter) { return emitter.particles > 0; });
           }};
 }
+See sparklesAt(const std::string& file, Vec2 place) {
+  return {fmt::format("{} sparkles at ({}, {})", file, place.x, place.y), [=](const Game& game) {
+            return std::ranges::any_of(game.look().emitters(file), [&](const Emitter& emitter) {
+              return emitter.particles > 0 && glm::distance(emitter.place, place) < 3;
+            });
+          }};
+}
+// A balloon's pop stands where a balloon that is no longer seen stood.
+See popWhereABalloonWas() {
+  return {"the pop stands where a balloon was", [](const Game& game) {
+            const Sight sight = game.look();
+            const auto pop = sight.find("ELV_BalloonPop.png");
+            return pop && std::ranges::any_of(sight.everything(), [&](const Seen& balloon) {
+                     return fits("ELV_BalloonDummy.png", balloon.file) && !balloon.showing &&
+                            glm::distance(balloon.place, pop->place) < 3;
+                   });
+          }};
+}
 See turned(const std::string& pattern, float degrees) {
   return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
             const auto thing = game.look().find(pattern);
@@ -185,7 +203,8 @@ const Storyboard kBoards[] = {
            noHintHand()}},
          {"the bottle has come up",
           after(2.2),
-          {shows("ESV_ThumbItem1.png"), inFront("ESV_ThumbItem1.png", "HBV_Panel.png"), hintHand()}},
+          {shows("ESV_ThumbItem1.png"), inFront("ESV_ThumbItem1.png", "HBV_Panel.png"),
+           handOnTheWay({384, -73.49}, {324.61, 575.71})}},
          {"the bottle carried",
           holdOver("ESV_ThumbItem1.png", {150, 250}),
           {at("ESV_UseItem1.png", {150, 300}), turned("ESV_UseItem1.png", 60), hidden("ESV_ThumbItem1.png"),
@@ -200,6 +219,7 @@ const Storyboard kBoards[] = {
          {"the bottle is back",
           after(2.1),
           {shows("ESV_ThumbItem1.png"), hidden("ESV_EyeDrop.png"), patient(Face::sad)}},
+         {"the hand shows the way to the other eye", after(2), {handOnTheWay({384, -73.49}, {460.8, 575.71})}},
          {"the second drop", playUntilHeard("Glue_Drop.mp3", 2), {at("ESV_EyeDrop.png", {470.02, 628.72}, 3)}},
          {"the clock, while the patient sleeps",
           playUntilShows("ESV_Clock.png"),
@@ -224,8 +244,8 @@ const Storyboard kBoards[] = {
          {"the third tool", closeChecklist, {shows("ESV_ThumbItem3.png"), hidden("ESV_ThumbItem[12].png")}},
          {"it is put between the eyes",
           then({playUntilHeard("bone_Put.mp3"), after(0.6)}),
-          {at("ESV_UseItem3.png", {390.14, 621}), inFront("ESV_UseItem3.png", "Head"), sparkles("toolComplete.plist"),
-           headStill(), noHintHand()}},
+          {at("ESV_UseItem3.png", {390.14, 621}), inFront("ESV_UseItem3.png", "Head"),
+           sparklesAt("toolComplete.plist", {390.14, 621}), headStill(), noHintHand()}},
      }},
     {"EyeLensView1",
      {.screen = "EyeLensView1"},
@@ -237,7 +257,7 @@ const Storyboard kBoards[] = {
            leftOneMirrored("ELV_ScaleMeterH.png"), mirrored("ELV_ScaleMeterV.png", false),
            inFront("ELV_ScaleMeter?.png", "ELV_Scale[VH]*.png"), showsCount("ELV2_ProgressBack.png", 4),
            hidden("ELV2_Progres.png"), hidden("ELV_letterBoard3.png")}},
-         {"the hint", after(2.2), {hintHand()}},
+         {"the hint", after(2.2), {handOnTheWay({336.9, 219.54}, {76.8, 221.84})}},
          {"a knob brings the left copy level",
           holdOver("ELV_ScaleMeterV.png", {264, 240}),
           {showsCount("ELV2_Progres.png", 1), noHintHand()}},
@@ -263,7 +283,7 @@ const Storyboard kBoards[] = {
           dragOn("ELV2_MeterButton1.png", {102.4, 168.11}),
           {opacity("ELV2_Watch1_1.png", 127, 127), opacity("ELV2_Watch2_1.png", 255), showsCount("ELV2_Progres.png", 1),
            noHintHand()}},
-         {"the hint moves on to the next knob", after(2.2), {hintHand()}},
+         {"the hint moves on to the next knob", after(2.2), {handOnTheWay({266, 41.45}, {266, 264.06})}},
          {"both watches sharp", setEveryKnob, {hidden("ELV2_Watch?_1.png"), showsCount("ELV2_Progres.png", 4)}},
          {"the panels have unfolded",
           after(2.1),
@@ -290,7 +310,9 @@ const Storyboard kBoards[] = {
            hidden("ELV3_UseGlass?.png"), inFront("ELV_LensMachine.png", "ELV3_Frame?_1.png"),
            inFront("ELV3_UpPart.png", "ELV_LensMachine.png"), inFront("ELV3_PanelGlass?.png", "HBV_Panel.png"),
            hidden("Chk*Icon.png")}},
-         {"the hint", after(2.2), {hintHand()}},
+         {"the hint", after(2.2), {handOnTheWay({108.54, 25.06}, {262.14, 545.78})}},
+         {"a lens carried", holdOver("ELV3_PanelGlass4.png", {384, 800}), {showsCount("ELV3_PanelGlass4.png", 2)}},
+         {"and let go away from the frames", lift(), {showsCount("ELV3_PanelGlass?.png", 6)}},
          {"a wrong lens hops in",
           playUntilHeard("Wrong 1.mp3"),
           {showsCount("ELV3_UseGlass?.png", 1), inFront("ELV3_UpPart.png", "ELV3_UseGlass?.png")}},
@@ -327,7 +349,7 @@ const Storyboard kBoards[] = {
          {"a fresh game", after(2.8), {showsCount("ELV_BalloonDummy.png", 11), balloonsCarryingTheNumber(5)}},
          {"a balloon with the number",
           playUntilHeard("Blast?.mp3", 14),
-          {showsCount("ELV_BalloonDummy.png", 10), balloonsCarryingTheNumber(4), shows("ELV_BalloonPop.png"),
+          {showsCount("ELV_BalloonDummy.png", 10), balloonsCarryingTheNumber(4), popWhereABalloonWas(),
            inFront("ELV_BalloonPop.png", "ELV_BalloonDummy.png")}},
          {"the fifth",
           then({playUntilRows(1), after(1.3)}),
@@ -343,7 +365,8 @@ const Storyboard kBoards[] = {
            opacity("Tv_PopupBG.png", 150, 150), filled(0), hidden("STD_Circle.png"), hidden("ChkWrongIcon.png")}},
          {"a tap on no difference",
           then({tapAt(kBlankInTheUpperCopy), after(0.2)}),
-          {at("ChkWrongIcon.png", kBlankInTheUpperCopy), hidden("STD_Circle.png"), filled(0)}},
+          {at("ChkWrongIcon.png", kBlankInTheUpperCopy), soundHeard("Wrong 1.mp3", 1), hidden("STD_Circle.png"),
+           filled(0)}},
          {"the cross has gone", after(0.4), {hidden("ChkWrongIcon.png")}},
          {"the first difference",
           then({playUntilHeard("SpotRightTap.mp3"), after(1)}),
@@ -366,7 +389,7 @@ const Storyboard kBoards[] = {
          {"the hint on its box", after(0.5), {hintOnTheBalloonsBox()}},
          {"a wrong box",
           then({tapColourBox(false), after(0.5)}),
-          {hidden("BallonColor[0-9]*.png"), shows("ChkWrongIcon.png"), hidden("ChkRightIcon.png"),
+          {hidden("BallonColor[0-9]*.png"), at("ChkWrongIcon.png", {375.81, 438.31}), hidden("ChkRightIcon.png"),
            shows("ELV_BalloonPop.png"), filled(0), noHintFigure()}},
          {"a new balloon", after(2.5), {showsCount("BallonColor[0-9]*.png", 1), hintOnTheBalloonsBox()}},
          {"the right box",
@@ -385,7 +408,7 @@ const Storyboard kBoards[] = {
           {patient(Face::happy), plays("jsonCharacter*", "Happy", true), hidden("Eye_Red"), hidden("Goggles_*"),
            showsCount("ESV_ThmGoggles*.png", 2), shows("ESV_ThmGoggles1.png"), shows("ESV_ThmGoggles2.png"),
            opacity("setting_Next.png", 150, 150), arrows(150, 255), inFront("ESV_ThmGoggles*.png", "HBV_Panel.png")}},
-         {"the hint", after(2.2), {hintHand()}},
+         {"the hint", after(2.2), {handOnTheWay({226.3, -74.25}, {388.1, 578.78})}},
          {"a pair let go off the face", dragOn("ESV_ThmGoggles1.png", {150, 700}), {noHintHand(), hidden("Goggles_*")}},
          {"it has glided home, and the hint is back", after(2.3), {shows("ESV_ThmGoggles1.png"), hintHand()}},
          {"the next page",
@@ -400,6 +423,10 @@ const Storyboard kBoards[] = {
           then({dragOn("ESV_ThmGoggles4.png", kOnTheFace), after(0.7)}),
           {shows("Goggles_4"), showsCount("Goggles_*", 1), global("WhichGooglesSelected", 4)}},
          {"no hint follows", after(1.6), {noHintHand(), shows("ESV_ThmGoggles4.png")}},
+         {"the last page",
+          then({tapAt({718, -4}), after(0.6), tapAt({718, -4}), after(0.6), tapAt({718, -4}), after(0.6)}),
+          {shows("ESV_ThmGoggles9.png"), shows("ESV_ThmGoggles10.png"), showsCount("ESV_ThmGoggles*.png", 2),
+           arrows(255, 150)}},
          {"done", then({tapOn("setting_Next.png"), after(1.3)}), {checklist(4), opacity("setting_Next.png", 150, 150)}},
          {"the patient goes home in them",
           then({closeChecklist, after(1.2)}),
@@ -451,13 +478,14 @@ std::string hoursMismatch(Game& game, const std::vector<std::string>& drawn) {
       return fmt::format("the panels by the watch that shows {} do not read {} and {}", hour, *wanted.begin(),
                          *wanted.rbegin());
   }
-  return drawn.size() == 2 ? "" : "not two watches";
+  if (drawn.size() != 4) return "not two watches, each with its two panels";
+  return drawn[2] == drawn[3] ? "" : "the right times are not on one row";
 }
 
-// The row of the panel with the right time, by each watch.
-std::vector<std::string> rowsOfTheRightTimes(Game& game) {
+// The hours of the two watches, then the row of the panel with the right time by each.
+std::vector<std::string> hoursAndRows(Game& game) {
   const Sight sight = game.look();
-  std::vector<std::string> rows;
+  std::vector<std::string> rows = {std::to_string(leftHour(sight)), std::to_string(rightHour(sight))};
   for (const bool left : {true, false}) {
     const std::vector<Seen> times = timesFor(sight, left);
     const std::string right = timeOf(left ? leftHour(sight) : rightHour(sight));
@@ -466,19 +494,12 @@ std::vector<std::string> rowsOfTheRightTimes(Game& game) {
   return rows;
 }
 
-std::vector<std::string> rightLens(Game& game) {
-  game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= 1; }, 60);
-  const auto glass = game.look().find("ELV3_UseGlass?.png");
-  if (!glass) return {};
-  return {std::to_string(numberAfter("ELV3_UseGlass", glass->file))};
-}
-std::string otherFrameMismatch(Game& game, const std::vector<std::string>& drawn) {
-  game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= 2; }, 60);
-  const auto glass = game.look().find("ELV3_UseGlass?.png");
-  if (!glass || std::to_string(numberAfter("ELV3_UseGlass", glass->file)) != drawn.at(0))
-    return "the other frame took another lens";
-  game.wait(0.2);
-  return game.look().all("ELV3_Frame?.png").size() == 2 ? "" : "a frame is not finished";
+std::set<std::string> framesLensesAndColours() {
+  std::set<std::string> all;
+  for (const std::string& style : numbers(1, 4)) all.insert("frame " + style);
+  for (const std::string& lens : numbers(1, 6)) all.insert("lens " + lens);
+  for (const std::string& colour : numbers(1, 16)) all.insert("colour " + colour);
+  return all;
 }
 
 std::vector<std::string> decoys(Game& game) {
@@ -489,18 +510,27 @@ std::vector<std::string> decoys(Game& game) {
   }
   return found;
 }
-// The numbers of three games, the first two lost by a tap on a balloon without the number.
+// The picture of the big balloon that first shows the number, half a second into a game.
+std::string introBalloon(const Game& game) {
+  const std::vector<Seen> shown = game.look().all("ELV_Balloon?.png");
+  return shown.size() == 1 ? "balloon " + picturesAfter("ELV_Balloon", shown).front() : "no one big balloon";
+}
+// The big balloon and the number of each of three games, the first two lost by a tap on a balloon without the
+// number.
 std::vector<std::string> targetsOfThreeGames(Game& game) {
-  std::vector<std::string> targets{targetNumber(game.look())};
-  for (int lost = 1; lost <= 2; ++lost) {
+  std::vector<std::string> drawn;
+  for (int played = 1; played <= 3; ++played) {
+    drawn.push_back(introBalloon(game));
+    game.wait(1.7);  // the balloons are out
+    drawn.push_back(targetNumber(game.look()));
+    if (played == 3) break;
     const int screens = game.screensOpened();
     game.wait(0.4);  // touches come on at 2.5 s
     tapDecoy(game);
-    game.wait(4.6 + 2.2);
+    game.wait(4.6 + 0.5);
     if (game.screensOpened() != screens + 1) return {"no fresh game"};
-    targets.push_back(targetNumber(game.look()));
   }
-  return targets;
+  return drawn;
 }
 
 // Balloons 2, 4, 6, 8 and 10 carry the number in the frame, and the others do not; each is named by its text.
@@ -544,10 +574,27 @@ std::vector<std::string> balloonColours(Game& game) {
   }
   return colours;
 }
-std::string colourMismatch(Game& game, const std::vector<std::string>& drawn) {
-  if (drawn.size() != 5) return "";  // what went wrong is in what was drawn
-  if (game.timesPlayed("SpotRightTap.mp3") != int(drawn.size())) return "a box of the balloon's colour was wrong";
-  return game.timesPlayed("Blast?.mp3") == 0 ? "" : "a balloon burst";
+// In one play: the style of each empty frame, the lens that each frame takes in turn, and then, on the balloon screen
+// that follows, the colours of its five balloons, each answered by the box of its colour.
+std::vector<std::string> lensesThenBalloonColours(Game& game) {
+  std::vector<std::string> drawn;
+  for (const std::string& style : picturesAfter("ELV3_Frame", game.look().all("ELV3_Frame?_1.png")))
+    drawn.push_back("frame " + style);
+  for (int right = 1; right <= 2; ++right) {
+    game.playUntil([&] { return game.timesPlayed("SpotRightTap.mp3") >= right; }, 60);
+    const auto glass = game.look().find("ELV3_UseGlass?.png");
+    drawn.push_back(glass ? fmt::format("lens {}", numberAfter("ELV3_UseGlass", glass->file)) : "no lens");
+  }
+  game.wait(0.2);
+  if (game.look().all("ELV3_Frame?.png").size() != 2) drawn.push_back("a frame is not finished");
+  if (!game.playUntil([&] { return game.screen() == "BalloonColorMinigame"; }, 10)) return drawn;
+  const int rightTaps = game.timesPlayed("SpotRightTap.mp3");
+  const std::vector<std::string> colours = balloonColours(game);
+  for (const std::string& colour : colours) drawn.push_back(colours.size() == 1 ? colour : "colour " + colour);
+  if (colours.size() == 5 && game.timesPlayed("SpotRightTap.mp3") - rightTaps != 5)
+    drawn.push_back("a box of the balloon's colour was wrong");
+  if (game.timesPlayed("Blast?.mp3") > 0) drawn.push_back("a balloon burst");
+  return drawn;
 }
 
 const Draw kDraws[] = {
@@ -562,49 +609,39 @@ const Draw kDraws[] = {
      .drawn = swellingKnob,
      .values = numbers(1, 4),
      .seeds = 7},
-    {.name = "WatchHours",
+    {.name = "WatchHoursAndPanelLayout",
      .options = {.screen = "EyeLensView2"},
      .reach = kWatchesSharp,
-     .drawn =
-         [](Game& game) {
-           const Sight sight = game.look();
-           return std::vector{std::to_string(leftHour(sight)), std::to_string(rightHour(sight))};
-         },
-     .values = numbers(1, 12),
+     .drawn = hoursAndRows,
+     .values =
+         [] {
+           std::set<std::string> all = numbers(1, 12);
+           all.insert({"upper", "lower"});
+           return all;
+         }(),
      .mismatch = hoursMismatch,
      .seeds = 22},
-    {.name = "WatchPanelLayout",
-     .options = {.screen = "EyeLensView2"},
-     .reach = kWatchesSharp,
-     .drawn = rowsOfTheRightTimes,
-     .values = {"upper", "lower"},
-     .mismatch =
-         [](Game&, const std::vector<std::string>& drawn) {
-           return drawn.size() == 2 && drawn[0] == drawn[1] ? "" : "the right times are not on one row";
-         },
-     .seeds = 2},
-    {.name = "FrameStyle",
+    {.name = "FrameStyleRightLensAndBalloonColours",
      .options = {.screen = "EyeLensView3"},
      .reach = atStart,
-     .drawn = [](Game& game) { return picturesAfter("ELV3_Frame", game.look().all("ELV3_Frame?_1.png")); },
-     .values = numbers(1, 4),
-     .mismatch =
-         [](Game&, const std::vector<std::string>& drawn) {
-           return drawn.size() == 2 && drawn[0] == drawn[1] ? "" : "the frames differ";
-         },
-     .seeds = 9},
-    {.name = "RightLens",
-     .options = {.screen = "EyeLensView3"},
-     .reach = atStart,
-     .drawn = rightLens,
-     .values = numbers(1, 6),
-     .mismatch = otherFrameMismatch,
+     .drawn = lensesThenBalloonColours,
+     .values = framesLensesAndColours(),
+     .mismatch = [](Game&, const std::vector<std::string>& drawn) -> std::string {
+       if (drawn.size() < 4) return "";  // what went wrong is in what was drawn
+       if (drawn[0] != drawn[1]) return "the frames differ";
+       return drawn[2] == drawn[3] ? "" : "the other frame took another lens";
+     },
      .seeds = 22},
-    {.name = "TargetNumber",
+    {.name = "IntroBalloonAndTargetNumber",
      .options = {.screen = "BalloonBlastMinigame"},
-     .reach = after(2.2),
+     .reach = after(0.5),
      .drawn = targetsOfThreeGames,
-     .values = numbers(1, 9),
+     .values =
+         [] {
+           std::set<std::string> all = numbers(1, 9);
+           for (const std::string& picture : numbers(1, 5)) all.insert("balloon " + picture);
+           return all;
+         }(),
      .mismatch = numbersMismatch,
      .seeds = 21},
     {.name = "Decoys",
@@ -622,12 +659,6 @@ const Draw kDraws[] = {
      .values = numbers(1, 5),
      .eachItem = true,
      .seeds = 2},
-    {.name = "IntroBalloonPicture",
-     .options = {.screen = "BalloonBlastMinigame"},
-     .reach = after(0.5),
-     .drawn = [](Game& game) { return picturesAfter("ELV_Balloon", game.look().all("ELV_Balloon?.png")); },
-     .values = numbers(1, 5),
-     .seeds = 10},
     {.name = "PictureSet",
      .options = {.screen = "SpotTheDifference"},
      .reach = atStart,
@@ -635,13 +666,6 @@ const Draw kDraws[] = {
      .values = numbers(1, 3),
      .mismatch = setMismatch,
      .seeds = 3},
-    {.name = "BalloonColour",
-     .options = {.screen = "BalloonColorMinigame"},
-     .reach = atStart,
-     .drawn = balloonColours,
-     .values = numbers(1, 16),
-     .mismatch = colourMismatch,
-     .seeds = 20},
 };
 INSTANTIATE_DRAWS(Eye, kDraws);
 

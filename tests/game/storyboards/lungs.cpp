@@ -53,6 +53,38 @@ See aStepForEachKill() {
             return std::abs(game.percentOf() - 5.f * game.timesPlayed("kill_germs_?.mp3")) < 0.5f;
           }};
 }
+// The dirt spots have grown to sizes of their own, from half their picture's size to all of it.
+See dirtOfSizesOfItsOwn() {
+  return {"the dirt spots are of many sizes", [](const Game& game) {
+            std::vector<float> widths;
+            for (const Seen& spot : game.look().all("LTV1_Dirt.png")) widths.push_back(spot.box.size().x);
+            if (widths.size() < 2) return false;
+            const auto [least, most] = std::ranges::minmax(widths);
+            return most > least * 1.3f && most <= least * 2.01f;
+          }};
+}
+// The first three germs are bigger than the rest, at 1.2, 1.5 and 1.4 times their picture's size.
+See bigLeaders() {
+  return {"the first three germs are 1.2, 1.5 and 1.4 times as big", [](const Game& game) {
+            static const Vec2 kPlaces[] = {{372.74, 469.78}, {302.08, 517.37}, {382.98, 384.58}};
+            std::vector<float> widths;
+            for (const Vec2 place : kPlaces) {
+              for (const Seen& germ : game.look().all("LTV1_Jurm2.png")) {
+                if (glm::distance(germ.place, place) < 12) widths.push_back(germ.box.size().x);
+              }
+            }
+            return widths.size() == 3 && std::abs(widths[1] / widths[0] - 1.5f / 1.2f) < 0.02f &&
+                   std::abs(widths[2] / widths[0] - 1.4f / 1.2f) < 0.02f;
+          }};
+}
+// The germs that are not leaders, each of a size of its own.
+See othersOfSizesOfTheirOwn() {
+  return {"the other germs are of sizes of their own", [](const Game& game) {
+            std::set<int> widths;
+            for (const Seen& germ : game.look().all("LTV1_Jurm2.png")) widths.insert(int(germ.box.size().x * 10));
+            return widths.size() >= 6;
+          }};
+}
 bool paddlePaused(const Game& game) { return game.look().any("LTV3_Paddle.png").name == "Paused"; }
 
 const Storyboard kBoard[] = {
@@ -87,7 +119,8 @@ const Storyboard kBoard[] = {
           {checklist(1), hidden("LSV_OxygenUse?.png"), hidden("BCM_Progressback.png")}},
          {"the probe offered",
           then({closeChecklist, after(0.3)}),
-          {shows("BS_PlateInjection.png"), at("LSV_PnlTool2.png", kToolHome), hidden("LSV_PnlTool[13].png")}},
+          {shows("BS_PlateInjection.png"), at("LSV_PnlTool2.png", kToolHome), hidden("LSV_PnlTool[13].png"),
+           handOnTheWay(kToolHome, {429.06, 513.54})}},
          {"the probe on the chest",
           carry("LSV_PnlTool2.png", kHeart),
           {at("LSV_UseTool2.png", {543.74, 537.33}), hidden("LSV_PnlTool2.png")}},
@@ -119,12 +152,13 @@ const Storyboard kBoard[] = {
            hidden("BCM_Progressback.png")}},
          {"the dirt and the laser",
           after(2.95),
-          {showsCount("LTV1_Dirt.png", 25), at("LTV1_LaserTool.png", {672.77, 442.15}), turned("LTV1_LaserTool.png", 0),
-           hidden("LTV1_LaserLight.png"), hidden("LTV1_Jurm?.png"), shows("Hand_Indication.png")}},
+          {showsCount("LTV1_Dirt.png", 25), dirtOfSizesOfItsOwn(), at("LTV1_LaserTool.png", {672.77, 442.15}),
+           turned("LTV1_LaserTool.png", 0), hidden("LTV1_LaserLight.png"), hidden("LTV1_Jurm?.png"),
+           shows("Hand_Indication.png")}},
          {"the laser taken to a spot",
           then({holdOver("LTV1_LaserTool.png", {362.93, 779.15}, 1), after(0.5)}),
-          {shows("LTV1_LaserLight.png"), turned("LTV1_LaserTool.png", 45), showsCount("LTV1_Dirt.png", 24),
-           hidden("Hand_Indication.png")}},
+          {shows("LTV1_LaserLight.png"), inFront("LTV1_LaserTool.png", "LTV1_LaserLight.png"),
+           turned("LTV1_LaserTool.png", 45), showsCount("LTV1_Dirt.png", 24), hidden("Hand_Indication.png")}},
          {"the laser let go",
           then({lift(), after(0.5)}),
           {hidden("LTV1_LaserLight.png"), at("LTV1_LaserTool.png", {672.77, 442.15}), turned("LTV1_LaserTool.png", 0)}},
@@ -145,7 +179,8 @@ const Storyboard kBoard[] = {
          {"the start",
           atStart,
           {shows("LTV1_Background.png"), shows("LTV2_BgPart.png"), showsCount("LTV1_Jurm2.png", 8),
-           hidden("LTV2_Oxygen.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0), noHintFigure()}},
+           hidden("LTV2_Oxygen.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0), noHintFigure(),
+           bigLeaders(), othersOfSizesOfTheirOwn()}},
          {"the hint at the first germ", after(2.1), {hintFigure({372.74, 469.78}, 12)}},
          {"a bubble drifts in", after(1), {shows("LTV2_Oxygen.png")}},
          {"a bubble pops on a germ",
@@ -186,7 +221,7 @@ const Storyboard kBoard[] = {
          {"the first page",
           after(1.2),
           {showsCount("LMV_PnlItem[123].png", 3), showsCount("LMV_PnlItmShadow.png", 3), hidden("LMV_PnlItem[4-9].png"),
-           shows("Hand_Indication.png")}},
+           inFront("LMV_PnlItem[123].png", "LMV_PnlItmShadow.png"), handOnTheWay({184, -74.25}, {391.17, 540})}},
          {"the second page",
           then({tapAt(kNext), after(0.4)}),
           {showsCount("LMV_PnlItem[456].png", 3), showsCount("LMV_PnlItem*.png", 3), arrows(255, 255)}},
