@@ -606,7 +606,26 @@ std::vector<std::string> ambulanceTimes(Game& game) {
   return {fmt::format("crosses in {:.0f} s", crossed - start), fmt::format("waits {:.0f} s", game.time() - crossed)};
 }
 
+// The praise voices heard so far, in turn.
+const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
+                                    "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
+std::vector<std::string> praiseHeard(Game& game) {
+  std::vector<std::string> heard;
+  for (const std::string& file : game.texts(Event::sound))
+    if (kPraise.contains(file)) heard.push_back(file);
+  return heard;
+}
+
 const Draw kDraws[] = {
+    // Each praise is drawn afresh: a germ game praises every third kill, and the checklist its tick.
+    {"ThePraiseVoice",
+     {.screen = "FaceSurgeryBloodView2"},
+     then({playUntilRows(1), after(1.3)}),
+     praiseHeard,
+     kPraise,
+     true,
+     nullptr,
+     3},
     {"TheTitlesDoctor",
      {.screen = "QV_MW_MainScreen"},
      atStart,
