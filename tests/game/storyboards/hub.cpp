@@ -48,6 +48,19 @@ See noPatient() {
           }};
 }
 
+// The ill patient's marks, all of those of its ailment and none of another's.
+See marksOf(int ailment) {
+  return {fmt::format("the patient shows the marks of ailment {} and no others", ailment), [=](const Game& game) {
+            const Sight sight = game.look();
+            const auto count = [&](const std::string& pattern) { return sight.all(pattern).size(); };
+            const bool face = ailment == 1, eye = ailment == 4, hair = ailment == 5;
+            return count("Pimple_[0-9]*") == (face ? 12u : 0u) && count("Pimple_Done_*") == (face ? 12u : 0u) &&
+                   count("Eye_Red") == (eye ? 1u : 0u) && count("Dray_Hair") == (hair ? 1u : 0u) &&
+                   count("Zoo_*") == (hair ? 6u : 0u) && count("Hair_Dust_*") == (hair ? 4u : 0u) &&
+                   count("Hair_Smoke_*") == (hair ? 5u : 0u) && (ailment == 3) == game.shows("Dentist_R");
+          }};
+}
+
 // The patient's look, as its body and head show it.
 See patientLook(int look) {
   return {fmt::format("the patient wears look {}", look), [=](const Game& game) {
@@ -290,6 +303,12 @@ const Storyboard kBoard[] = {
          {"the door knocked on", then({tapOn("ER_DoorItem1.png"), after(0.05)}), {turned("ER_DoorItem1.png", 5, 20)}},
          {"the first scene", after(1.4), {onScreen("FaceSurgeryView")}},
      }},
+    {"EntryRoomViewWithTheEyePatient",
+     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 1}, {"SurgeryNo", 4}}},
+     {{"the start", atStart, {patient(Face::sad), marksOf(4), hidden("Goggles_*")}}}},
+    {"EntryRoomViewWithTheHairPatient",
+     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 1}, {"SurgeryNo", 5}}},
+     {{"the start", atStart, {patient(Face::sad), marksOf(5), shows("CharacterShadow.png")}}}},
     {"EntryRoomViewLocked",
      {.seed = 2, .screen = "EntryRoomView"},
      {
