@@ -285,6 +285,7 @@ const Storyboard kBoard[] = {
           {opacity("MR_TVScreen1.png", 255), inFront("MR_TVScreen1.png", "MR_Computer.png"),
            upright("MR_PhonePart2.png"), patient(Face::idle)}},
          {"the television plays", after(0.45), {shows("MR_TVScreen2.png"), hidden("MR_TVScreen1.png")}},
+         {"and goes round again", after(0.85), {shows("MR_TVScreen1.png"), hidden("MR_TVScreen[23].png")}},
      }},
 
     {"EntryRoomView",  // from the lobby, with the face's pimples, and the door open
