@@ -37,6 +37,12 @@ See skeletonAt(const std::string& file, Vec2 place) {
           }};
 }
 
+// This sound has been heard so many times since the screen opened.
+See heard(const std::string& pattern, int times = 1) {
+  return {fmt::format("{} has been heard {} times", pattern, times),
+          [=](const Game& game) { return game.timesPlayed(pattern) == times; }};
+}
+
 See noDoctor() {
   return {"no doctor shows", [](const Game& game) { return game.look().skeletons("JsonDoctor*").empty(); }};
 }
@@ -252,7 +258,9 @@ const Storyboard kBoard[] = {
          {"the doors have closed",
           after(0.4),
           {at("MR_DoorLeft.png", {277.24, 694.96}), at("MR_DoorRight.png", {494.41, 694.96})}},
-         {"a wrong button", tapOn("MR_BtnSurgery1.png"), {turned("MR_BtnSurgery1.png", -10, -0.1)}},
+         {"a wrong button",
+          tapOn("MR_BtnSurgery1.png"),
+          {turned("MR_BtnSurgery1.png", -10, -0.1), heard("Wrong 1.mp3")}},
          {"it has wobbled",
           after(0.45),
           {upright("MR_BtnSurgery1.png"), shows("MR_SurgeryItem7.png"), onScreen("MainRoom")}},
