@@ -148,6 +148,28 @@ See awayFrom(const std::string& pattern, Vec2 place) {
           }};
 }
 
+// The race's road has rolled on from where it lay at the start.
+See roadRolledOn() {
+  return {"the road has rolled on", [](const Game& game) {
+            return game.shows("QV_MWCR_BG.png") && !oneAt("QV_MWCR_BG.png", {384, 512}, 5).holds(game);
+          }};
+}
+// The race's bar, whichever picture it has, at how far it is filled.
+std::optional<float> raceBar(const Sight& sight) {
+  for (const Seen& thing : sight.everything()) {
+    if (thing.percent && thing.file.starts_with("QV_MWCR_Progress")) return thing.percent;
+  }
+  return {};
+}
+// The race's bar, which has filled since the race began at `start`, was set back by 5 points `ago` seconds before.
+See raceBarSetBack(double start, double ago) {
+  return {"the race's bar has been set back by 5 points", [=](const Game& game) {
+            const double filled = (game.time() - ago - start) / 15 * 100;
+            const auto bar = raceBar(game.look());
+            return bar && std::abs(*bar - (filled - 5)) < 1.5;
+          }};
+}
+
 // Every one that shows is upside down.
 See upsideDown(const std::string& pattern) {
   return {pattern + " is upside down", [=](const Game& game) {
@@ -399,15 +421,17 @@ const Storyboard kBoard[] = {
           {at("QV_MWCR_Ambulance_0.png", {199, 153}), upright("QV_MWCR_Ambulance_Dummy.png")}},
          {"the race is on",
           after(0.3),
-          {hidden("Tv_PopupBG.png"), hidden("QV_MWCR_Number_*.png"), opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
+          {hidden("Tv_PopupBG.png"), hidden("QV_MWCR_Number_*.png"), opacity("QV_MWCR_Ambulance_Light.png", 60, 200),
+           roadRolledOn()}},
          {"the ambulance's wheels turn",
           atStart,
           {shows("QV_MWCR_Ambulance_1.png"), filled(1, "QV_MWCR_Progress.png")}},
-         {"the light comes back", after(0.65), {opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
+         {"and go round again", after(0.4), {shows("QV_MWCR_Ambulance_1.png")}},
+         {"the light comes back", after(0.25), {opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
          {"a car comes down", after(1.6), {shows("QV_MWCR_Car_*.png")}},
          {"a crash",
           then({waitUntilHeard("ambulance_horn.mp3"), after(0.05)}),
-          {shows("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 150, 254)}},
+          {shows("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 150, 254), raceBarSetBack(4, 0.05)}},
          {"after the crash",
           after(0.7),
           {shows("QV_MWCR_Progress.png"), hidden("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 255)}},
