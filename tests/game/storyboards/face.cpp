@@ -271,6 +271,7 @@ const Storyboard kBoard[] = {
           after(1.5),
           {shows("FSV1_BloodShell?.png"), inFront("FSV1_BackUp.png", "FSV1_BloodShell?.png"),
            turned("FSV1_PanelPhoto.png", 0)}},
+         {"the photo swings again", after(3.1), {turned("FSV1_PanelPhoto.png", -20)}},
          {"the net held up", holdOver("FSV1_NetUp.png", {300, 400}), {at("FSV1_NetUp.png", {420, 390})}},
          {"the net let go has gone home", then({lift(), after(0.6)}), {at("FSV1_NetUp.png", {384, 100}), filled(0)}},
          {"the first catch lies in the net",
@@ -348,6 +349,7 @@ const Storyboard kBoard[] = {
            inFront("DBM_PhotoDrop?.png", "DBM_PhotoFrame.png"), shows("DBM_Tube.png"),
            filled(0, "DBM_ProgressItem?.png"), hidden("DBM_ProgressItem?_1.png"), hidden("Tv_PopupBG.png")}},
          {"the frame has swung", after(1.5), {turned("DBM_PhotoFrame.png", 20)}},
+         {"and swings again", after(4.6), {turned("DBM_PhotoFrame.png", 20)}},
          {"drops fall",
           playUntil(
               "drops of both looks",
