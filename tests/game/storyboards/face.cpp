@@ -35,6 +35,13 @@ See upsideDown(const std::string& pattern) {
             return !all.empty() && std::ranges::all_of(all, [](const Seen& thing) { return thing.flipY; });
           }};
 }
+// The patient's head stands there: where the patient's scale and offset put it.
+See headAt(Vec2 place) {
+  return {fmt::format("the patient's head stands at ({}, {})", place.x, place.y), [=](const Game& game) {
+            return std::ranges::any_of(game.look().skeletons("jsonCharacter*"),
+                                       [&](const Animated& head) { return glm::distance(head.place, place) < 1; });
+          }};
+}
 See rowsShown(std::vector<int> rows) {
   return {fmt::format("the checklist has shown {} rows, and no more", rows.size()),
           [=](const Game& game) { return game.rows() == rows; }};
@@ -406,7 +413,8 @@ const Storyboard kBoard[] = {
            shows("DSV_OpenMouth.png"), shows("Char1Nose1.png"), showsCount("DSV_Tooth*.png", 16),
            inFront("DSV_OpenMouth.png", "Char1_OpenmouthBack.png"), inFront("DSV_Tooth*.png", "DSV_OpenMouth.png"),
            at("DSV_Tooth1.png", {187.39, 465.18}), at("DSV_Tooth16.png", {434.18, 264.06}), shows("DSV_Panel.png"),
-           hidden("Common_checkList.png")}},
+           at("DSV_OpenMouth.png", {390, 385.8}), at("Char1Nose1.png", {392.19, 587.23}),
+           headAt({394, 512 + (661.69 - 512) * 1.65 - 480}), hidden("Common_checkList.png")}},
          {"the first tooth dragged", holdOver("DSV_Tooth9.png", {300, 700}), {at("DSV_Tooth1.png", {300, 700})}},
          {"the next drag takes the second",
           then({lift(), dragOn("DSV_Tooth16.png", {500, 800})}),
