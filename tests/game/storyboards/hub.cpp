@@ -492,13 +492,13 @@ const Storyboard kBoard[] = {
           then({after(0.3), tapOn("Btn_setting.png"), after(0.6)}),
           {settingsAtRest({60, 840}), shows("Btn_sound_off.png")}},
      }},
-    {"SettingsOnFaceSurgeryBloodView2",  // the buttons slide downwards
-     {.screen = "FaceSurgeryBloodView2"},
+    {"SettingsOnFaceSurgeryBloodView2",  // the buttons slide downwards, and the sound was switched off before
+     {.screen = "FaceSurgeryBloodView2", .globals = {{"isMusic", 0}}},
      {
-         {"the start", atStart, {settingsAtRest({60, 840})}},
+         {"the start", atStart, {settingsAtRest({60, 840}), shows("Btn_sound_off.png"), hidden("Btn_sound_on.png")}},
          {"opened",
           then({tapOn("Btn_setting.png"), after(0.6)}),
-          {at("Btn_Menu.png", {60, 730}), at("Btn_sound_on.png", {60, 620}), at("Btn_setting.png", {60, 840})}},
+          {at("Btn_Menu.png", {60, 730}), at("Btn_sound_off.png", {60, 620}), at("Btn_setting.png", {60, 840})}},
      }},
 
     {"HintsAndChecklistOnFaceSurgeryView",
