@@ -136,16 +136,17 @@ Reach playUntilTreatment() {
   return playUntil("a treatment", [](const Game& game) { return game.screen() != "FaceSurgeryView"; });
 }
 
-// Cuts one bad item that flies clear of every other with a short stroke across it, and waits until the jug flashes.
-void cutJunk(Game& game) {
+// Cuts one item of these kinds that flies clear of every other with a short stroke across it, and notes its kind.
+// Then waits until this holds, or for a few steps.
+int cutClear(Game& game, const std::vector<std::string>& kinds, const std::function<bool()>& until) {
   const auto whole = [&] {
     std::vector<Seen> items = game.look().all("MiniGameSlice_Head_use_?.png");
     for (const Seen& item : game.look().all("MiniGameSlice_Head_use_??.png")) items.push_back(item);
     return items;
   };
   for (const double giveUp = game.time() + 60; game.time() < giveUp; game.step()) {
-    for (const char* junk : {"MiniGameSlice_Head_use_[89].png", "MiniGameSlice_Head_use_1[01].png"}) {
-      for (const Seen& item : game.look().all(junk)) {
+    for (const std::string& kind : kinds) {
+      for (const Seen& item : game.look().all(kind)) {
         const Vec2 at = item.centre();
         const Rect stroke = Rect::around(at, {320, 320});
         if (at.y < 300 || at.y > 800 ||
@@ -154,12 +155,28 @@ void cutJunk(Game& game) {
         game.down(at - Vec2{20, 0});
         game.slide(at + Vec2{20, 0}, 2);
         game.up();
-        for (int steps = 0; steps < 30 && !game.shows("FruitNinjaJugRed.png"); ++steps) game.step();
-        return;
+        for (int steps = 0; steps < 30 && !until(); ++steps) game.step();
+        return numberIn(item.file, "MiniGameSlice_Head_use_");
       }
     }
   }
-  ADD_FAILURE() << "no bad item came clear of the others";
+  ADD_FAILURE() << "no item of the kinds came clear of the others";
+  return 0;
+}
+void cutJunk(Game& game) {
+  cutClear(game, {"MiniGameSlice_Head_use_[89].png", "MiniGameSlice_Head_use_1[01].png"},
+           [&] { return game.shows("FruitNinjaJugRed.png"); });
+}
+// The kind of the good item that was cut last, other than the first kind, which the demonstration shows.
+const auto kCutKind = std::make_shared<int>(0);
+void cutGood(Game& game) {
+  *kCutKind = cutClear(game, {"MiniGameSlice_Head_use_[2-7].png"}, [] { return false; });
+}
+See halvesOfTheCut() {
+  return {"the two halves of the item cut show", [](const Game& game) {
+            return game.shows(fmt::format("MiniGameSlice_Head_use_{}_1.png", *kCutKind)) &&
+                   game.shows(fmt::format("MiniGameSlice_Head_use_{}_2.png", *kCutKind));
+          }};
 }
 
 // Holds the tube far from every drop until an unwanted one is at the rim, and catches that.
@@ -332,6 +349,7 @@ const Storyboard kBoard[] = {
           then({playUntilHeard("Plant_Fruit.mp3"), after(0.5)}),
           {shows("MiniGameSlice_Head_use_[1-7]_?.png"), shows("Fruit_Juice1.png"), hidden("FruitNinjaJugRed.png"),
            hidden("FruitNinjaWrongSign.png"), filled(5, "FruitNinjaJugFill1.png")}},
+         {"a good item cut in two", cutGood, {halvesOfTheCut()}},
          {"a bad cut flashes the jug",
           cutJunk,
           {shows("FruitNinjaJugRed.png"), shows("FruitNinjaWrongSign.png"),
@@ -339,7 +357,7 @@ const Storyboard kBoard[] = {
            inFront("FruitNinjaJugUp.png", "FruitNinjaJugRed.png"), junkHalves()}},
          {"the flash is over",
           after(0.6),
-          {hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(0, "FruitNinjaJugFill1.png")}},
+          {hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(5, "FruitNinjaJugFill1.png")}},
          {"the jug is full",
           playUntil("a full jug", [](const Game& game) { return game.percentOf("FruitNinjaJugFill1.png") == 100; }),
           {shows("FruitNinjaJugUp.png")}},
