@@ -44,20 +44,40 @@ TEST_P(Draws, EachValueComesUpAndShowsAsDrawn) {
 namespace story {
 
 See checklist(int row) {
-  return {fmt::format("the checklist shows the patient and the ailment, and row {} ticked", row),
-          [=](const Game& game) {
-            const std::map<std::string, int> now = globals();
-            const int ailment = now.at("SurgeryNo"), rows = ailment == 3 ? 3 : 4;
-            const Sight sight = game.look();
-            const auto ticked = sight.all("ChkRightIcon.png");
-            return sight.find("Common_checkList.png") &&
-                   sight.find(fmt::format("CmnCharacter{}.png", now.at("WhichCharacter"))) &&
-                   sight.all("CmnCharacter*.png").size() == 1 &&
-                   sight.find(fmt::format("cmn_SuregeryIcon{}.png", ailment)) &&
-                   sight.all(fmt::format("Chk{}Icon[0-9].png", ailment)).size() == std::size_t(rows) &&
-                   sight.all("Chk*Icon*.png").size() == std::size_t(rows) + ticked.size() &&
-                   ticked.size() == std::size_t(row);
-          }};
+  return {
+      fmt::format("the checklist shows the patient, tilted, and the ailment with its rows from the top, and the rows "
+                  "up to {} ticked",
+                  row),
+      [=](const Game& game) {
+        const std::map<std::string, int> now = globals();
+        const int ailment = now.at("SurgeryNo"), rows = ailment == 3 ? 3 : 4;
+        const Sight sight = game.look();
+        const auto ticked = sight.all("ChkRightIcon.png");
+        const auto patient = sight.find(fmt::format("CmnCharacter{}.png", now.at("WhichCharacter")));
+        // Each row's icon stands below the one before, and a row's tick a little lower than its icon, on the right.
+        std::vector<float> heights;
+        for (int number = 1; number <= rows; ++number) {
+          const auto icon = sight.find(fmt::format("Chk{}Icon{}.png", ailment, number));
+          if (!icon || (!heights.empty() && icon->place.y >= heights.back())) return false;
+          heights.push_back(icon->place.y);
+        }
+        const auto tickOn = [&](int number) {
+          return std::ranges::any_of(ticked, [&](const Seen& tick) {
+            const float below = heights[number - 1] - tick.place.y;
+            return below > 15 && below < 45 && tick.place.x > 500;
+          });
+        };
+        for (int number = 1; number <= row; ++number) {
+          if (!tickOn(number)) return false;
+        }
+        return sight.find("Common_checkList.png") && patient && std::abs(patient->rotation - 9) < 0.5f &&
+               sight.all("CmnCharacter*.png").size() == 1 &&
+               sight.find(fmt::format("cmn_SuregeryIcon{}.png", ailment)) &&
+               sight.all("cmn_SuregeryIcon*.png").size() == 1 &&
+               sight.all(fmt::format("Chk{}Icon[0-9].png", ailment)).size() == std::size_t(rows) &&
+               sight.all("Chk*Icon*.png").size() == std::size_t(rows) + ticked.size() &&
+               ticked.size() == std::size_t(row);
+      }};
 }
 
 }  // namespace story

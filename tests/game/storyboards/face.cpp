@@ -35,6 +35,13 @@ See upsideDown(const std::string& pattern) {
             return !all.empty() && std::ranges::all_of(all, [](const Seen& thing) { return thing.flipY; });
           }};
 }
+// The patient's head stands there: where the patient's scale and offset put it.
+See headAt(Vec2 place) {
+  return {fmt::format("the patient's head stands at ({}, {})", place.x, place.y), [=](const Game& game) {
+            return std::ranges::any_of(game.look().skeletons("jsonCharacter*"),
+                                       [&](const Animated& head) { return glm::distance(head.place, place) < 1; });
+          }};
+}
 See rowsShown(std::vector<int> rows) {
   return {fmt::format("the checklist has shown {} rows, and no more", rows.size()),
           [=](const Game& game) { return game.rows() == rows; }};
@@ -129,16 +136,17 @@ Reach playUntilTreatment() {
   return playUntil("a treatment", [](const Game& game) { return game.screen() != "FaceSurgeryView"; });
 }
 
-// Cuts one bad item that flies clear of every other with a short stroke across it, and waits until the jug flashes.
-void cutJunk(Game& game) {
+// Cuts one item of these kinds that flies clear of every other with a short stroke across it, and notes its kind.
+// Then waits until this holds, or for a few steps.
+int cutClear(Game& game, const std::vector<std::string>& kinds, const std::function<bool()>& until) {
   const auto whole = [&] {
     std::vector<Seen> items = game.look().all("MiniGameSlice_Head_use_?.png");
     for (const Seen& item : game.look().all("MiniGameSlice_Head_use_??.png")) items.push_back(item);
     return items;
   };
   for (const double giveUp = game.time() + 60; game.time() < giveUp; game.step()) {
-    for (const char* junk : {"MiniGameSlice_Head_use_[89].png", "MiniGameSlice_Head_use_1[01].png"}) {
-      for (const Seen& item : game.look().all(junk)) {
+    for (const std::string& kind : kinds) {
+      for (const Seen& item : game.look().all(kind)) {
         const Vec2 at = item.centre();
         const Rect stroke = Rect::around(at, {320, 320});
         if (at.y < 300 || at.y > 800 ||
@@ -147,12 +155,28 @@ void cutJunk(Game& game) {
         game.down(at - Vec2{20, 0});
         game.slide(at + Vec2{20, 0}, 2);
         game.up();
-        for (int steps = 0; steps < 30 && !game.shows("FruitNinjaJugRed.png"); ++steps) game.step();
-        return;
+        for (int steps = 0; steps < 30 && !until(); ++steps) game.step();
+        return numberIn(item.file, "MiniGameSlice_Head_use_");
       }
     }
   }
-  ADD_FAILURE() << "no bad item came clear of the others";
+  ADD_FAILURE() << "no item of the kinds came clear of the others";
+  return 0;
+}
+void cutJunk(Game& game) {
+  cutClear(game, {"MiniGameSlice_Head_use_[89].png", "MiniGameSlice_Head_use_1[01].png"},
+           [&] { return game.shows("FruitNinjaJugRed.png"); });
+}
+// The kind of the good item that was cut last, other than the first kind, which the demonstration shows.
+const auto kCutKind = std::make_shared<int>(0);
+void cutGood(Game& game) {
+  *kCutKind = cutClear(game, {"MiniGameSlice_Head_use_[2-7].png"}, [] { return false; });
+}
+See halvesOfTheCut() {
+  return {"the two halves of the item cut show", [](const Game& game) {
+            return game.shows(fmt::format("MiniGameSlice_Head_use_{}_1.png", *kCutKind)) &&
+                   game.shows(fmt::format("MiniGameSlice_Head_use_{}_2.png", *kCutKind));
+          }};
 }
 
 // Holds the tube far from every drop until an unwanted one is at the rim, and catches that.
@@ -203,8 +227,9 @@ const Storyboard kBoard[] = {
            hidden("FSV_ThmMeterBack.png"), shows("Hand_Indication.png")}},
          {"the cream tube held",
           holdOver("FSV_ThmTool2.png", {600, 250}),
-          {shows("FSV_UseTool2.png"), turned("FSV_UseTool2.png", 120), hidden("FSV_ThmTool2.png"),
-           hidden("Hand_Indication.png"), patient(Face::asleep), showsCount("Pimple_[0-9]*", 12)}},
+          {shows("FSV_UseTool2.png"), turned("FSV_UseTool2.png", 120), at("FSV_UseTool2.png", {620, 280}),
+           hidden("FSV_ThmTool2.png"), hidden("Hand_Indication.png"), patient(Face::asleep),
+           showsCount("Pimple_[0-9]*", 12)}},
          {"the tube let go has gone home",
           then({lift(), after(0.4)}),
           {shows("FSV_ThmTool2.png"), hidden("FSV_UseTool2.png")}},
@@ -226,7 +251,8 @@ const Storyboard kBoard[] = {
            creamedPimples(12)}},
          {"the empty syringe held",
           holdOver("FSV_ThmTool3.png", {300, 300}),
-          {shows("FSV_UseToolInjection.png"), hidden("FSV_ThmTool3.png"), noHintFigure()}},
+          {shows("FSV_UseToolInjection.png"), at("FSV_UseToolInjection.png", {320, 330}), hidden("FSV_ThmTool3.png"),
+           noHintFigure()}},
          {"the bottle has come",
           after(0.2),
           {at("FSV_BottleTop.png", {661.5, 623.3}), shows("FSV_BottleLiquid.png"), shows("arrow.png"),
@@ -271,6 +297,7 @@ const Storyboard kBoard[] = {
           after(1.5),
           {shows("FSV1_BloodShell?.png"), inFront("FSV1_BackUp.png", "FSV1_BloodShell?.png"),
            turned("FSV1_PanelPhoto.png", 0)}},
+         {"the photo swings again", after(3.1), {turned("FSV1_PanelPhoto.png", -20)}},
          {"the net held up", holdOver("FSV1_NetUp.png", {300, 400}), {at("FSV1_NetUp.png", {420, 390})}},
          {"the net let go has gone home", then({lift(), after(0.6)}), {at("FSV1_NetUp.png", {384, 100}), filled(0)}},
          {"the first catch lies in the net",
@@ -324,6 +351,7 @@ const Storyboard kBoard[] = {
           then({playUntilHeard("Plant_Fruit.mp3"), after(0.5)}),
           {shows("MiniGameSlice_Head_use_[1-7]_?.png"), shows("Fruit_Juice1.png"), hidden("FruitNinjaJugRed.png"),
            hidden("FruitNinjaWrongSign.png"), filled(5, "FruitNinjaJugFill1.png")}},
+         {"a good item cut in two", cutGood, {halvesOfTheCut()}},
          {"a bad cut flashes the jug",
           cutJunk,
           {shows("FruitNinjaJugRed.png"), shows("FruitNinjaWrongSign.png"),
@@ -331,7 +359,7 @@ const Storyboard kBoard[] = {
            inFront("FruitNinjaJugUp.png", "FruitNinjaJugRed.png"), junkHalves()}},
          {"the flash is over",
           after(0.6),
-          {hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(0, "FruitNinjaJugFill1.png")}},
+          {hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(5, "FruitNinjaJugFill1.png")}},
          {"the jug is full",
           playUntil("a full jug", [](const Game& game) { return game.percentOf("FruitNinjaJugFill1.png") == 100; }),
           {shows("FruitNinjaJugUp.png")}},
@@ -348,6 +376,7 @@ const Storyboard kBoard[] = {
            inFront("DBM_PhotoDrop?.png", "DBM_PhotoFrame.png"), shows("DBM_Tube.png"),
            filled(0, "DBM_ProgressItem?.png"), hidden("DBM_ProgressItem?_1.png"), hidden("Tv_PopupBG.png")}},
          {"the frame has swung", after(1.5), {turned("DBM_PhotoFrame.png", 20)}},
+         {"and swings again", after(4.6), {turned("DBM_PhotoFrame.png", 20)}},
          {"drops fall",
           playUntil(
               "drops of both looks",
@@ -376,7 +405,10 @@ const Storyboard kBoard[] = {
           {shows("FSV_Background.png"), patient(Face::sad), hidden("Pimple_[0-9]*"), showsCount("Pimple_Done_*", 12),
            at("DBM_Tube.png", {92.16, 494.34}), shows("DBM_ProgressItem4.png"), filled(100, "DBM_ProgressItem?.png"),
            hidden("DBM_TubeFillDummy?.png"), hidden("Hand_Indication.png")}},
-         {"the hand points from the tube to the face", after(2.1), {shows("Hand_Indication.png")}},
+         {"the hand points from the tube to the face",
+          after(2.1),
+          {shows("Hand_Indication.png"), at("Hand_Indication.png", {122.27, 502.63}, 3)}},
+         {"it has come to the face", after(0.95), {at("Hand_Indication.png", {393.22, 577.25}, 2)}},
          {"the tube dropped away from the face", dragOn("DBM_Tube.png", {600, 250}), {}},
          {"it has gone home", after(0.6), {at("DBM_Tube.png", {92.16, 494.34}), patient(Face::sad)}},
          {"the tube at the face",
@@ -404,7 +436,8 @@ const Storyboard kBoard[] = {
            shows("DSV_OpenMouth.png"), shows("Char1Nose1.png"), showsCount("DSV_Tooth*.png", 16),
            inFront("DSV_OpenMouth.png", "Char1_OpenmouthBack.png"), inFront("DSV_Tooth*.png", "DSV_OpenMouth.png"),
            at("DSV_Tooth1.png", {187.39, 465.18}), at("DSV_Tooth16.png", {434.18, 264.06}), shows("DSV_Panel.png"),
-           hidden("Common_checkList.png")}},
+           at("DSV_OpenMouth.png", {390, 385.8}), at("Char1Nose1.png", {392.19, 587.23}),
+           headAt({394, 512 + (661.69 - 512) * 1.65 - 480}), hidden("Common_checkList.png")}},
          {"the first tooth dragged", holdOver("DSV_Tooth9.png", {300, 700}), {at("DSV_Tooth1.png", {300, 700})}},
          {"the next drag takes the second",
           then({lift(), dragOn("DSV_Tooth16.png", {500, 800})}),

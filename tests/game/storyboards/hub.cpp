@@ -37,6 +37,12 @@ See skeletonAt(const std::string& file, Vec2 place) {
           }};
 }
 
+// This sound has been heard so many times since the screen opened.
+See heard(const std::string& pattern, int times = 1) {
+  return {fmt::format("{} has been heard {} times", pattern, times),
+          [=](const Game& game) { return game.timesPlayed(pattern) == times; }};
+}
+
 See noDoctor() {
   return {"no doctor shows", [](const Game& game) { return game.look().skeletons("JsonDoctor*").empty(); }};
 }
@@ -45,6 +51,19 @@ See noDoctor() {
 See noPatient() {
   return {"no patient shows", [](const Game& game) {
             return game.look().skeletons("jsonCharacter*").empty() && !game.shows("Character_*_Body.png");
+          }};
+}
+
+// The ill patient's marks, all of those of its ailment and none of another's.
+See marksOf(int ailment) {
+  return {fmt::format("the patient shows the marks of ailment {} and no others", ailment), [=](const Game& game) {
+            const Sight sight = game.look();
+            const auto count = [&](const std::string& pattern) { return sight.all(pattern).size(); };
+            const bool face = ailment == 1, eye = ailment == 4, hair = ailment == 5;
+            return count("Pimple_[0-9]*") == (face ? 12u : 0u) && count("Pimple_Done_*") == (face ? 12u : 0u) &&
+                   count("Eye_Red") == (eye ? 1u : 0u) && count("Dray_Hair") == (hair ? 1u : 0u) &&
+                   count("Zoo_*") == (hair ? 6u : 0u) && count("Hair_Dust_*") == (hair ? 4u : 0u) &&
+                   count("Hair_Smoke_*") == (hair ? 5u : 0u) && (ailment == 3) == game.shows("Dentist_R");
           }};
 }
 
@@ -129,6 +148,28 @@ See awayFrom(const std::string& pattern, Vec2 place) {
           }};
 }
 
+// The race's road has rolled on from where it lay at the start.
+See roadRolledOn() {
+  return {"the road has rolled on", [](const Game& game) {
+            return game.shows("QV_MWCR_BG.png") && !oneAt("QV_MWCR_BG.png", {384, 512}, 5).holds(game);
+          }};
+}
+// The race's bar, whichever picture it has, at how far it is filled.
+std::optional<float> raceBar(const Sight& sight) {
+  for (const Seen& thing : sight.everything()) {
+    if (thing.percent && thing.file.starts_with("QV_MWCR_Progress")) return thing.percent;
+  }
+  return {};
+}
+// The race's bar, which has filled since the race began at `start`, was set back by 5 points `ago` seconds before.
+See raceBarSetBack(double start, double ago) {
+  return {"the race's bar has been set back by 5 points", [=](const Game& game) {
+            const double filled = (game.time() - ago - start) / 15 * 100;
+            const auto bar = raceBar(game.look());
+            return bar && std::abs(*bar - (filled - 5)) < 1.5;
+          }};
+}
+
 // Every one that shows is upside down.
 See upsideDown(const std::string& pattern) {
   return {pattern + " is upside down", [=](const Game& game) {
@@ -182,7 +223,9 @@ const Storyboard kBoard[] = {
            shows("Btn_Rateus.png"), plays("JsonDoctor*", "Animation_1", true),
            plays("json_Main_Screen*", "Animation_1", false), skeletonAt("json_Main_Screen*", {379, 530}),
            emits("Tool_Complete_Shine1.plist", false)}},
-         {"the side buttons nod", after(0.15), {turned("Btn_Moregame.png", -25, -1), turned("Btn_Rateus.png", 1, 25)}},
+         {"the side buttons nod, and the rays turn",
+          after(0.15),
+          {turned("Btn_Moregame.png", -25, -1), turned("Btn_Rateus.png", 1, 25), turned("MW_CM_Rays.png", 15, 28)}},
          {"the Play button has grown",
           after(0.5),
           {shows("Btn_Play.png"), at("Btn_Play.png", {379, 478}), inFront("Btn_Play.png", "MW_CM_Rays.png"),
@@ -197,7 +240,8 @@ const Storyboard kBoard[] = {
          {"the helicopter passes behind the hospital",
           after(2),
           {shows("MW_MS_helicopter.png"), inFront("MW_MS_BG.png", "MW_MS_helicopter.png"),
-           plays("json_Main_Screen*", "Animation_2", true)}},
+           plays("json_Main_Screen*", "Animation_2", true), showsCount("MW_MS_Cloud_?.png", 3),
+           inFront("MW_MS_BG.png", "MW_MS_Cloud_?.png"), inFront("MW_MS_Cloud_?.png", "MW_MS_Sky.png")}},
          {"Play tapped", tapOn("Btn_Play.png"), {emits("Tool_Complete_Shine1.plist")}},
          {"the lobby", after(2.1), {onScreen("MainRoom")}},
      }},
@@ -239,7 +283,9 @@ const Storyboard kBoard[] = {
          {"the doors have closed",
           after(0.4),
           {at("MR_DoorLeft.png", {277.24, 694.96}), at("MR_DoorRight.png", {494.41, 694.96})}},
-         {"a wrong button", tapOn("MR_BtnSurgery1.png"), {turned("MR_BtnSurgery1.png", -10, -0.1)}},
+         {"a wrong button",
+          tapOn("MR_BtnSurgery1.png"),
+          {turned("MR_BtnSurgery1.png", -10, -0.1), heard("Wrong 1.mp3")}},
          {"it has wobbled",
           after(0.45),
           {upright("MR_BtnSurgery1.png"), shows("MR_SurgeryItem7.png"), onScreen("MainRoom")}},
@@ -247,7 +293,8 @@ const Storyboard kBoard[] = {
           after(2.6),
           {plays("JsonDoctorGirl*", "Animation_1", false), turned("MR_PhonePart2.png", -10, -1),
            hidden("MR_TVScreen?.png")}},
-         {"the doctor waves", after(4.1), {plays("JsonDoctorGirl*", "Animation_2", false)}},
+         {"the phone rings on", after(1.8), {turned("MR_PhonePart2.png", -10, -1)}},
+         {"the doctor waves", after(2.3), {plays("JsonDoctorGirl*", "Animation_2", false)}},
          {"the right button", tapOn("MR_BtnSurgery7.png"), {}},
          {"the entry room", after(0.6), {onScreen("EntryRoomView")}},
      }},
@@ -272,6 +319,7 @@ const Storyboard kBoard[] = {
           {opacity("MR_TVScreen1.png", 255), inFront("MR_TVScreen1.png", "MR_Computer.png"),
            upright("MR_PhonePart2.png"), patient(Face::idle)}},
          {"the television plays", after(0.45), {shows("MR_TVScreen2.png"), hidden("MR_TVScreen1.png")}},
+         {"and goes round again", after(0.85), {shows("MR_TVScreen1.png"), hidden("MR_TVScreen[23].png")}},
      }},
 
     {"EntryRoomView",  // from the lobby, with the face's pimples, and the door open
@@ -290,6 +338,12 @@ const Storyboard kBoard[] = {
          {"the door knocked on", then({tapOn("ER_DoorItem1.png"), after(0.05)}), {turned("ER_DoorItem1.png", 5, 20)}},
          {"the first scene", after(1.4), {onScreen("FaceSurgeryView")}},
      }},
+    {"EntryRoomViewWithTheEyePatient",
+     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 1}, {"SurgeryNo", 4}}},
+     {{"the start", atStart, {patient(Face::sad), marksOf(4), hidden("Goggles_*")}}}},
+    {"EntryRoomViewWithTheHairPatient",
+     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 1}, {"SurgeryNo", 5}}},
+     {{"the start", atStart, {patient(Face::sad), marksOf(5), shows("CharacterShadow.png")}}}},
     {"EntryRoomViewLocked",
      {.seed = 2, .screen = "EntryRoomView"},
      {
@@ -367,15 +421,17 @@ const Storyboard kBoard[] = {
           {at("QV_MWCR_Ambulance_0.png", {199, 153}), upright("QV_MWCR_Ambulance_Dummy.png")}},
          {"the race is on",
           after(0.3),
-          {hidden("Tv_PopupBG.png"), hidden("QV_MWCR_Number_*.png"), opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
+          {hidden("Tv_PopupBG.png"), hidden("QV_MWCR_Number_*.png"), opacity("QV_MWCR_Ambulance_Light.png", 60, 200),
+           roadRolledOn()}},
          {"the ambulance's wheels turn",
           atStart,
           {shows("QV_MWCR_Ambulance_1.png"), filled(1, "QV_MWCR_Progress.png")}},
-         {"the light comes back", after(0.65), {opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
+         {"and go round again", after(0.4), {shows("QV_MWCR_Ambulance_1.png")}},
+         {"the light comes back", after(0.25), {opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
          {"a car comes down", after(1.6), {shows("QV_MWCR_Car_*.png")}},
          {"a crash",
           then({waitUntilHeard("ambulance_horn.mp3"), after(0.05)}),
-          {shows("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 150, 254)}},
+          {shows("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 150, 254), raceBarSetBack(4, 0.05)}},
          {"after the crash",
           after(0.7),
           {shows("QV_MWCR_Progress.png"), hidden("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 255)}},
@@ -403,9 +459,12 @@ const Storyboard kBoard[] = {
            showsCount("QV_MWHR_RescuHint.png", 7), marksLeft(7), aboard(0), shows("QV_MW_HR_Topfan_1.png"),
            inFront("QV_MW_HR_Helicopter.png", "QV_MW_Helicopter_Trolly.png"),
            inFront("QV_MW_HR_Fan.png", "QV_MW_HR_Helicopter.png"), shows("Btn_BackButton.png")}},
-         {"the rotor turns", after(0.15), {shows("QV_MW_HR_Topfan_2.png"), hidden("QV_MW_HR_Topfan_1.png")}},
+         {"the rotor turns, and the tail fan",
+          after(0.15),
+          {shows("QV_MW_HR_Topfan_2.png"), hidden("QV_MW_HR_Topfan_1.png"), turned("QV_MW_HR_Fan.png", 95, 120)}},
+         {"the rotor goes round again", after(0.1), {shows("QV_MW_HR_Topfan_1.png"), hidden("QV_MW_HR_Topfan_2.png")}},
          {"sinking, and the first person waits behind a parapet",
-          after(0.85),
+          after(0.75),
           {at("QV_MW_HR_Helicopter.png", {181, 654.5}, 2), inFront("QV_MW_HR_Home_2.png", "QV_MWHR_Character_1.png")}},
          {"climbing while held", then({press({600, 300}), after(1)}), {at("QV_MW_HR_Helicopter.png", {181, 776.5}, 3)}},
          {"sinking when let go", then({lift(), after(1)}), {at("QV_MW_HR_Helicopter.png", {181, 654.5}, 3)}},
@@ -433,13 +492,13 @@ const Storyboard kBoard[] = {
           then({after(0.3), tapOn("Btn_setting.png"), after(0.6)}),
           {settingsAtRest({60, 840}), shows("Btn_sound_off.png")}},
      }},
-    {"SettingsOnFaceSurgeryBloodView2",  // the buttons slide downwards
-     {.screen = "FaceSurgeryBloodView2"},
+    {"SettingsOnFaceSurgeryBloodView2",  // the buttons slide downwards, and the sound was switched off before
+     {.screen = "FaceSurgeryBloodView2", .globals = {{"isMusic", 0}}},
      {
-         {"the start", atStart, {settingsAtRest({60, 840})}},
+         {"the start", atStart, {settingsAtRest({60, 840}), shows("Btn_sound_off.png"), hidden("Btn_sound_on.png")}},
          {"opened",
           then({tapOn("Btn_setting.png"), after(0.6)}),
-          {at("Btn_Menu.png", {60, 730}), at("Btn_sound_on.png", {60, 620}), at("Btn_setting.png", {60, 840})}},
+          {at("Btn_Menu.png", {60, 730}), at("Btn_sound_off.png", {60, 620}), at("Btn_setting.png", {60, 840})}},
      }},
 
     {"HintsAndChecklistOnFaceSurgeryView",
@@ -606,7 +665,26 @@ std::vector<std::string> ambulanceTimes(Game& game) {
   return {fmt::format("crosses in {:.0f} s", crossed - start), fmt::format("waits {:.0f} s", game.time() - crossed)};
 }
 
+// The praise voices heard so far, in turn.
+const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
+                                    "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
+std::vector<std::string> praiseHeard(Game& game) {
+  std::vector<std::string> heard;
+  for (const std::string& file : game.texts(Event::sound))
+    if (kPraise.contains(file)) heard.push_back(file);
+  return heard;
+}
+
 const Draw kDraws[] = {
+    // Each praise is drawn afresh: a germ game praises every third kill, and the checklist its tick.
+    {"ThePraiseVoice",
+     {.screen = "FaceSurgeryBloodView2"},
+     then({playUntilRows(1), after(1.3)}),
+     praiseHeard,
+     kPraise,
+     true,
+     nullptr,
+     3},
     {"TheTitlesDoctor",
      {.screen = "QV_MW_MainScreen"},
      atStart,
