@@ -453,9 +453,9 @@ std::string startOf(const Flight& flight) {
   return fmt::format("{:.1f}", flight.start);
 }
 
-// The lice of one play, each watched from when it first moves until it turns upside down and back.
+// The lice of one play, each watched from when it first moves until it turns upside down and back, and has rested.
 struct Walk {
-  double began, turned = 0, back = 0;
+  double began, turned = 0, back = 0, again = 0;
   float from, turnedAt = 0;
 };
 using Walks = std::shared_ptr<std::map<const void*, Walk>>;
@@ -469,27 +469,32 @@ Reach watchLice(Walks walks, double seconds) {
       game.step();
       for (const Seen& louse : game.look().all(kLouse)) {
         if (!rest.contains(louse.node)) continue;
+        const bool moved = std::abs(louse.place.y - rest[louse.node]) > 0.1f;
         auto walk = walks->find(louse.node);
         if (walk == walks->end()) {
-          if (std::abs(louse.place.y - rest[louse.node]) > 0.1f) {
-            walks->emplace(louse.node, Walk{game.time() - 1 / 60.0, 0, 0, rest[louse.node]});
-          }
+          if (moved) walks->emplace(louse.node, Walk{game.time() - 1 / 60.0, 0, 0, 0, rest[louse.node]});
         } else if (!walk->second.turned && louse.flipY) {
           walk->second.turned = game.time();
           walk->second.turnedAt = louse.place.y;
         } else if (walk->second.turned && !walk->second.back && !louse.flipY) {
           walk->second.back = game.time();
+        } else if (walk->second.back && !walk->second.again && moved) {
+          walk->second.again = game.time() - 1 / 60.0;
         }
       }
     }
   };
 }
-std::vector<std::string> pacesOf(const Walks& walks) {
-  std::vector<std::string> paces;
+// How long each louse took to rise, to come down and to rest.
+struct Pace {
+  long up, down, rest;
+};
+std::vector<Pace> pacesOf(const Walks& walks) {
+  std::vector<Pace> paces;
   for (const auto& [node, walk] : *walks) {
-    if (!walk.back) continue;
-    paces.push_back(fmt::format("up in {:.0f} s", walk.turned - walk.began));
-    paces.push_back(fmt::format("down in {:.0f} s", walk.back - walk.turned));
+    if (!walk.again) continue;
+    paces.push_back({std::lround(walk.turned - walk.began), std::lround(walk.back - walk.turned),
+                     std::lround(walk.again - walk.back)});
   }
   return paces;
 }
@@ -581,20 +586,41 @@ const Draw kDraws[] = {
      3},
     {"PaceOfTheLice",
      {.screen = "HairTreatView1"},
-     watchLice(kWalks, 15),
-     [](Game&) { return pacesOf(kWalks); },
-     {"up in 4 s", "up in 5 s", "up in 6 s", "down in 4 s", "down in 5 s", "down in 6 s"},
-     true,
-     // Each turns upside down once it has risen the whole way.
+     watchLice(kWalks, 20),
+     [](Game&) {
+       std::vector<std::string> paces;
+       for (const Pace& pace : pacesOf(kWalks)) {
+         paces.push_back(fmt::format("up in {} s", pace.up));
+         paces.push_back(fmt::format("down in {} s", pace.down));
+         paces.push_back(fmt::format("rests {} s", pace.rest));
+       }
+       return paces;
+     },
+     {"up in 4 s", "up in 5 s", "up in 6 s", "down in 4 s", "down in 5 s", "down in 6 s", "rests 2 s", "rests 3 s",
+      "rests 4 s"},
+     false,
+     // Each turns upside down once it has risen the whole way; each louse draws its own paces, and each of its legs
+     // its own.
      [](Game&, const std::vector<std::string>&) -> std::string {
        for (const auto& [node, walk] : *kWalks) {
          if (walk.turned && std::abs(walk.turnedAt - walk.from - 160) > 3) {
            return fmt::format("a louse turned over after rising {}", walk.turnedAt - walk.from);
          }
        }
+       const std::vector<Pace> paces = pacesOf(kWalks);
+       if (paces.size() < 3) return fmt::format("only {} lice walked the whole way round", paces.size());
+       const auto allAlike = [&](auto leg) {
+         return std::ranges::all_of(paces, [&](const Pace& pace) { return leg(pace) == leg(paces.front()); });
+       };
+       if (allAlike([](const Pace& pace) { return pace.up; })) return "every louse rose at the same pace";
+       if (allAlike([](const Pace& pace) { return pace.down; })) return "every louse came down at the same pace";
+       if (allAlike([](const Pace& pace) { return pace.rest; })) return "every louse rested as long";
+       if (std::ranges::all_of(paces, [](const Pace& pace) { return pace.up == pace.down; })) {
+         return "every louse came down as fast as it rose";
+       }
        return "";
      },
-     2},
+     3},
     {"DepthOfEachGerm",
      {.screen = "HairTreatView2"},
      watchGerms(kFlights, 7),
