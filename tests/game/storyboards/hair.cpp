@@ -125,9 +125,28 @@ struct Still {
               return !now.empty() && now == *files;
             }};
   }
+  // It plays on: what shows now is not what showed.
+  See moved() const {
+    return {pattern + " shows other pictures than before", [files = files, pattern = pattern](const Game& game) {
+              std::vector<std::string> now;
+              for (const Seen& thing : game.look().all(pattern)) now.push_back(thing.file);
+              return !now.empty() && now != *files;
+            }};
+  }
   std::string pattern;
   std::shared_ptr<std::vector<std::string>> files = std::make_shared<std::vector<std::string>>();
 };
+
+// Each of the pictures numbered 1 to so many shows once.
+See showsEach(const std::string& numbered, int count) {
+  return {fmt::format("each of {} for 1 to {} shows once", numbered, count), [=](const Game& game) {
+            const Sight sight = game.look();
+            for (int number = 1; number <= count; ++number) {
+              if (sight.all(fmt::format(fmt::runtime(numbered), number)).size() != 1) return false;
+            }
+            return true;
+          }};
+}
 
 // ---- Ways to a moment.
 
@@ -165,6 +184,7 @@ Reach dragIn(const std::string& pattern, Vec2 to, int moves) {
 
 const Still kSprayStill{"HSV_*Anim?.png"};
 const Still kBottleStill{"HSV_UseTool2*.png"};
+const Still kLouseWalk{kLouse};
 
 Storyboard firstScreen() {
   // Both tools are aimed by their pictures: the tweezers by their tips, the spray by the middle of its jet.
@@ -208,15 +228,18 @@ Storyboard firstScreen() {
                 marks(3, 5))},
           {"the tweezers have opened", after(0.25), {turned("HSV_UseTool1.png", 0)}},
           {"the fourth piece on the tray", then({lift(), playUntilHeard("PutItemInOvenSFX.mp3", 4)}),
-           with({patient(Face::sad), showsCount("HSV_HairDust?.png", 4)}, marks(0, 5))},
+           with({patient(Face::sad), showsCount("HSV_HairDust?.png", 4), showsEach("HSV_HairDust{}.png", 4)},
+                marks(0, 5))},
           {"row 1",
            then({playUntilRows(1), after(1.3)}),
            {checklist(1), showsCount("FSV_Plate.png", 1), hidden("HSV_HairDust?.png"), hidden("HSV_UseTool1*.png"),
             hidden("HSV_PanelTool1.png"), shows("HSV_PanelTool2.png"), shows(kHintHand)}},
-          {"the spray taken", then({closeChecklist, holdOver("HSV_PanelTool2.png", {200, 300})}),
+          {"the spray taken",
+           then({closeChecklist, holdOver("HSV_PanelTool2.png", {200, 300}), kSprayStill.note(), kBottleStill.note()}),
            with({patient(Face::asleep), shows("HSV_SprayAnim?.png"), inFront("HSV_SprayAnim?.png", "HSV_UseTool2*.png"),
                  hidden("HSV_PanelTool2.png"), hidden(kHintHand)},
                 marks(0, 5))},
+          {"the spray plays", after(0.25), {kSprayStill.moved(), kBottleStill.moved()}},
           {"the first stroke",
            moveOnto("Hair_Smoke_3", -kJet),
            {showsAtOpacity("Hair_Smoke_?", 178, 179, 1), showsAtOpacity("Hair_Smoke_?", 255, 255, 4),
@@ -237,9 +260,10 @@ Storyboard firstScreen() {
            then({closeChecklist, playUntilHeard("sfxZooCatch.mp3")}),
            {patient(Face::sick), shows("HSV_UseTool3.png"), hidden("HSV_PanelTool3.png"), hidden(kLouse)}},
           {"the louse walks out",
-           after(1.6),
+           then({after(1.6), kLouseWalk.note()}),
            {opacity(kLouse, 255), at("HSV_UseTool3.png", {334.85, 772.24}), inFront("HSV_UseTool3.png", kLouse),
             patient(Face::sick)}},
+          {"its legs move", after(0.45), {kLouseWalk.moved()}},
       }};
 }
 
