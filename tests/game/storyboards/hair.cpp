@@ -185,6 +185,7 @@ Reach dragIn(const std::string& pattern, Vec2 to, int moves) {
 const Still kSprayStill{"HSV_*Anim?.png"};
 const Still kBottleStill{"HSV_UseTool2*.png"};
 const Still kLouseWalk{kLouse};
+const Still kCombedLice{kLouse};
 
 Storyboard firstScreen() {
   // Both tools are aimed by their pictures: the tweezers by their tips, the spray by the middle of its jet.
@@ -372,7 +373,8 @@ Storyboard combAndLice() {
            after(1.6),
            {showsCount(kLouse, 5), inFront("HTV3_Char5Hair.png", kLouse), at(kComb, kCombHome),
             opacity(kComb, 150, 150)}},
-          {"the hint points at the first", after(0.5), {hintFigureBeside(kLouse, {30, 0})}},
+          {"their legs move", then({kCombedLice.note(), after(0.45)}), {kCombedLice.moved()}},
+          {"the hint points at the first", after(0.05), {hintFigureBeside(kLouse, {30, 0})}},
           {"a louse beaten", playUntilHeard("kill_germs_*"), {shows("HTV_ZooKill.png"), noHintFigure()}},
           {"it has faded", after(0.45), {hidden("HTV_ZooKill.png"), showsCount(kLouse, 4)}},
           {"the lice are back in the hair", after(6), {hidden(kLouse), opacity(kComb, 255, 255)}},
@@ -414,8 +416,9 @@ Storyboard hairOilCare() {
                then({after(0.4), dragIn("HOV_PanelOil2.png", {390, 620}, 1), after(1)}),
                {at("HOV_PanelOil2.png", {588.8, 887.36}, 4), turned("HOV_PanelOil2.png", -120),
                 emits("Soap_Particle.plist"), patient(Face::idle)}},
+              {"the oil goes to and fro", after(1), {at("HOV_PanelOil2.png", {688.8, 887.36}, 4)}},
               {"the oil has gone",
-               after(4.3),
+               after(3.3),
                {hidden("HOV_PanelOil2.png"), emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)}},
               {"the hair shines", after(1), {emits("partSparkle3.plist"), patient(Face::happy)}},
               {"row 4", then({playUntilRows(1), after(1.3)}), {checklist(4), patient(Face::happy)}},
@@ -433,6 +436,9 @@ struct Flight {
   float start;                 // across, as it is launched
   std::optional<float> later;  // across, once it has moved on
   int depth;                   // how many hair parts it is drawn over
+  float rotation = 0;          // as last seen
+  std::string picture;
+  int steps = 0, changes = 0;  // of its picture
 };
 using Flights = std::shared_ptr<std::vector<Flight>>;
 
@@ -449,11 +455,14 @@ Reach watchGerms(Flights flights, double seconds) {
         const auto known = inAir.find(germ.node);
         if (known == inAir.end()) {
           now[germ.node] = flights->size();
-          flights->push_back({germ.place.x, {}, layersBehind(sight, germ, "HTV2_BG?HairPart?.png")});
+          flights->push_back({germ.place.x, {}, layersBehind(sight, germ, "HTV2_BG?HairPart?.png"), 0, germ.file});
           continue;
         }
         now[germ.node] = known->second;
         Flight& flight = (*flights)[known->second];
+        flight.rotation = germ.rotation;
+        ++flight.steps;
+        if (germ.file != std::exchange(flight.picture, germ.file)) ++flight.changes;
         if (!flight.later && std::abs(germ.place.x - flight.start) > 20) flight.later = germ.place.x;
       }
       inAir = std::move(now);
@@ -661,6 +670,22 @@ const Draw kDraws[] = {
      true,
      nullptr,
      2},
+    {"TurnOfEachGerm",
+     {.screen = "HairTreatView2"},
+     watchGerms(kFlights, 7),
+     eachFlight(kFlights, [](const Flight& flight) { return flight.rotation > 0 ? "one way" : "the other way"; }),
+     {"one way", "the other way"},
+     true,
+     // Each flaps all the way, a picture a tenth of a second.
+     [](Game&, const std::vector<std::string>&) -> std::string {
+       for (const Flight& flight : *kFlights) {
+         if (flight.changes < flight.steps / 6 - 1) {
+           return fmt::format("a germ changed its picture {} times in {} steps", flight.changes, flight.steps);
+         }
+       }
+       return "";
+     },
+     2},
     {"LandingOfEachGerm",
      {.screen = "HairTreatView2"},
      watchGerms(kFlights, 7),
@@ -675,14 +700,18 @@ const Draw kDraws[] = {
      thirdsOfTheLice,
      {"left", "middle", "right"},
      true,
-     // Each stands where it was drawn, at a whole number across the range.
+     // Each stands where it was drawn, at a whole number across the range, and hangs as far as it drew.
      [](Game& game, const std::vector<std::string>&) -> std::string {
+       std::set<int> depths;
        for (const Seen& louse : game.look().all(kLouse)) {
          if (louse.place.x < 60 || louse.place.x > 660 || louse.place.x != std::round(louse.place.x)) {
            return fmt::format("a louse stands at {} across", louse.place.x);
          }
+         const float drop = 331 - louse.place.y;
+         if (drop < 99 || drop > 211) return fmt::format("a louse hangs {} below the hair", drop);
+         depths.insert(int(drop));
        }
-       return "";
+       return depths.size() > 1 ? "" : "every louse hangs as far below the hair";
      },
      2},
 };
