@@ -67,6 +67,47 @@ See overAt(const std::string& front, Vec2 place, const std::string& behind) {
       }};
 }
 
+// Follows each one of these that shows over a while: where it stood first and last, and the least and the most of its
+// size.
+struct Watch {
+  struct Track {
+    Vec2 first, last, least{1e9, 1e9}, most{0, 0};
+  };
+  Reach over(double seconds) const {
+    return [=, tracks = tracks, pattern = pattern](Game& game) {
+      tracks->clear();
+      for (const double end = game.time() + seconds; game.time() < end;) {
+        game.step();
+        for (const Seen& thing : game.look().all(pattern)) {
+          auto [track, added] = tracks->try_emplace(thing.node, Track{thing.centre(), thing.centre()});
+          track->second.last = thing.centre();
+          track->second.least = glm::min(track->second.least, thing.box.size());
+          track->second.most = glm::max(track->second.most, thing.box.size());
+        }
+      }
+    };
+  }
+  // Some one grew or shrank by more than so many units across or up.
+  See pulses(float by) const {
+    return {fmt::format("{} grows and shrinks", pattern), [=, tracks = tracks](const Game&) {
+              return std::ranges::any_of(*tracks, [&](const auto& entry) {
+                const Vec2 range = entry.second.most - entry.second.least;
+                return std::max(range.x, range.y) > by;
+              });
+            }};
+  }
+  // Every one moved on by more than so many units.
+  See drifts(float by) const {
+    return {fmt::format("each {} moves on", pattern), [=, tracks = tracks](const Game&) {
+              return !tracks->empty() && std::ranges::all_of(*tracks, [&](const auto& entry) {
+                return glm::distance(entry.second.first, entry.second.last) > by;
+              });
+            }};
+  }
+  std::string pattern;
+  std::shared_ptr<std::map<const void*, Track>> tracks = std::make_shared<std::map<const void*, Track>>();
+};
+
 // Takes what lies here, and lets it go over there.
 Reach dragFrom(Vec2 from, Vec2 to) {
   return [=](Game& game) { game.drag(from, to); };
@@ -155,7 +196,8 @@ const Storyboard kBench{
          {oneAt("LV_BottleFunnel.png", kDropperHomes[1]), at("LV_BottleFunnel.png", kFirstWorkPlace)}},
         {"one squeeze",
          then({tapAt(kFirstWorkPlace), after(0.55)}),
-         {filled(66, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), hidden("LV_Drop1.png")}},
+         {filled(66, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), sized("LV_BottleDrop1.png", {112, 12.9}),
+          hidden("LV_Drop1.png")}},
         {"the third squeeze",
          then({after(0.5), tapAt(kFirstWorkPlace), after(1.05), tapAt(kFirstWorkPlace), after(0.55)}),
          {filled(0, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), kNoHintFigure}},
@@ -267,6 +309,8 @@ const See kPuffOfTheKilled{"the kill's puff is that of the germ that has gone", 
                              return puff && !game.shows(fmt::format("LJV1_Jurms{}.png", puff->file[8]));
                            }};
 
+const Watch kLitCells{"FSV1_BloodShell2.png"};
+
 const Storyboard kDarkHunt{
     "LabJurmKillView1",
     {.screen = "LabJurmKillView1"},
@@ -309,7 +353,7 @@ const Storyboard kDarkHunt{
          after(1.05),
          {filled(100), hidden("LJV1_BlackMask.png"), hidden("LJV1_Mirror.png"), hidden("LJV1_MirrorUp.png"),
           showsCount("FSV1_BloodShell2.png", 5), hidden("LJV1_JurmsEye?.png"), hidden("Common_checkList.png")}},
-        {"row 3", after(2.8), {checklist(3), showsCount("FSV1_BloodShell2.png", 5)}},
+        {"row 3", kLitCells.over(2.8), {checklist(3), showsCount("FSV1_BloodShell2.png", 5), kLitCells.drifts(10)}},
     }};
 
 // ---- The falling germs.
@@ -367,6 +411,8 @@ Reach tapFalling(std::string picture) {
   };
 }
 
+const Watch kUnwanted{"FSB2_Jurms4.png"};
+
 const Storyboard kGermPicking{
     "LabJurmKillView2",
     {.screen = "LabJurmKillView2"},
@@ -388,8 +434,8 @@ const Storyboard kGermPicking{
         {"its picture fades", after(0.5), {opacity("FSB2_JurmsKill1.png", 100, 160)}},
         {"germs and blood cells fall", after(4), {showsCount(kGerms, 2), kCellsFall, hidden("FSB2_JurmsKill?.png")}},
         {"a germ that is not wanted tapped",
-         then({tapFalling("FSB2_Jurms4.png"), after(0.3)}),
-         {wanted(1), shows("FSB2_Jurms4.png"), hidden("FSB2_JurmsKill?.png"), filled(0)}},
+         then({tapFalling("FSB2_Jurms4.png"), kUnwanted.over(0.3)}),
+         {wanted(1), shows("FSB2_Jurms4.png"), hidden("FSB2_JurmsKill?.png"), filled(0), kUnwanted.pulses(8)}},
         {"a wanted germ tapped",
          then({after(0.8), tapFalling("FSB2_Jurms1.png")}),
          {shows("FSB2_JurmsKill1.png"), wanted(1)}},
@@ -464,6 +510,8 @@ See killedAt(std::shared_ptr<Seen> shot) {
 
 const auto kShot = std::make_shared<Seen>();
 
+const Watch kGun{"LBV3_GunUse.png"};
+
 const Storyboard kGermGun{
     "LabJurmKillView3",
     {.screen = "LabJurmKillView3"},
@@ -479,7 +527,7 @@ const Storyboard kGermGun{
          then({tapClearOf(kGerms), after(0.3)}),
          {turned("LBV3_GunUse.png", 0), hidden("LBV3_GunFire.png"), filled(0)}},
         {"a germ shot at", then({shootLowest(kShot), after(0.3)}), {aimsAt(kShot), hidden("LBV3_GunFire.png")}},
-        {"the shot", after(0.5), {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png")}},
+        {"the shot", kGun.over(0.5), {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png"), kGun.pulses(50)}},
         {"the germ hit", after(0.6), {killedAt(kShot), hidden("LBV3_GunFire.png")}},
         {"its step on the bar", after(1.1), {filled(5), hidden("FSB2_JurmsKill?.png")}},
         {"the last germ hit", playUntilHeard("kill_germs_*", 20), {shows("LBV3_GunUse.png")}},
@@ -502,6 +550,8 @@ See page(int page) {
                    arrows(first ? 150 : 255, first ? 255 : 150).holds(game);
           }};
 }
+
+const Watch kSpoon{"HSD_SpoonUse.png"};
 
 const Storyboard kSyrup{
     "HairSyrupDrink",
@@ -538,15 +588,16 @@ const Storyboard kSyrup{
          after(3.2),
          {at("HSD_PnlItem4.png", kFourthHome), turned("HSD_PnlItem4.png", 0), showsCount("HSD_PnlItemOpen.png", 2),
           filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)}},
-        {"the spoon's hint", after(1.3), {hintGlides(kSpoonPlace, kMouth, 0.4)}},
+        {"the spoon's hint", kSpoon.over(1.3), {hintGlides(kSpoonPlace, kMouth, 0.4), kSpoon.pulses(10)}},
         {"the spoon let go short",
          then({dragFrom(kSpoonPlace, {150, 200}), after(0.6)}),
          {at("HSD_SpoonUse.png", kSpoonPlace), shows("HSD_SpoonDrink4.png"), patient(Face::sad),
           plays("jsonCharacter*", "Sad", true)}},
         {"the spoon at the mouth",
          then({dragFrom(kSpoonPlace, kMouth), after(0.55)}),
-         {at("HSD_SpoonUse.png", {307.2, 472.08}), patient(Face::mouthOpen),
-          plays("jsonCharacter*", "Mouth_Open", true), shows("HSD_SpoonDrink4.png"), kNoHintHand}},
+         {at("HSD_SpoonUse.png", {307.2, 472.08}), inFront("HSD_SpoonUse.png", "Character_1_Body.png"),
+          patient(Face::mouthOpen), plays("jsonCharacter*", "Mouth_Open", true), shows("HSD_SpoonDrink4.png"),
+          kNoHintHand}},
         {"drunk", after(1.1), {hidden("HSD_SpoonDrink?.png"), patient(Face::mouthOpen)}},
         {"the spoon gone",
          after(2),
