@@ -67,47 +67,6 @@ See overAt(const std::string& front, Vec2 place, const std::string& behind) {
       }};
 }
 
-// Follows each one of these that shows over a while: where it stood first and last, and the least and the most of its
-// size.
-struct Watch {
-  struct Track {
-    Vec2 first, last, least{1e9, 1e9}, most{0, 0};
-  };
-  Reach over(double seconds) const {
-    return [=, tracks = tracks, pattern = pattern](Game& game) {
-      tracks->clear();
-      for (const double end = game.time() + seconds; game.time() < end;) {
-        game.step();
-        for (const Seen& thing : game.look().all(pattern)) {
-          auto [track, added] = tracks->try_emplace(thing.node, Track{thing.centre(), thing.centre()});
-          track->second.last = thing.centre();
-          track->second.least = glm::min(track->second.least, thing.box.size());
-          track->second.most = glm::max(track->second.most, thing.box.size());
-        }
-      }
-    };
-  }
-  // Some one grew or shrank by more than so many units across or up.
-  See pulses(float by) const {
-    return {fmt::format("{} grows and shrinks", pattern), [=, tracks = tracks](const Game&) {
-              return std::ranges::any_of(*tracks, [&](const auto& entry) {
-                const Vec2 range = entry.second.most - entry.second.least;
-                return std::max(range.x, range.y) > by;
-              });
-            }};
-  }
-  // Every one moved on by more than so many units.
-  See drifts(float by) const {
-    return {fmt::format("each {} moves on", pattern), [=, tracks = tracks](const Game&) {
-              return !tracks->empty() && std::ranges::all_of(*tracks, [&](const auto& entry) {
-                return glm::distance(entry.second.first, entry.second.last) > by;
-              });
-            }};
-  }
-  std::string pattern;
-  std::shared_ptr<std::map<const void*, Track>> tracks = std::make_shared<std::map<const void*, Track>>();
-};
-
 // Takes what lies here, and lets it go over there.
 Reach dragFrom(Vec2 from, Vec2 to) {
   return [=](Game& game) { game.drag(from, to); };
@@ -353,7 +312,7 @@ const Storyboard kDarkHunt{
          after(1.05),
          {filled(100), hidden("LJV1_BlackMask.png"), hidden("LJV1_Mirror.png"), hidden("LJV1_MirrorUp.png"),
           showsCount("FSV1_BloodShell2.png", 5), hidden("LJV1_JurmsEye?.png"), hidden("Common_checkList.png")}},
-        {"row 3", kLitCells.over(2.8), {checklist(3), showsCount("FSV1_BloodShell2.png", 5), kLitCells.drifts(10)}},
+        {"row 3", kLitCells.over(2.8), {checklist(3), showsCount("FSV1_BloodShell2.png", 5), kLitCells.moves(10)}},
     }};
 
 // ---- The falling germs.
