@@ -355,6 +355,17 @@ struct Watch {
   std::shared_ptr<std::map<const void*, Track>> tracks = std::make_shared<std::map<const void*, Track>>();
 };
 
+// Each of the pictures numbered 1 to so many, by a format such as "Item{}.png", shows once.
+inline See showsEach(const std::string& numbered, int count) {
+  return {fmt::format("each of {} for 1 to {} shows once", numbered, count), [=](const Game& game) {
+            const Sight sight = game.look();
+            for (int number = 1; number <= count; ++number) {
+              if (sight.all(fmt::format(fmt::runtime(numbered), number)).size() != 1) return false;
+            }
+            return true;
+          }};
+}
+
 }  // namespace story
 
 }  // namespace stage

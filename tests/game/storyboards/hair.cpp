@@ -137,17 +137,6 @@ struct Still {
   std::shared_ptr<std::vector<std::string>> files = std::make_shared<std::vector<std::string>>();
 };
 
-// Each of the pictures numbered 1 to so many shows once.
-See showsEach(const std::string& numbered, int count) {
-  return {fmt::format("each of {} for 1 to {} shows once", numbered, count), [=](const Game& game) {
-            const Sight sight = game.look();
-            for (int number = 1; number <= count; ++number) {
-              if (sight.all(fmt::format(fmt::runtime(numbered), number)).size() != 1) return false;
-            }
-            return true;
-          }};
-}
-
 // ---- Ways to a moment.
 
 Reach playUntilSees(const See& see) { return playUntil(see.words, see.holds); }
@@ -436,6 +425,7 @@ struct Flight {
   float start;                 // across, as it is launched
   std::optional<float> later;  // across, once it has moved on
   int depth;                   // how many hair parts it is drawn over
+  float width;                 // as it is launched, still upright
   float rotation = 0;          // as last seen
   std::string picture;
   int steps = 0, changes = 0;  // of its picture
@@ -455,7 +445,8 @@ Reach watchGerms(Flights flights, double seconds) {
         const auto known = inAir.find(germ.node);
         if (known == inAir.end()) {
           now[germ.node] = flights->size();
-          flights->push_back({germ.place.x, {}, layersBehind(sight, germ, "HTV2_BG?HairPart?.png"), 0, germ.file});
+          flights->push_back(
+              {germ.place.x, {}, layersBehind(sight, germ, "HTV2_BG?HairPart?.png"), germ.box.size().x, 0, germ.file});
           continue;
         }
         now[germ.node] = known->second;
@@ -682,6 +673,21 @@ const Draw kDraws[] = {
          if (flight.changes < flight.steps / 6 - 1) {
            return fmt::format("a germ changed its picture {} times in {} steps", flight.changes, flight.steps);
          }
+       }
+       return "";
+     },
+     2},
+    {"SizeOfEachGerm",
+     {.screen = "HairTreatView2"},
+     watchGerms(kFlights, 7),
+     // Its picture is 176 units wide, and it is drawn at 0.6 to 1 of that.
+     eachFlight(kFlights, [](const Flight& flight) { return flight.width < 0.8f * 176 ? "smaller" : "larger"; }),
+     {"smaller", "larger"},
+     true,
+     [](Game&, const std::vector<std::string>&) -> std::string {
+       for (const Flight& flight : *kFlights) {
+         if (flight.width < 0.6f * 176 - 1 || flight.width > 176 + 1)
+           return fmt::format("a germ is {} wide", flight.width);
        }
        return "";
      },

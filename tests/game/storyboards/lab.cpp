@@ -270,6 +270,8 @@ const See kPuffOfTheKilled{"the kill's puff is that of the germ that has gone", 
 
 const Watch kLitCells{"FSV1_BloodShell2.png"};
 
+const Watch kFirstGerm{"LJV1_Jurms1.png"};
+
 const Storyboard kDarkHunt{
     "LabJurmKillView1",
     {.screen = "LabJurmKillView1"},
@@ -285,7 +287,9 @@ const Storyboard kDarkHunt{
          {at("LJV1_Jurms1.png", game::kCentre), showsCount("LJV1_Jurms?.png", 1),
           at("LJV1_JurmsEye1.png", game::kCentre), inFront("LJV1_Jurms1.png", "LJV1_BlackMask.png"),
           inFront("LJV1_JurmsEye1.png", "LJV1_Jurms1.png")}},
-        {"it is killed", after(0.98), {hidden("LJV1_Jurms?.png"), at("LJV1_Kill1Anim1.png", game::kCentre), filled(0)}},
+        {"it is killed",
+         then({kFirstGerm.over(0.9), after(0.08)}),
+         {hidden("LJV1_Jurms?.png"), at("LJV1_Kill1Anim1.png", game::kCentre), filled(0), kFirstGerm.pulses(8)}},
         {"its puff", after(0.12), {at("LJV1_Kill1Anim2.png", game::kCentre), hidden("LJV1_Kill1Anim1.png")}},
         {"the five germs in the dark",
          after(1),

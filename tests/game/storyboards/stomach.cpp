@@ -153,6 +153,7 @@ Reach tapPageButton(bool next) {
 
 const XrayPictures kProbeXray = std::make_shared<XrayPictures::element_type>(),
                    kMagnifierXray = std::make_shared<XrayPictures::element_type>();
+const Watch kMatched{"STV1_UseItem?.png"};
 const Watch kStomachGerms{"STV2_StomachJurm1.png"}, kGloves{"STV3_BoxingPunch.png"}, kDose{"SMV_Medicine?.png"};
 
 const Storyboard kBoard[] = {
@@ -307,6 +308,7 @@ const Storyboard kBoard[] = {
           playUntilHeard("sfxPutItem.mp3"),
           {showsCount("STV1_UseItem?_1.png", 8), showsCount("STV1_UseItem?.png", 1),
            showsCount("STV1_ThumbItem?.png", 2)}},
+         {"its picture bounces", kMatched.over(0.5), {kMatched.pulses(8)}},
          {"the third match",
           then({playUntilHeard("sfxPutItem.mp3", 3), after(1.3)}),
           {showsCount("STV1_UseItem?.png", 3), showsCount("STV1_ThumbItem[4-6].png", 3),
@@ -318,6 +320,7 @@ const Storyboard kBoard[] = {
          {"the ninth match",
           then({playUntilHeard("sfxPutItem.mp3", 9), after(0.5)}),
           {showsCount("STV1_UseItem?.png", 9), hidden("STV1_UseItem?_1.png"), hidden("STV1_ThumbItem?.png"),
+           showsEach("STV1_UseItem{}.png", 9),
            shows("STV1_PopupBG.png"), inFront("STV1_PopupBG.png", "STV1_Popup.png")}},
          {"the checklist", then({playUntilRows(1), after(1.3)}), {checklist(3), shows("STV1_PopupBG.png")}},
      }},
