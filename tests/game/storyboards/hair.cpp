@@ -59,6 +59,16 @@ See showsAtOpacity(const std::string& pattern, int least, int most, std::size_t 
                    }) == std::ptrdiff_t(count);
           }};
 }
+// Those that show are so wide, to the unit, in some order.
+See widths(const std::string& pattern, std::vector<int> wide) {
+  std::ranges::sort(wide);
+  return {fmt::format("{} show {} wide", pattern, fmt::join(wide, ", ")), [=](const Game& game) {
+            std::vector<int> now;
+            for (const Seen& thing : game.look().all(pattern)) now.push_back(std::lround(thing.box.size().x));
+            std::ranges::sort(now);
+            return now == wide;
+          }};
+}
 // The front-most one that shows is turned so far.
 See turned(const std::string& pattern, float degrees) {
   return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
@@ -165,6 +175,14 @@ Reach tapOnAGermIn(const std::string& front) {
     ADD_FAILURE() << "no germ flew into " << front;
   };
 }
+// Taps the narrowest of these that shows.
+Reach tapNarrowest(const std::string& pattern) {
+  return [=](Game& game) {
+    const std::vector<Seen> all = game.look().all(pattern);
+    ASSERT_FALSE(all.empty()) << "no " << pattern << " to tap";
+    game.tap(std::ranges::min(all, {}, [](const Seen& thing) { return thing.box.size().x; }).centre());
+  };
+}
 Reach dragIn(const std::string& pattern, Vec2 to, int moves) {
   return [=](Game& game) { game.drag(game.placeOf(pattern), to, moves); };
 }
@@ -263,6 +281,8 @@ Storyboard liceAndNits() {
   constexpr const char* kLayers = "HTV1_Char2Hair?.png";
   constexpr const char* kTube = "HTV1_UseTool1.png";
   constexpr Vec2 kTubeHome{384, 1374.31}, kHandle{384, 860};
+  // The lice's and the nits' pictures are 160 and 80 wide, and drawn at 0.6 to 1 of that from the back to the front.
+  const std::vector<int> kLiceWidths{96, 112, 128, 144, 160};
   return {
       "HairTreatView1",
       {.screen = "HairTreatView1", .globals = {{"WhichCharacter", 2}}},
@@ -274,16 +294,18 @@ Storyboard liceAndNits() {
             showsCount(kLayers, 4), showsCount(kLouse, 5), hidden(kNit), drawnOver("HSV_ZooMove1.png", kLayers, 1),
             drawnOver("HSV_ZooMove2.png", kLayers, 2), drawnOver("HSV_ZooMove3.png", kLayers, 3),
             drawnOver("HSV_ZooMove4.png", kLayers, 4), drawnOver("HSV_ZooMove5.png", kLayers, 4),
-            shows("BCM_Progressback.png"), filled(0), hidden(kTube), noHintFigure()}},
+            widths(kLouse, kLiceWidths), shows("BCM_Progressback.png"), filled(0), hidden(kTube), noHintFigure()}},
           {"the nits have grown",
            after(2.3),
-           {showsCount(kNit, 5), showsCount(kLouse, 5), hintFigureBeside(kLouse, {40, 0}, kLayers, 1)}},
-          {"the first louse beaten",
-           playUntilHeard("kill_germs_*"),
+           {showsCount(kNit, 5), showsCount(kLouse, 5), widths(kNit, {48, 56, 64, 72, 80}),
+            hintFigureBeside(kLouse, {40, 0}, kLayers, 1)}},
+          {"the first louse, the smallest, beaten",
+           tapNarrowest(kLouse),
            {shows("HTV_ZooKill.png"), showsCount(kLouse, 4), noHintFigure()}},
           {"it has laid a nit, and the next has hatched",
            after(1.05),
-           {hidden("HTV_ZooKill.png"), showsCount(kNit, 6), showsCount(kLouse, 5), filled(10)}},
+           {hidden("HTV_ZooKill.png"), showsCount(kNit, 6), showsCount(kLouse, 5), widths(kLouse, kLiceWidths),
+            widths(kNit, {48, 48, 56, 64, 72, 80}), filled(10)}},
           {"the tenth louse beaten", playUntilHeard("kill_germs_*", 10), {shows("HTV_ZooKill.png")}},
           {"the tube has come down",
            after(1.1),
