@@ -262,14 +262,36 @@ See glowingEyes(std::size_t germs) {
           }};
 }
 
-// The puff of a kill is that of a germ that has gone.
-const See kPuffOfTheKilled{"the kill's puff is that of the germ that has gone", [](const Game& game) {
+// The kinds of the germs in the dark that show.
+std::set<char> darkGermsShowing(const Game& game) {
+  std::set<char> kinds;
+  for (const Seen& germ : game.look().all("LJV1_Jurms?.png")) kinds.insert(germ.file[10]);
+  return kinds;
+}
+// The player plays until the kill sound has been heard so many times, and notes the kind of the germ that went last.
+const auto kLastKilled = std::make_shared<std::set<char>>();
+Reach playUntilKill(int times) {
+  return [=](Game& game) {
+    auto before = std::make_shared<std::set<char>>(darkGermsShowing(game));
+    EXPECT_TRUE(game.playUntil([&] {
+      const std::set<char> now = darkGermsShowing(game);
+      if (now != *before) {
+        kLastKilled->clear();
+        std::ranges::set_difference(*before, now, std::inserter(*kLastKilled, kLastKilled->end()));
+        *before = now;
+      }
+      return game.timesPlayed("kill_germs_*") >= times;
+    })) << "the player did not kill "
+        << times - 1 << " germs";
+  };
+}
+// The puff of a kill is that of the germ that went last.
+const See kPuffOfTheKilled{"the kill's puff is that of the germ that has just gone", [](const Game& game) {
                              const auto puff = game.look().find("LJV1_Kill?Anim?.png");
-                             return puff && !game.shows(fmt::format("LJV1_Jurms{}.png", puff->file[8]));
+                             return puff && kLastKilled->size() == 1 && puff->file[9] == *kLastKilled->begin();
                            }};
 
 const Watch kLitCells{"FSV1_BloodShell2.png"};
-
 const Watch kFirstGerm{"LJV1_Jurms1.png"};
 
 const Storyboard kDarkHunt{
@@ -306,12 +328,10 @@ const Storyboard kDarkHunt{
                after(0.3), lift(), after(0.5)}),
          {at("LJV1_MirrorUp.png", {384, 840}, 20), at("LJV1_Mirror.png", {384, 840}, 20), filled(0)}},
         {"the first kill",
-         playUntilHeard("kill_germs_*", 2),
+         playUntilKill(2),
          {glowingEyes(4), kPuffOfTheKilled, inFront("LJV1_Kill?Anim?.png", "LJV1_BlackMask.png")}},
         {"its step on the bar", after(0.6), {filled(20), hidden("LJV1_Kill?Anim?.png")}},
-        {"the last kill",
-         playUntilHeard("kill_germs_*", 6),
-         {glowingEyes(0), kPuffOfTheKilled, shows("LJV1_BlackMask.png")}},
+        {"the last kill", playUntilKill(6), {glowingEyes(0), kPuffOfTheKilled, shows("LJV1_BlackMask.png")}},
         {"the darkness lifted",
          after(1.05),
          {filled(100), hidden("LJV1_BlackMask.png"), hidden("LJV1_Mirror.png"), hidden("LJV1_MirrorUp.png"),
