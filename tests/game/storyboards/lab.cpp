@@ -536,6 +536,25 @@ See page(int page) {
 
 const Watch kSpoon{"HSD_SpoonUse.png"};
 
+// The pixels a little below the middle of the stream's picture and three quarters of the way up it, clear of the
+// spoon: as the stream comes down, and once it is full.
+constexpr Vec2 kStreamLow{289.79, 418.33}, kStreamHigh{289.79, 464.33};  // its picture is 144 high
+const auto kStreamPixels = std::make_shared<std::vector<engine::Bitmap::Pixel>>();
+Reach lookAtTheStream() {
+  return [](Game& game) {
+    for (const Vec2 point : {kStreamLow, kStreamHigh}) kStreamPixels->push_back(game.pixel(point));
+  };
+}
+Reach untilHalfPoured() {
+  return playUntil("the stream half poured",
+                   [](const Game& game) { return game.percentOf("HSD_SyrupAnim?.png") >= 40; });
+}
+// The stream came down from the top: its upper part showed as it does when full, and its lower not yet.
+const See kStreamFromTheTop{"the stream came down from the top", [](const Game&) {
+                              const auto& pixels = *kStreamPixels;
+                              return pixels.size() == 4 && pixels[1] == pixels[3] && pixels[0] != pixels[2];
+                            }};
+
 const Storyboard kSyrup{
     "HairSyrupDrink",
     {.screen = "HairSyrupDrink"},
@@ -562,10 +581,11 @@ const Storyboard kSyrup{
          then({dragOn("HSD_PnlItem4.png", kTarget), after(0.55)}),
          {at("HSD_PnlItem4.png", kPouring), turned("HSD_PnlItem4.png", -90), showsCount("HSD_PnlItemOpen.png", 1),
           at("HSD_SpoonUse.png", kSpoonPlace), kNoHintHand}},
+        {"the stream pours down", then({untilHalfPoured(), lookAtTheStream()}), {}},
         {"its stream",
-         after(0.5),
+         then({after(0.3), lookAtTheStream()}),
          {filled(100, "HSD_SyrupAnim4.png"), shows("HSD_SyrupAnim4.png"), hidden("HSD_SyrupAnim[1235].png"),
-          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png")}},
+          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png"), kStreamFromTheTop}},
         {"the other page's button tapped", then({tapAt(kPrevious), after(0.4)}), {shows("HSD_PnlItem4.png")}},
         {"the spoon filled",
          after(3.2),
