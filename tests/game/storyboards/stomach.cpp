@@ -116,6 +116,16 @@ See sparksFly(const std::string& file) {
           }};
 }
 
+// The fight's sparks are sent out beside the capsule that fights, within so many units of it.
+See sparksBesideTheFighter(float within) {
+  return {"the sparks fly beside the fighting capsule", [=](const Game& game) {
+            const Sight sight = game.look();
+            const auto fighter = sight.find("STV3_CapsFight?.png");
+            const auto sparks = sight.emitters("partJurmMove.plist");
+            return fighter && sparks.size() == 1 && glm::distance(sparks[0].place, fighter->place) < within;
+          }};
+}
+
 // So many of the bottles that show have their caps on them.
 See capsOn(std::size_t count) {
   return {fmt::format("{} bottles have their caps on", count), [=](const Game& game) {
@@ -390,7 +400,7 @@ const Storyboard kBoard[] = {
          {"a punch",
           then({tapOn("STV3_BoxingPunch.png"), kGloves.over(0.15)}),
           {shows("STV3_BoxingEffect.png"), shows("STV3_CapsFight1.png"), sparksFly("partJurmMove.plist"),
-           opacity("STV3_Jurms1.png", 235, 235), kGloves.pulses(10)}},
+           opacity("STV3_Jurms1.png", 235, 235), kGloves.pulses(10), sparksBesideTheFighter(80)}},
          {"the next punch",
           then({after(0.6), tapOn("STV3_BoxingPunch.png")}),
           {shows("STV3_CapsFight2.png"), hidden("STV3_CapsFight1.png"), opacity("STV3_Jurms1.png", 215, 215)}},
@@ -402,7 +412,8 @@ const Storyboard kBoard[] = {
           {zoomed(false), showsCount("STV3_Capsule[1-5].png", 1), hidden("STV3_CapsFight?.png")}},
          {"the second fight",
           then({untilLogged("setFightCapsule. 2!!"), after(1.1)}),
-          {zoomed(true), mirrored("STV3_CapsFight?.png"), turnedTo("STV3_CapsFight?.png", 45)}},
+          {zoomed(true), mirrored("STV3_CapsFight?.png"), turnedTo("STV3_CapsFight?.png", 45),
+           sparksBesideTheFighter(80)}},
          {"the third fight",
           then({untilLogged("setFightCapsule. 3!!"), after(1.1)}),
           {mirrored("STV3_CapsFight?.png", false)}},
