@@ -329,6 +329,60 @@ inline Draw treatmentAfter(const std::string& first, std::map<std::string, std::
           .seeds = seeds};
 }
 
+// Follows each one of these that shows over a while, and sees how far it moved about and how much its size changed.
+struct Watch {
+  struct Track {
+    Vec2 least{1e9, 1e9}, most{-1e9, -1e9};        // of its place
+    Vec2 smallest{1e9, 1e9}, largest{-1e9, -1e9};  // of its size
+  };
+  Reach over(double seconds) const {
+    return [=, tracks = tracks, pattern = pattern](Game& game) {
+      tracks->clear();
+      for (const double end = game.time() + seconds; game.time() < end;) {
+        game.step();
+        for (const Seen& thing : game.look().all(pattern)) {
+          Track& track = (*tracks)[thing.node];
+          track.least = glm::min(track.least, thing.centre());
+          track.most = glm::max(track.most, thing.centre());
+          track.smallest = glm::min(track.smallest, thing.box.size());
+          track.largest = glm::max(track.largest, thing.box.size());
+        }
+      }
+    };
+  }
+  // Some one grew or shrank by more than so many units across or up.
+  See pulses(float by) const {
+    return {fmt::format("{} grows and shrinks", pattern), [=, tracks = tracks](const Game&) {
+              return std::ranges::any_of(*tracks, [&](const auto& entry) {
+                const Vec2 range = entry.second.largest - entry.second.smallest;
+                return std::max(range.x, range.y) > by;
+              });
+            }};
+  }
+  // Every one moved by more than so many units across or up.
+  See moves(float by) const {
+    return {fmt::format("each {} moves", pattern), [=, tracks = tracks](const Game&) {
+              return !tracks->empty() && std::ranges::all_of(*tracks, [&](const auto& entry) {
+                const Vec2 range = entry.second.most - entry.second.least;
+                return std::max(range.x, range.y) > by;
+              });
+            }};
+  }
+  std::string pattern;
+  std::shared_ptr<std::map<const void*, Track>> tracks = std::make_shared<std::map<const void*, Track>>();
+};
+
+// Each of the pictures numbered 1 to so many, by a format such as "Item{}.png", shows once.
+inline See showsEach(const std::string& numbered, int count) {
+  return {fmt::format("each of {} for 1 to {} shows once", numbered, count), [=](const Game& game) {
+            const Sight sight = game.look();
+            for (int number = 1; number <= count; ++number) {
+              if (sight.all(fmt::format(fmt::runtime(numbered), number)).size() != 1) return false;
+            }
+            return true;
+          }};
+}
+
 }  // namespace story
 
 }  // namespace stage

@@ -59,6 +59,16 @@ See showsAtOpacity(const std::string& pattern, int least, int most, std::size_t 
                    }) == std::ptrdiff_t(count);
           }};
 }
+// Those that show are so wide, to the unit, in some order.
+See widths(const std::string& pattern, std::vector<int> wide) {
+  std::ranges::sort(wide);
+  return {fmt::format("{} show {} wide", pattern, fmt::join(wide, ", ")), [=](const Game& game) {
+            std::vector<int> now;
+            for (const Seen& thing : game.look().all(pattern)) now.push_back(std::lround(thing.box.size().x));
+            std::ranges::sort(now);
+            return now == wide;
+          }};
+}
 // The front-most one that shows is turned so far.
 See turned(const std::string& pattern, float degrees) {
   return {fmt::format("{} is turned {} degrees", pattern, degrees), [=](const Game& game) {
@@ -125,6 +135,14 @@ struct Still {
               return !now.empty() && now == *files;
             }};
   }
+  // It plays on: what shows now is not what showed.
+  See moved() const {
+    return {pattern + " shows other pictures than before", [files = files, pattern = pattern](const Game& game) {
+              std::vector<std::string> now;
+              for (const Seen& thing : game.look().all(pattern)) now.push_back(thing.file);
+              return !now.empty() && now != *files;
+            }};
+  }
   std::string pattern;
   std::shared_ptr<std::vector<std::string>> files = std::make_shared<std::vector<std::string>>();
 };
@@ -157,6 +175,14 @@ Reach tapOnAGermIn(const std::string& front) {
     ADD_FAILURE() << "no germ flew into " << front;
   };
 }
+// Taps the narrowest of these that shows.
+Reach tapNarrowest(const std::string& pattern) {
+  return [=](Game& game) {
+    const std::vector<Seen> all = game.look().all(pattern);
+    ASSERT_FALSE(all.empty()) << "no " << pattern << " to tap";
+    game.tap(std::ranges::min(all, {}, [](const Seen& thing) { return thing.box.size().x; }).centre());
+  };
+}
 Reach dragIn(const std::string& pattern, Vec2 to, int moves) {
   return [=](Game& game) { game.drag(game.placeOf(pattern), to, moves); };
 }
@@ -165,6 +191,8 @@ Reach dragIn(const std::string& pattern, Vec2 to, int moves) {
 
 const Still kSprayStill{"HSV_*Anim?.png"};
 const Still kBottleStill{"HSV_UseTool2*.png"};
+const Still kLouseWalk{kLouse};
+const Still kCombedLice{kLouse};
 
 Storyboard firstScreen() {
   // Both tools are aimed by their pictures: the tweezers by their tips, the spray by the middle of its jet.
@@ -208,15 +236,18 @@ Storyboard firstScreen() {
                 marks(3, 5))},
           {"the tweezers have opened", after(0.25), {turned("HSV_UseTool1.png", 0)}},
           {"the fourth piece on the tray", then({lift(), playUntilHeard("PutItemInOvenSFX.mp3", 4)}),
-           with({patient(Face::sad), showsCount("HSV_HairDust?.png", 4)}, marks(0, 5))},
+           with({patient(Face::sad), showsCount("HSV_HairDust?.png", 4), showsEach("HSV_HairDust{}.png", 4)},
+                marks(0, 5))},
           {"row 1",
            then({playUntilRows(1), after(1.3)}),
            {checklist(1), showsCount("FSV_Plate.png", 1), hidden("HSV_HairDust?.png"), hidden("HSV_UseTool1*.png"),
             hidden("HSV_PanelTool1.png"), shows("HSV_PanelTool2.png"), shows(kHintHand)}},
-          {"the spray taken", then({closeChecklist, holdOver("HSV_PanelTool2.png", {200, 300})}),
+          {"the spray taken",
+           then({closeChecklist, holdOver("HSV_PanelTool2.png", {200, 300}), kSprayStill.note(), kBottleStill.note()}),
            with({patient(Face::asleep), shows("HSV_SprayAnim?.png"), inFront("HSV_SprayAnim?.png", "HSV_UseTool2*.png"),
                  hidden("HSV_PanelTool2.png"), hidden(kHintHand)},
                 marks(0, 5))},
+          {"the spray plays", after(0.25), {kSprayStill.moved(), kBottleStill.moved()}},
           {"the first stroke",
            moveOnto("Hair_Smoke_3", -kJet),
            {showsAtOpacity("Hair_Smoke_?", 178, 179, 1), showsAtOpacity("Hair_Smoke_?", 255, 255, 4),
@@ -237,9 +268,10 @@ Storyboard firstScreen() {
            then({closeChecklist, playUntilHeard("sfxZooCatch.mp3")}),
            {patient(Face::sick), shows("HSV_UseTool3.png"), hidden("HSV_PanelTool3.png"), hidden(kLouse)}},
           {"the louse walks out",
-           after(1.6),
+           then({after(1.6), kLouseWalk.note()}),
            {opacity(kLouse, 255), at("HSV_UseTool3.png", {334.85, 772.24}), inFront("HSV_UseTool3.png", kLouse),
             patient(Face::sick)}},
+          {"its legs move", after(0.45), {kLouseWalk.moved()}},
       }};
 }
 
@@ -249,6 +281,8 @@ Storyboard liceAndNits() {
   constexpr const char* kLayers = "HTV1_Char2Hair?.png";
   constexpr const char* kTube = "HTV1_UseTool1.png";
   constexpr Vec2 kTubeHome{384, 1374.31}, kHandle{384, 860};
+  // The lice's and the nits' pictures are 160 and 80 wide, and drawn at 0.6 to 1 of that from the back to the front.
+  const std::vector<int> kLiceWidths{96, 112, 128, 144, 160};
   return {
       "HairTreatView1",
       {.screen = "HairTreatView1", .globals = {{"WhichCharacter", 2}}},
@@ -260,16 +294,18 @@ Storyboard liceAndNits() {
             showsCount(kLayers, 4), showsCount(kLouse, 5), hidden(kNit), drawnOver("HSV_ZooMove1.png", kLayers, 1),
             drawnOver("HSV_ZooMove2.png", kLayers, 2), drawnOver("HSV_ZooMove3.png", kLayers, 3),
             drawnOver("HSV_ZooMove4.png", kLayers, 4), drawnOver("HSV_ZooMove5.png", kLayers, 4),
-            shows("BCM_Progressback.png"), filled(0), hidden(kTube), noHintFigure()}},
+            widths(kLouse, kLiceWidths), shows("BCM_Progressback.png"), filled(0), hidden(kTube), noHintFigure()}},
           {"the nits have grown",
            after(2.3),
-           {showsCount(kNit, 5), showsCount(kLouse, 5), hintFigureBeside(kLouse, {40, 0}, kLayers, 1)}},
-          {"the first louse beaten",
-           playUntilHeard("kill_germs_*"),
+           {showsCount(kNit, 5), showsCount(kLouse, 5), widths(kNit, {48, 56, 64, 72, 80}),
+            hintFigureBeside(kLouse, {40, 0}, kLayers, 1)}},
+          {"the first louse, the smallest, beaten",
+           tapNarrowest(kLouse),
            {shows("HTV_ZooKill.png"), showsCount(kLouse, 4), noHintFigure()}},
           {"it has laid a nit, and the next has hatched",
            after(1.05),
-           {hidden("HTV_ZooKill.png"), showsCount(kNit, 6), showsCount(kLouse, 5), filled(10)}},
+           {hidden("HTV_ZooKill.png"), showsCount(kNit, 6), showsCount(kLouse, 5), widths(kLouse, kLiceWidths),
+            widths(kNit, {48, 48, 56, 64, 72, 80}), filled(10)}},
           {"the tenth louse beaten", playUntilHeard("kill_germs_*", 10), {shows("HTV_ZooKill.png")}},
           {"the tube has come down",
            after(1.1),
@@ -346,9 +382,10 @@ Storyboard combAndLice() {
           {"a whole stroke", playUntilShows(kLouse), {shows(kComb), hidden("HTV3_CompUse2.png"), hidden(kHintHand)}},
           {"the lice hang out",
            after(1.6),
-           {showsCount(kLouse, 5), inFront("HTV3_Char5Hair.png", kLouse), at(kComb, kCombHome),
-            opacity(kComb, 150, 150)}},
-          {"the hint points at the first", after(0.5), {hintFigureBeside(kLouse, {30, 0})}},
+           {showsCount(kLouse, 5), widths(kLouse, {128, 128, 128, 128, 128}), inFront("HTV3_Char5Hair.png", kLouse),
+            at(kComb, kCombHome), opacity(kComb, 150, 150)}},
+          {"their legs move", then({kCombedLice.note(), after(0.45)}), {kCombedLice.moved()}},
+          {"the hint points at the first", after(0.05), {hintFigureBeside(kLouse, {30, 0})}},
           {"a louse beaten", playUntilHeard("kill_germs_*"), {shows("HTV_ZooKill.png"), noHintFigure()}},
           {"it has faded", after(0.45), {hidden("HTV_ZooKill.png"), showsCount(kLouse, 4)}},
           {"the lice are back in the hair", after(6), {hidden(kLouse), opacity(kComb, 255, 255)}},
@@ -390,8 +427,9 @@ Storyboard hairOilCare() {
                then({after(0.4), dragIn("HOV_PanelOil2.png", {390, 620}, 1), after(1)}),
                {at("HOV_PanelOil2.png", {588.8, 887.36}, 4), turned("HOV_PanelOil2.png", -120),
                 emits("Soap_Particle.plist"), patient(Face::idle)}},
+              {"the oil goes to and fro", after(1), {at("HOV_PanelOil2.png", {688.8, 887.36}, 4)}},
               {"the oil has gone",
-               after(4.3),
+               after(3.3),
                {hidden("HOV_PanelOil2.png"), emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)}},
               {"the hair shines", after(1), {emits("partSparkle3.plist"), patient(Face::happy)}},
               {"row 4", then({playUntilRows(1), after(1.3)}), {checklist(4), patient(Face::happy)}},
@@ -409,6 +447,10 @@ struct Flight {
   float start;                 // across, as it is launched
   std::optional<float> later;  // across, once it has moved on
   int depth;                   // how many hair parts it is drawn over
+  float width;                 // as it is launched, still upright
+  float rotation = 0;          // as last seen
+  std::string picture;
+  int steps = 0, changes = 0;  // of its picture
 };
 using Flights = std::shared_ptr<std::vector<Flight>>;
 
@@ -425,11 +467,15 @@ Reach watchGerms(Flights flights, double seconds) {
         const auto known = inAir.find(germ.node);
         if (known == inAir.end()) {
           now[germ.node] = flights->size();
-          flights->push_back({germ.place.x, {}, layersBehind(sight, germ, "HTV2_BG?HairPart?.png")});
+          flights->push_back(
+              {germ.place.x, {}, layersBehind(sight, germ, "HTV2_BG?HairPart?.png"), germ.box.size().x, 0, germ.file});
           continue;
         }
         now[germ.node] = known->second;
         Flight& flight = (*flights)[known->second];
+        flight.rotation = germ.rotation;
+        ++flight.steps;
+        if (germ.file != std::exchange(flight.picture, germ.file)) ++flight.changes;
         if (!flight.later && std::abs(germ.place.x - flight.start) > 20) flight.later = germ.place.x;
       }
       inAir = std::move(now);
@@ -453,9 +499,9 @@ std::string startOf(const Flight& flight) {
   return fmt::format("{:.1f}", flight.start);
 }
 
-// The lice of one play, each watched from when it first moves until it turns upside down and back.
+// The lice of one play, each watched from when it first moves until it turns upside down and back, and has rested.
 struct Walk {
-  double began, turned = 0, back = 0;
+  double began, turned = 0, back = 0, again = 0;
   float from, turnedAt = 0;
 };
 using Walks = std::shared_ptr<std::map<const void*, Walk>>;
@@ -469,27 +515,32 @@ Reach watchLice(Walks walks, double seconds) {
       game.step();
       for (const Seen& louse : game.look().all(kLouse)) {
         if (!rest.contains(louse.node)) continue;
+        const bool moved = std::abs(louse.place.y - rest[louse.node]) > 0.1f;
         auto walk = walks->find(louse.node);
         if (walk == walks->end()) {
-          if (std::abs(louse.place.y - rest[louse.node]) > 0.1f) {
-            walks->emplace(louse.node, Walk{game.time() - 1 / 60.0, 0, 0, rest[louse.node]});
-          }
+          if (moved) walks->emplace(louse.node, Walk{game.time() - 1 / 60.0, 0, 0, 0, rest[louse.node]});
         } else if (!walk->second.turned && louse.flipY) {
           walk->second.turned = game.time();
           walk->second.turnedAt = louse.place.y;
         } else if (walk->second.turned && !walk->second.back && !louse.flipY) {
           walk->second.back = game.time();
+        } else if (walk->second.back && !walk->second.again && moved) {
+          walk->second.again = game.time() - 1 / 60.0;
         }
       }
     }
   };
 }
-std::vector<std::string> pacesOf(const Walks& walks) {
-  std::vector<std::string> paces;
+// How long each louse took to rise, to come down and to rest.
+struct Pace {
+  long up, down, rest;
+};
+std::vector<Pace> pacesOf(const Walks& walks) {
+  std::vector<Pace> paces;
   for (const auto& [node, walk] : *walks) {
-    if (!walk.back) continue;
-    paces.push_back(fmt::format("up in {:.0f} s", walk.turned - walk.began));
-    paces.push_back(fmt::format("down in {:.0f} s", walk.back - walk.turned));
+    if (!walk.again) continue;
+    paces.push_back({std::lround(walk.turned - walk.began), std::lround(walk.back - walk.turned),
+                     std::lround(walk.again - walk.back)});
   }
   return paces;
 }
@@ -581,20 +632,41 @@ const Draw kDraws[] = {
      3},
     {"PaceOfTheLice",
      {.screen = "HairTreatView1"},
-     watchLice(kWalks, 15),
-     [](Game&) { return pacesOf(kWalks); },
-     {"up in 4 s", "up in 5 s", "up in 6 s", "down in 4 s", "down in 5 s", "down in 6 s"},
-     true,
-     // Each turns upside down once it has risen the whole way.
+     watchLice(kWalks, 20),
+     [](Game&) {
+       std::vector<std::string> paces;
+       for (const Pace& pace : pacesOf(kWalks)) {
+         paces.push_back(fmt::format("up in {} s", pace.up));
+         paces.push_back(fmt::format("down in {} s", pace.down));
+         paces.push_back(fmt::format("rests {} s", pace.rest));
+       }
+       return paces;
+     },
+     {"up in 4 s", "up in 5 s", "up in 6 s", "down in 4 s", "down in 5 s", "down in 6 s", "rests 2 s", "rests 3 s",
+      "rests 4 s"},
+     false,
+     // Each turns upside down once it has risen the whole way; each louse draws its own paces, and each of its legs
+     // its own.
      [](Game&, const std::vector<std::string>&) -> std::string {
        for (const auto& [node, walk] : *kWalks) {
          if (walk.turned && std::abs(walk.turnedAt - walk.from - 160) > 3) {
            return fmt::format("a louse turned over after rising {}", walk.turnedAt - walk.from);
          }
        }
+       const std::vector<Pace> paces = pacesOf(kWalks);
+       if (paces.size() < 3) return fmt::format("only {} lice walked the whole way round", paces.size());
+       const auto allAlike = [&](auto leg) {
+         return std::ranges::all_of(paces, [&](const Pace& pace) { return leg(pace) == leg(paces.front()); });
+       };
+       if (allAlike([](const Pace& pace) { return pace.up; })) return "every louse rose at the same pace";
+       if (allAlike([](const Pace& pace) { return pace.down; })) return "every louse came down at the same pace";
+       if (allAlike([](const Pace& pace) { return pace.rest; })) return "every louse rested as long";
+       if (std::ranges::all_of(paces, [](const Pace& pace) { return pace.up == pace.down; })) {
+         return "every louse came down as fast as it rose";
+       }
        return "";
      },
-     2},
+     3},
     {"DepthOfEachGerm",
      {.screen = "HairTreatView2"},
      watchGerms(kFlights, 7),
@@ -611,6 +683,37 @@ const Draw kDraws[] = {
      true,
      nullptr,
      2},
+    {"TurnOfEachGerm",
+     {.screen = "HairTreatView2"},
+     watchGerms(kFlights, 7),
+     eachFlight(kFlights, [](const Flight& flight) { return flight.rotation > 0 ? "one way" : "the other way"; }),
+     {"one way", "the other way"},
+     true,
+     // Each flaps all the way, a picture a tenth of a second.
+     [](Game&, const std::vector<std::string>&) -> std::string {
+       for (const Flight& flight : *kFlights) {
+         if (flight.changes < flight.steps / 6 - 1) {
+           return fmt::format("a germ changed its picture {} times in {} steps", flight.changes, flight.steps);
+         }
+       }
+       return "";
+     },
+     2},
+    {"SizeOfEachGerm",
+     {.screen = "HairTreatView2"},
+     watchGerms(kFlights, 7),
+     // Its picture is 176 units wide, and it is drawn at 0.6 to 1 of that.
+     eachFlight(kFlights, [](const Flight& flight) { return flight.width < 0.8f * 176 ? "smaller" : "larger"; }),
+     {"smaller", "larger"},
+     true,
+     [](Game&, const std::vector<std::string>&) -> std::string {
+       for (const Flight& flight : *kFlights) {
+         if (flight.width < 0.6f * 176 - 1 || flight.width > 176 + 1)
+           return fmt::format("a germ is {} wide", flight.width);
+       }
+       return "";
+     },
+     2},
     {"LandingOfEachGerm",
      {.screen = "HairTreatView2"},
      watchGerms(kFlights, 7),
@@ -625,14 +728,18 @@ const Draw kDraws[] = {
      thirdsOfTheLice,
      {"left", "middle", "right"},
      true,
-     // Each stands where it was drawn, at a whole number across the range.
+     // Each stands where it was drawn, at a whole number across the range, and hangs as far as it drew.
      [](Game& game, const std::vector<std::string>&) -> std::string {
+       std::set<int> depths;
        for (const Seen& louse : game.look().all(kLouse)) {
          if (louse.place.x < 60 || louse.place.x > 660 || louse.place.x != std::round(louse.place.x)) {
            return fmt::format("a louse stands at {} across", louse.place.x);
          }
+         const float drop = 331 - louse.place.y;
+         if (drop < 99 || drop > 211) return fmt::format("a louse hangs {} below the hair", drop);
+         depths.insert(int(drop));
        }
-       return "";
+       return depths.size() > 1 ? "" : "every louse hangs as far below the hair";
      },
      2},
 };

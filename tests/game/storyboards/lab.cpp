@@ -155,7 +155,8 @@ const Storyboard kBench{
          {oneAt("LV_BottleFunnel.png", kDropperHomes[1]), at("LV_BottleFunnel.png", kFirstWorkPlace)}},
         {"one squeeze",
          then({tapAt(kFirstWorkPlace), after(0.55)}),
-         {filled(66, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), hidden("LV_Drop1.png")}},
+         {filled(66, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), sized("LV_BottleDrop1.png", {112, 12.9}),
+          hidden("LV_Drop1.png")}},
         {"the third squeeze",
          then({after(0.5), tapAt(kFirstWorkPlace), after(1.05), tapAt(kFirstWorkPlace), after(0.55)}),
          {filled(0, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), kNoHintFigure}},
@@ -261,11 +262,37 @@ See glowingEyes(std::size_t germs) {
           }};
 }
 
-// The puff of a kill is that of a germ that has gone.
-const See kPuffOfTheKilled{"the kill's puff is that of the germ that has gone", [](const Game& game) {
+// The kinds of the germs in the dark that show.
+std::set<char> darkGermsShowing(const Game& game) {
+  std::set<char> kinds;
+  for (const Seen& germ : game.look().all("LJV1_Jurms?.png")) kinds.insert(germ.file[10]);
+  return kinds;
+}
+// The player plays until the kill sound has been heard so many times, and notes the kind of the germ that went last.
+const auto kLastKilled = std::make_shared<std::set<char>>();
+Reach playUntilKill(int times) {
+  return [=](Game& game) {
+    auto before = std::make_shared<std::set<char>>(darkGermsShowing(game));
+    EXPECT_TRUE(game.playUntil([&] {
+      const std::set<char> now = darkGermsShowing(game);
+      if (now != *before) {
+        kLastKilled->clear();
+        std::ranges::set_difference(*before, now, std::inserter(*kLastKilled, kLastKilled->end()));
+        *before = now;
+      }
+      return game.timesPlayed("kill_germs_*") >= times;
+    })) << "the player did not kill "
+        << times - 1 << " germs";
+  };
+}
+// The puff of a kill is that of the germ that went last.
+const See kPuffOfTheKilled{"the kill's puff is that of the germ that has just gone", [](const Game& game) {
                              const auto puff = game.look().find("LJV1_Kill?Anim?.png");
-                             return puff && !game.shows(fmt::format("LJV1_Jurms{}.png", puff->file[8]));
+                             return puff && kLastKilled->size() == 1 && puff->file[9] == *kLastKilled->begin();
                            }};
+
+const Watch kLitCells{"FSV1_BloodShell2.png"};
+const Watch kFirstGerm{"LJV1_Jurms1.png"};
 
 const Storyboard kDarkHunt{
     "LabJurmKillView1",
@@ -282,7 +309,9 @@ const Storyboard kDarkHunt{
          {at("LJV1_Jurms1.png", game::kCentre), showsCount("LJV1_Jurms?.png", 1),
           at("LJV1_JurmsEye1.png", game::kCentre), inFront("LJV1_Jurms1.png", "LJV1_BlackMask.png"),
           inFront("LJV1_JurmsEye1.png", "LJV1_Jurms1.png")}},
-        {"it is killed", after(0.98), {hidden("LJV1_Jurms?.png"), at("LJV1_Kill1Anim1.png", game::kCentre), filled(0)}},
+        {"it is killed",
+         then({kFirstGerm.over(0.9), after(0.08)}),
+         {hidden("LJV1_Jurms?.png"), at("LJV1_Kill1Anim1.png", game::kCentre), filled(0), kFirstGerm.pulses(8)}},
         {"its puff", after(0.12), {at("LJV1_Kill1Anim2.png", game::kCentre), hidden("LJV1_Kill1Anim1.png")}},
         {"the five germs in the dark",
          after(1),
@@ -299,17 +328,15 @@ const Storyboard kDarkHunt{
                after(0.3), lift(), after(0.5)}),
          {at("LJV1_MirrorUp.png", {384, 840}, 20), at("LJV1_Mirror.png", {384, 840}, 20), filled(0)}},
         {"the first kill",
-         playUntilHeard("kill_germs_*", 2),
+         playUntilKill(2),
          {glowingEyes(4), kPuffOfTheKilled, inFront("LJV1_Kill?Anim?.png", "LJV1_BlackMask.png")}},
         {"its step on the bar", after(0.6), {filled(20), hidden("LJV1_Kill?Anim?.png")}},
-        {"the last kill",
-         playUntilHeard("kill_germs_*", 6),
-         {glowingEyes(0), kPuffOfTheKilled, shows("LJV1_BlackMask.png")}},
+        {"the last kill", playUntilKill(6), {glowingEyes(0), kPuffOfTheKilled, shows("LJV1_BlackMask.png")}},
         {"the darkness lifted",
          after(1.05),
          {filled(100), hidden("LJV1_BlackMask.png"), hidden("LJV1_Mirror.png"), hidden("LJV1_MirrorUp.png"),
           showsCount("FSV1_BloodShell2.png", 5), hidden("LJV1_JurmsEye?.png"), hidden("Common_checkList.png")}},
-        {"row 3", after(2.8), {checklist(3), showsCount("FSV1_BloodShell2.png", 5)}},
+        {"row 3", kLitCells.over(2.8), {checklist(3), showsCount("FSV1_BloodShell2.png", 5), kLitCells.moves(10)}},
     }};
 
 // ---- The falling germs.
@@ -367,6 +394,8 @@ Reach tapFalling(std::string picture) {
   };
 }
 
+const Watch kUnwanted{"FSB2_Jurms4.png"};
+
 const Storyboard kGermPicking{
     "LabJurmKillView2",
     {.screen = "LabJurmKillView2"},
@@ -388,8 +417,8 @@ const Storyboard kGermPicking{
         {"its picture fades", after(0.5), {opacity("FSB2_JurmsKill1.png", 100, 160)}},
         {"germs and blood cells fall", after(4), {showsCount(kGerms, 2), kCellsFall, hidden("FSB2_JurmsKill?.png")}},
         {"a germ that is not wanted tapped",
-         then({tapFalling("FSB2_Jurms4.png"), after(0.3)}),
-         {wanted(1), shows("FSB2_Jurms4.png"), hidden("FSB2_JurmsKill?.png"), filled(0)}},
+         then({tapFalling("FSB2_Jurms4.png"), kUnwanted.over(0.3)}),
+         {wanted(1), shows("FSB2_Jurms4.png"), hidden("FSB2_JurmsKill?.png"), filled(0), kUnwanted.pulses(8)}},
         {"a wanted germ tapped",
          then({after(0.8), tapFalling("FSB2_Jurms1.png")}),
          {shows("FSB2_JurmsKill1.png"), wanted(1)}},
@@ -464,6 +493,8 @@ See killedAt(std::shared_ptr<Seen> shot) {
 
 const auto kShot = std::make_shared<Seen>();
 
+const Watch kGun{"LBV3_GunUse.png"};
+
 const Storyboard kGermGun{
     "LabJurmKillView3",
     {.screen = "LabJurmKillView3"},
@@ -479,7 +510,7 @@ const Storyboard kGermGun{
          then({tapClearOf(kGerms), after(0.3)}),
          {turned("LBV3_GunUse.png", 0), hidden("LBV3_GunFire.png"), filled(0)}},
         {"a germ shot at", then({shootLowest(kShot), after(0.3)}), {aimsAt(kShot), hidden("LBV3_GunFire.png")}},
-        {"the shot", after(0.5), {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png")}},
+        {"the shot", kGun.over(0.5), {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png"), kGun.pulses(50)}},
         {"the germ hit", after(0.6), {killedAt(kShot), hidden("LBV3_GunFire.png")}},
         {"its step on the bar", after(1.1), {filled(5), hidden("FSB2_JurmsKill?.png")}},
         {"the last germ hit", playUntilHeard("kill_germs_*", 20), {shows("LBV3_GunUse.png")}},
@@ -502,6 +533,27 @@ See page(int page) {
                    arrows(first ? 150 : 255, first ? 255 : 150).holds(game);
           }};
 }
+
+const Watch kSpoon{"HSD_SpoonUse.png"};
+
+// The pixels a little below the middle of the stream's picture and three quarters of the way up it, clear of the
+// spoon: as the stream comes down, and once it is full.
+constexpr Vec2 kStreamLow{289.79, 418.33}, kStreamHigh{289.79, 464.33};  // its picture is 144 high
+const auto kStreamPixels = std::make_shared<std::vector<engine::Bitmap::Pixel>>();
+Reach lookAtTheStream() {
+  return [](Game& game) {
+    for (const Vec2 point : {kStreamLow, kStreamHigh}) kStreamPixels->push_back(game.pixel(point));
+  };
+}
+Reach untilHalfPoured() {
+  return playUntil("the stream half poured",
+                   [](const Game& game) { return game.percentOf("HSD_SyrupAnim?.png") >= 40; });
+}
+// The stream came down from the top: its upper part showed as it does when full, and its lower not yet.
+const See kStreamFromTheTop{"the stream came down from the top", [](const Game&) {
+                              const auto& pixels = *kStreamPixels;
+                              return pixels.size() == 4 && pixels[1] == pixels[3] && pixels[0] != pixels[2];
+                            }};
 
 const Storyboard kSyrup{
     "HairSyrupDrink",
@@ -529,24 +581,26 @@ const Storyboard kSyrup{
          then({dragOn("HSD_PnlItem4.png", kTarget), after(0.55)}),
          {at("HSD_PnlItem4.png", kPouring), turned("HSD_PnlItem4.png", -90), showsCount("HSD_PnlItemOpen.png", 1),
           at("HSD_SpoonUse.png", kSpoonPlace), kNoHintHand}},
+        {"the stream pours down", then({untilHalfPoured(), lookAtTheStream()}), {}},
         {"its stream",
-         after(0.5),
+         then({after(0.3), lookAtTheStream()}),
          {filled(100, "HSD_SyrupAnim4.png"), shows("HSD_SyrupAnim4.png"), hidden("HSD_SyrupAnim[1235].png"),
-          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png")}},
+          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png"), kStreamFromTheTop}},
         {"the other page's button tapped", then({tapAt(kPrevious), after(0.4)}), {shows("HSD_PnlItem4.png")}},
         {"the spoon filled",
          after(3.2),
          {at("HSD_PnlItem4.png", kFourthHome), turned("HSD_PnlItem4.png", 0), showsCount("HSD_PnlItemOpen.png", 2),
           filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)}},
-        {"the spoon's hint", after(1.3), {hintGlides(kSpoonPlace, kMouth, 0.4)}},
+        {"the spoon's hint", kSpoon.over(1.3), {hintGlides(kSpoonPlace, kMouth, 0.4), kSpoon.pulses(10)}},
         {"the spoon let go short",
          then({dragFrom(kSpoonPlace, {150, 200}), after(0.6)}),
          {at("HSD_SpoonUse.png", kSpoonPlace), shows("HSD_SpoonDrink4.png"), patient(Face::sad),
           plays("jsonCharacter*", "Sad", true)}},
         {"the spoon at the mouth",
          then({dragFrom(kSpoonPlace, kMouth), after(0.55)}),
-         {at("HSD_SpoonUse.png", {307.2, 472.08}), patient(Face::mouthOpen),
-          plays("jsonCharacter*", "Mouth_Open", true), shows("HSD_SpoonDrink4.png"), kNoHintHand}},
+         {at("HSD_SpoonUse.png", {307.2, 472.08}), inFront("HSD_SpoonUse.png", "Character_1_Body.png"),
+          patient(Face::mouthOpen), plays("jsonCharacter*", "Mouth_Open", true), shows("HSD_SpoonDrink4.png"),
+          kNoHintHand}},
         {"drunk", after(1.1), {hidden("HSD_SpoonDrink?.png"), patient(Face::mouthOpen)}},
         {"the spoon gone",
          after(2),

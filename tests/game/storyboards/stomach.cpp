@@ -41,6 +41,27 @@ See xrayOver(const std::string& behind) {
           }};
 }
 
+// What the x-ray view shows, each time it is looked at: a few of its pixels.
+using XrayPictures = std::shared_ptr<std::vector<std::vector<engine::Bitmap::Pixel>>>;
+Reach lookIntoTheXray(XrayPictures pictures, bool first = false) {
+  return [=](Game& game) {
+    if (first) pictures->clear();
+    const std::vector<Seen> views = xrayViews(game);
+    ASSERT_EQ(views.size(), 1u) << "no x-ray view to look into";
+    std::vector<engine::Bitmap::Pixel> pixels;
+    for (const float across : {0.3f, 0.5f, 0.7f}) {
+      for (const float up : {0.3f, 0.5f, 0.7f})
+        pixels.push_back(game.pixel(views[0].box.min + views[0].box.size() * Vec2{across, up}));
+    }
+    pictures->push_back(pixels);
+  };
+}
+// It shows another part of the body than the last time it was looked into.
+See xrayMoved(XrayPictures pictures) {
+  return {"the x-ray view shows another part of the body",
+          [=](const Game&) { return pictures->size() >= 2 && pictures->back() != (*pictures)[pictures->size() - 2]; }};
+}
+
 See turnedTo(const std::string& pattern, float angle) {
   return {fmt::format("{} is turned to {}", pattern, angle), [=](const Game& game) {
             const auto thing = game.look().find(pattern);
@@ -95,6 +116,16 @@ See sparksFly(const std::string& file) {
           }};
 }
 
+// The fight's sparks are sent out beside the capsule that fights, within so many units of it.
+See sparksBesideTheFighter(float within) {
+  return {"the sparks fly beside the fighting capsule", [=](const Game& game) {
+            const Sight sight = game.look();
+            const auto fighter = sight.find("STV3_CapsFight?.png");
+            const auto sparks = sight.emitters("partJurmMove.plist");
+            return fighter && sparks.size() == 1 && glm::distance(sparks[0].place, fighter->place) < within;
+          }};
+}
+
 // So many of the bottles that show have their caps on them.
 See capsOn(std::size_t count) {
   return {fmt::format("{} bottles have their caps on", count), [=](const Game& game) {
@@ -129,6 +160,11 @@ Reach tapPageButton(bool next) {
     game.tap((next ? both.back() : both.front()).centre());
   };
 }
+
+const XrayPictures kProbeXray = std::make_shared<XrayPictures::element_type>(),
+                   kMagnifierXray = std::make_shared<XrayPictures::element_type>();
+const Watch kMatched{"STV1_UseItem?.png"};
+const Watch kStomachGerms{"STV2_StomachJurm1.png"}, kGloves{"STV3_BoxingPunch.png"}, kDose{"SMV_Medicine?.png"};
 
 const Storyboard kBoard[] = {
     {"StomachSurgeryView",
@@ -203,9 +239,12 @@ const Storyboard kBoard[] = {
            shows("SSV_UseTv1.png"), shows("SSV_UseTv2.png"), shows("SSV_UseTv3.png"), xrayViewsShow(0)}},
          {"the hint over the belly", after(1.5), {hintHand()}},
          {"the probe on the belly",
-          holdProbeOver({300, 600}),
+          then({holdProbeOver({300, 600}), lookIntoTheXray(kProbeXray, true)}),
           {xrayViewAt({120, 628.16}), xrayOver("SSV_UseTv?.png"), xrayOver("SSV_UseSonoMove.png"),
            at("SSV_UseSonoMove.png", {-20, 640}, 3), hintHand(false)}},
+         {"the probe moved over the belly",
+          then({[](Game& game) { game.slide({250, 700}, 5); }, lookIntoTheXray(kProbeXray)}),
+          {xrayViewAt({120, 628.16}), xrayMoved(kProbeXray)}},
          {"the probe let go off the spot",
           then({lift(), after(0.6)}),
           {xrayViewsShow(0), at("SSV_UseSonoMove.png", {-10, 508.16}), shows("SSV_UseTv1.png")}},
@@ -279,6 +318,7 @@ const Storyboard kBoard[] = {
           playUntilHeard("sfxPutItem.mp3"),
           {showsCount("STV1_UseItem?_1.png", 8), showsCount("STV1_UseItem?.png", 1),
            showsCount("STV1_ThumbItem?.png", 2)}},
+         {"its picture bounces", kMatched.over(0.5), {kMatched.pulses(8)}},
          {"the third match",
           then({playUntilHeard("sfxPutItem.mp3", 3), after(1.3)}),
           {showsCount("STV1_UseItem?.png", 3), showsCount("STV1_ThumbItem[4-6].png", 3),
@@ -290,6 +330,7 @@ const Storyboard kBoard[] = {
          {"the ninth match",
           then({playUntilHeard("sfxPutItem.mp3", 9), after(0.5)}),
           {showsCount("STV1_UseItem?.png", 9), hidden("STV1_UseItem?_1.png"), hidden("STV1_ThumbItem?.png"),
+           showsEach("STV1_UseItem{}.png", 9),
            shows("STV1_PopupBG.png"), inFront("STV1_PopupBG.png", "STV1_Popup.png")}},
          {"the checklist", then({playUntilRows(1), after(1.3)}), {checklist(3), shows("STV1_PopupBG.png")}},
      }},
@@ -297,8 +338,8 @@ const Storyboard kBoard[] = {
      {.screen = "StomachTreatmentView2"},
      {
          {"the start",
-          after(2.1),
-          {shows("STV1_Background.png"), shows("STV2_StomachRed.png"),
+          then({after(0.1), kStomachGerms.over(2)}),
+          {shows("STV1_Background.png"), shows("STV2_StomachRed.png"), kStomachGerms.moves(3),
            inFront("STV2_StomachRed.png", "STV2_StomachGreen.png"), showsCount("STV2_StomachJurm1.png", 4),
            hidden("STV2_StomachJurm2.png"), filled(0, "STV2_StomachWater.png"), shows("FruitJugPanel.png"),
            at("STV2_GlassFront.png", {158.72, 237.96}), filled(100, "STV2_GlassWater.png"),
@@ -357,9 +398,9 @@ const Storyboard kBoard[] = {
            mirrored("STV3_CapsFight1.png", false), turnedTo("STV3_CapsFight1.png", -90),
            opacity("STV3_BoxingPunch.png", 255, 255)}},
          {"a punch",
-          then({tapOn("STV3_BoxingPunch.png"), after(0.15)}),
+          then({tapOn("STV3_BoxingPunch.png"), kGloves.over(0.15)}),
           {shows("STV3_BoxingEffect.png"), shows("STV3_CapsFight1.png"), sparksFly("partJurmMove.plist"),
-           opacity("STV3_Jurms1.png", 235, 235)}},
+           opacity("STV3_Jurms1.png", 235, 235), kGloves.pulses(10), sparksBesideTheFighter(80)}},
          {"the next punch",
           then({after(0.6), tapOn("STV3_BoxingPunch.png")}),
           {shows("STV3_CapsFight2.png"), hidden("STV3_CapsFight1.png"), opacity("STV3_Jurms1.png", 215, 215)}},
@@ -371,7 +412,8 @@ const Storyboard kBoard[] = {
           {zoomed(false), showsCount("STV3_Capsule[1-5].png", 1), hidden("STV3_CapsFight?.png")}},
          {"the second fight",
           then({untilLogged("setFightCapsule. 2!!"), after(1.1)}),
-          {zoomed(true), mirrored("STV3_CapsFight?.png"), turnedTo("STV3_CapsFight?.png", 45)}},
+          {zoomed(true), mirrored("STV3_CapsFight?.png"), turnedTo("STV3_CapsFight?.png", 45),
+           sparksBesideTheFighter(80)}},
          {"the third fight",
           then({untilLogged("setFightCapsule. 3!!"), after(1.1)}),
           {mirrored("STV3_CapsFight?.png", false)}},
@@ -405,8 +447,8 @@ const Storyboard kBoard[] = {
           {at("SMV_Medicine2.png", {300, 760}), showsCount("SMV_Medicine?.png", 1), capsOn(2), hintHand(false),
            patient(Face::sad)}},
          {"the dose dropped off the mouth",
-          then({lift(), after(0.6)}),
-          {hidden("SMV_Medicine?.png"), capsOn(3), patient(Face::sad), hintHand(false)}},
+          then({lift(), kDose.over(0.2), after(0.4)}),
+          {hidden("SMV_Medicine?.png"), kDose.moves(100), capsOn(3), patient(Face::sad), hintHand(false)}},
          {"the hint again", after(1.6), {hintHand()}},
          {"a dose on the mouth",
           then({dragOn("SMV_PnlBottle3.png", {391, 418}), after(0.1)}),
@@ -423,9 +465,11 @@ const Storyboard kBoard[] = {
           after(0.5),
           {shows("SSV_Background.png"), inFront("SSV_Background.png", "Common_checkList.png"), xrayViewsShow(0)}},
          {"a finger down",
-          [](Game& game) { game.down({394, 620}); },
+          then({[](Game& game) { game.down({394, 620}); }, lookIntoTheXray(kMagnifierXray, true)}),
           {xrayViewAt({100, 512}), xrayOver("SSV_Background.png")}},
-         {"the finger moved", [](Game& game) { game.slide({394, 440}, 10); }, {xrayViewAt({100, 512})}},
+         {"the finger moved",
+          then({[](Game& game) { game.slide({394, 440}, 10); }, lookIntoTheXray(kMagnifierXray)}),
+          {xrayViewAt({100, 512}), xrayMoved(kMagnifierXray)}},
          {"the finger lifted", lift(), {xrayViewsShow(0)}},
          {"another touch", [](Game& game) { game.down({200, 300}); }, {xrayViewAt({100, 512})}},
          {"that one lifted", lift(), {xrayViewsShow(0)}},
@@ -509,6 +553,13 @@ const Draw kDraws[] = {
          const std::set<std::string> allowed =
              odd ? std::set<std::string>{"0", "270"} : std::set<std::string>{"90", "180"};
          if (!allowed.contains(drawn[k])) return fmt::format("pipe {} starts at {}", k + 1, drawn[k]);
+       }
+       // Each piece draws its own.
+       for (const std::size_t first : {0, 1}) {
+         std::set<std::string> angles;
+         for (std::size_t k = first; k < drawn.size(); k += 2) angles.insert(drawn[k]);
+         if (angles.size() < 2)
+           return fmt::format("every {} piece starts at {}", first ? "even" : "odd", *angles.begin());
        }
        return "";
      },
