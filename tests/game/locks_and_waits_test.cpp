@@ -1031,6 +1031,10 @@ const Lock kLocks[] = {
     // The timers that make something again and again, from one to the next.
     repeats("JumpingGermsRepeat", on("HairTreatView2"), "HTV2_UseZoo?.png", 0.7),
     repeats("OxygenBubblesRepeat", on("LungsTreatmentView2"), "LTV2_Oxygen.png", 2),
+    repeats("NetCellsRepeat", on("FaceSurgeryBloodView1"), "FSV1_BloodShell?.png", 1),
+    repeats("HoleCellsRepeat", on("FaceSurgeryBloodView2"), "FSV1_BloodShell?.png", 1.5),
+    repeats("GunCellsRepeat", on("LabJurmKillView3"), "FSV1_BloodShell?.png", 2),
+    repeats("GunGermsRepeat", on("LabJurmKillView3"), "FSB2_Jurms?.png", 3),
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),
