@@ -48,6 +48,7 @@ constexpr float kHeldBeside = 200;    // how far from the finger the screens hol
 constexpr double kTouchEffect = 1.5;  // how long a particle effect may run on once the touch that began it is over
 constexpr double kLoopAfterWin = 1;   // how long a screen's loops may run on once its game is won
 constexpr float kFull = 99.9f;        // a bar's percent that counts as full
+constexpr double kComeToRest = 1;     // how soon after its win what a game stops has come to rest
 // How soon after the last a child's touches could make an effect again, and how many in a row may come sooner.
 constexpr double kFastestTaps = 0.15;
 constexpr float kOnTheWay = 30;  // how near the hand's way a finger must go down and be let go to follow it
@@ -76,13 +77,29 @@ bool isGameScreen(const std::string& name) {
   return std::ranges::find(game::allScreens(), name, &game::ScreenEntry::name) != game::allScreens().end();
 }
 
-// What shows when a screen that ends without a row of the checklist is won.
-bool showsAWin(const std::string& screen, const Sight& sight) {
-  static const std::map<std::string, std::string> kWins{
-      {"EyeLensView1", "ELV_letterBoard3.png"},  // the sharp chart
+// What shows, or what has gone once it has shown, when a screen that ends without a row of the checklist or a full bar
+// is won.
+struct Win {
+  std::string picture;
+  bool gone = false;
+};
+const Win* winOf(const std::string& screen) {
+  static const std::map<std::string, Win> kWins{
+      {"EyeLensView1", {"ELV_letterBoard3.png"}},                        // the sharp chart
+      {"QV_MW_HelicopterRescue_View", {"QV_MWHR_RescuHint.png", true}},  // the last mark of a person still to save
   };
   const auto win = kWins.find(screen);
-  return win != kWins.end() && sight.find(win->second).has_value();
+  return win == kWins.end() ? nullptr : &win->second;
+}
+
+// What its game lets move on once it is won.
+bool movesOnAfterAWin(const std::string& screen, const std::string& file) {
+  // The lungs' oxygen bubbles are only decoration: those made after the win still drift.
+  if (screen == "LungsTreatmentView2") return file == "LTV2_Oxygen.png";
+  // The rescue's city scrolls on until the lobby opens, though the helicopter hovers.
+  if (screen == "QV_MW_HelicopterRescue_View")
+    return !fnmatch("QV_MW_HR_BG_*.png", file.c_str(), 0) || !fnmatch("QV_MW_HR_Home_*.png", file.c_str(), 0);
+  return false;
 }
 
 // What a screen shows for each step that is done, where it shows no row, bar or praise for it.
@@ -221,10 +238,15 @@ Referee::Referee(Stage& stage) : stage_(stage) {}
 void Referee::afterStep() {
   const Sight& sight = stage_.lastSight();
   if (fingers_.empty()) limitedCarried_.clear();
-  if (!won_ && showsAWin(screen_, sight)) {
-    won_ = true;
-    if (gameWonAt_ < 0) gameWonAt_ = now();
-    finishStep();
+  if (const Win* win = winOf(screen_); win && !won_) {
+    const bool shows = sight.find(win->picture).has_value();
+    winShown_ |= shows;
+    if (win->gone ? winShown_ && !shows : shows) {
+      won_ = true;
+      touchesAtWin_ = stage_.touchesBegun();
+      winGame();
+      finishStep();
+    }
   }
   watchFingers(sight);
   watchLetGo(sight);
@@ -233,6 +255,7 @@ void Referee::afterStep() {
   watchEffects(sight);
   watchPlaces(sight);
   watchAfterSteps(sight);
+  watchRest(sight);
   checkDue();
 
   placesBefore_ = std::move(lastPlaces_);
@@ -258,7 +281,7 @@ void Referee::hear(const Event& event) {
       lastGlide_.reset();
       doneGlide_.reset();
       doneMarks_ = 0;
-      hintedHere_ = won_ = false;
+      hintedHere_ = won_ = winShown_ = false;
       progressHere_ = praisedHere_ = 0;
       heldAtPraise_.reset();
       lastTool_ = {};
@@ -284,8 +307,7 @@ void Referee::hear(const Event& event) {
         toolDue_ = now() + kPutAway;
         toolAtRow_.reset();
       }
-      if (row >= 3) wonAt_ = now();
-      if (row >= 3 && gameWonAt_ < 0) gameWonAt_ = now();
+      if (row >= 3) winGame();
       finishStep();
       break;
     }
@@ -362,6 +384,12 @@ void Referee::countProgress() {
   if (progressAt_ == now()) return;
   progressAt_ = now();
   ++progressHere_;
+}
+
+// The running screen's game is won: by its last row, a full bar or what shows the win.
+void Referee::winGame() {
+  if (gameWonAt_ < 0) gameWonAt_ = now();
+  wonAt_ = now();
 }
 
 // A finger that is down as a step is finished is done with what it held.
@@ -892,10 +920,25 @@ void Referee::watchAfterSteps(const Sight& sight) {
     if (shownAtWin_.contains(thing.node) || onAnOverlay(thing.file) || kHintPictures.contains(thing.file) ||
         last == lastPlaces_.end())
       continue;
-    // The lungs' oxygen bubbles are only decoration: those made after the win still drift.
-    if (screen_ == "LungsTreatmentView2" && thing.file == "LTV2_Oxygen.png") continue;
+    if (movesOnAfterAWin(screen_, thing.file)) continue;
     if (glm::distance(last->second, thing.place) > kStill)
       blame("once a game is won, nothing new is thrown", thing.file);
+  }
+}
+
+// Once a game is won by what shows it, what it stops comes to rest soon after: what moves on untouched is still at
+// play. (A row or a full bar leads on to what comes next, which sends its tools away.)
+void Referee::watchRest(const Sight& sight) {
+  // What moves once a finger has gone down since may be the child's doing.
+  if (!won_ || !fingers_.empty() || stage_.touchesBegun() != touchesAtWin_) return;
+  if (now() < gameWonAt_ + kComeToRest) return;
+  for (const Seen& thing : sight.everything()) {
+    const auto last = lastPlaces_.find(thing.node);
+    if (thing.isSlot || !thing.showing || last == lastPlaces_.end() || onAnOverlay(thing.file) ||
+        kHintPictures.contains(thing.file) || movesOnAfterAWin(screen_, thing.file))
+      continue;
+    if (glm::distance(last->second, thing.place) > kStill)
+      blame("once a game is won, nothing keeps moving that it stops", thing.file);
   }
 }
 

@@ -102,6 +102,7 @@ class Referee {
   void markUsedTool();
   void praise();
   void watchEndedTool(const Sight& sight, int number, Vec2 moved);
+  void winGame();
   void finishStep();
   void watchFingers(const Sight& sight);
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
@@ -116,6 +117,7 @@ class Referee {
   std::set<std::pair<int, double>> fingersDown() const;
   void watchPlaces(const Sight& sight);
   void watchAfterSteps(const Sight& sight);
+  void watchRest(const Sight& sight);
   void checkDue();
 
   void blame(const std::string& rule, const std::string& subject);
@@ -150,7 +152,8 @@ class Referee {
   std::optional<Held> heldAtPraise_;
   double wonAt_ = -1;
   std::set<const void*> shownAtWin_;
-  bool won_ = false;
+  bool won_ = false, winShown_ = false;  // by what shows the win, and whether what goes as it is won has shown
+  int touchesAtWin_ = 0;                 // the touches begun by then
 
   Places lastPlaces_, placesBefore_;  // where everything was a step ago, and two
   std::unordered_map<const void*, float> lastPercents_;
