@@ -53,6 +53,7 @@ constexpr double kComeToRest = 1;     // how soon after its win what a game stop
 constexpr double kFastestTaps = 0.15;
 constexpr float kOnTheWay = 30;  // how near the hand's way a finger must go down and be let go to follow it
 constexpr int kSoonerInARow = 4;
+constexpr double kPushedLoop = 0.1;  // how long a loop may sound on once what makes it is held against its end
 
 // The checklist and the exit popup, which swing and grow in over the screen.
 bool onAnOverlay(const std::string& file) {
@@ -151,6 +152,17 @@ bool runsByItself(const std::string& screen, const std::string& file) {
   };
   // The clock that a tool sets ticks for its minutes.
   return file == "Clock_Timer.mp3" || kByItself.contains({screen, file});
+}
+
+// A loop that its screen lets sound on while a finger holds what makes it against the end of its way: the sound of
+// work that goes on where the thing stands, or of knobs that are stopped only as they are let go.
+bool soundsAtItsEnd(const std::string& screen, const std::string& file) {
+  static const std::set<std::pair<std::string, std::string>> kAtItsEnd{
+      {"BoneSurgeryView", "machineRunning.mp3"},  // the x-ray machine runs wherever its head stands
+      {"StomachSurgeryView", "x_ray_revel.mp3"},  // the probe shows on what lies under it
+      {"EyeLensView1", "sfxMeterScale.mp3"},      // the chart's knobs keep their last place and whirr on
+  };
+  return kAtItsEnd.contains({screen, file});
 }
 
 // The thing moved as far as the finger, the same way, along the axis that the finger mostly moved along, and along
@@ -501,6 +513,7 @@ void Referee::watchFingers(const Sight& sight) {
     }
     judgeCarried(finger, carried);
     watchEndedTool(sight, number, moved);
+    watchPushed(sight, finger, moved);
   }
 }
 
@@ -549,6 +562,26 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
   });
   if (tookIt || stage_.fingers().size() > 1) return;
   for (const Seen* thing : taken) blame("only what lies under a finger goes with it", thing->file);
+}
+
+// Whether the finger pushes what it carries against the end of its way: the thing stands still, and the finger's move
+// would take it out of its screen's limits for it.
+void Referee::watchPushed(const Sight& sight, Finger& finger, Vec2 moved) {
+  bool pushed = false;
+  for (const void* node : finger.carried) {
+    const Seen* thing = seenOf(sight, node);
+    const auto last = lastPlaces_.find(node);
+    if (!thing || last == lastPlaces_.end() || glm::distance(last->second, thing->place) > kStill) continue;
+    bool limited = false, inside = false;
+    for (const Limit& limit : kLimits) {
+      if (limit.screen != screen_ || limit.file != thing->file) continue;
+      limited = true;
+      inside |= limit.place.contains(thing->place + moved);
+    }
+    pushed |= limited && !inside;
+  }
+  if (!pushed) finger.pushedSince = -1;
+  if (pushed && finger.pushedSince < 0) finger.pushedSince = now();
 }
 
 // A thing let go comes to rest, or goes away.
@@ -789,6 +822,7 @@ void Referee::watchSounds(const Sight& sight) {
     const auto loop = touchLoops_.find(sound.id);
     if (loop == touchLoops_.end()) continue;
     TouchLoop& touch = loop->second;
+    watchPushedLoop(sound.file, touch);
     if (std::ranges::any_of(touch.touches, [&](const auto& each) { return down.contains(each); })) continue;
     if (touch.overAt < 0) touch.overAt = now();
     if (now() >= touch.overAt + kTouchLoop) blame("a loop that a touch began stops once the touch is over", sound.file);
@@ -821,6 +855,16 @@ void Referee::watchSounds(const Sight& sight) {
       std::abs(engine::audio().effectsVolume() - effects) > 1e-4f)
     blame("the music and the effects play at the volumes of the sound switch",
           fmt::format("music {}, effects {}", engine::audio().musicVolume(), engine::audio().effectsVolume()));
+}
+
+// The sound of a thing that moves stops as soon as it is held against the end of its way.
+void Referee::watchPushedLoop(const std::string& file, const TouchLoop& touch) {
+  for (const auto& [number, since] : touch.touches) {
+    const auto finger = fingers_.find(number);
+    if (finger == fingers_.end() || finger->second.downTime != since || finger->second.pushedSince < 0) continue;
+    if (now() >= finger->second.pushedSince + kPushedLoop && !soundsAtItsEnd(screen_, file))
+      blame("a loop stops when the thing that makes it can no longer move", file);
+  }
 }
 
 // Each finger that is down, by when it went down.

@@ -86,6 +86,7 @@ class Referee {
     bool handShownSince = false;     // the hint hand has shown in every step since it went down
     std::optional<Glide> following;  // the hand's way, if it went down where that starts
     Vec2 lastMove{};                 // in the last step
+    double pushedSince = -1;         // since when it has pushed what it carries against the end of its way, if it does
   };
   // A thing that was carried and has been let go.
   struct LetGo {
@@ -106,6 +107,7 @@ class Referee {
   void finishStep();
   void watchFingers(const Sight& sight);
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
+  void watchPushed(const Sight& sight, Finger& finger, Vec2 moved);
   void watchLetGo(const Sight& sight);
   void watchHints(const Sight& sight);
   void watchGlide(const Sight& sight, const std::map<const void*, Hint>& hints);
@@ -115,6 +117,8 @@ class Referee {
   void watchSounds(const Sight& sight);
   void watchEffects(const Sight& sight);
   std::set<std::pair<int, double>> fingersDown() const;
+  struct TouchLoop;
+  void watchPushedLoop(const std::string& file, const TouchLoop& touch);
   void watchPlaces(const Sight& sight);
   void watchAfterSteps(const Sight& sight);
   void watchRest(const Sight& sight);
