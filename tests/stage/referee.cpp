@@ -53,7 +53,8 @@ constexpr double kComeToRest = 1;     // how soon after its win what a game stop
 constexpr double kFastestTaps = 0.15;
 constexpr float kOnTheWay = 30;  // how near the hand's way a finger must go down and be let go to follow it
 constexpr int kSoonerInARow = 4;
-constexpr double kPushedLoop = 0.1;  // how long a loop may sound on once what makes it is held against its end
+constexpr double kPraiseSlack = 0.1;  // how far from its time a game's last praise may come
+constexpr double kPushedLoop = 0.1;   // how long a loop may sound on once what makes it is held against its end
 
 // The checklist and the exit popup, which swing and grow in over the screen.
 bool onAnOverlay(const std::string& file) {
@@ -163,6 +164,19 @@ bool soundsAtItsEnd(const std::string& screen, const std::string& file) {
       {"EyeLensView1", "sfxMeterScale.mp3"},      // the chart's knobs keep their last place and whirr on
   };
   return kAtItsEnd.contains({screen, file});
+}
+
+// A screen whose game ends with a praise of its own, besides the one that the checklist gives its row, and how long
+// before the row that praise comes. The others praise on the way, if at all: the net, the holes and the balloons at
+// counts of catches, the laser as its dirt is gone and the matching game as the stomach drains, and the rest never.
+std::optional<double> praiseBeforeItsRow(const std::string& screen) {
+  static const std::map<std::string, double> kPraising{
+      {"FaceSurgeryTubeView", 5},  // as the tube has emptied
+      {"HairTreatView1", 3},       // at the tenth nit, as the vacuum goes up
+      {"SpotTheDifference", 1},    // at the fifth find, as the bar fills
+  };
+  const auto praise = kPraising.find(screen);
+  return praise == kPraising.end() ? std::nullopt : std::optional(praise->second);
 }
 
 // The thing moved as far as the finger, the same way, along the axis that the finger mostly moved along, and along
@@ -304,6 +318,7 @@ void Referee::hear(const Event& event) {
       emittingBefore_.clear();
       ranUntouched_.clear();
       gameWonAt_ = -1;
+      praisesHere_.clear();
       oneShots_.clear();
       if (screen_ == "MainRoom") lastRow_ = 0;
       praiseDue_.clear();  // a screen that is left before its tick says nothing more
@@ -320,6 +335,7 @@ void Referee::hear(const Event& event) {
         toolAtRow_.reset();
       }
       if (row >= 3) winGame();
+      if (row >= 3) judgePraiseAtTheEnd();
       finishStep();
       break;
     }
@@ -338,6 +354,7 @@ void Referee::hear(const Event& event) {
       if (event.text == "ItemRady.mp3") tickedAt_ = now();
       if (!kPraise.contains(event.text)) break;
       praisedAt_ = now();
+      if (tickedAt_ != now()) praisesHere_.push_back(now());
       if (tickedAt_ != now()) praise();  // the checklist's own praise, as it ticks, is no new step
       break;
     }
@@ -849,6 +866,7 @@ void Referee::watchSounds(const Sight& sight) {
     }
   }
   popupShowing_ = popup;
+  if (popup) popupAt_ = now();
 
   const float music = game::isMusic ? kMusicVolume : 0, effects = game::isMusic ? 1 : 0;
   if (std::abs(engine::audio().musicVolume() - music) > 1e-4f ||
@@ -865,6 +883,16 @@ void Referee::watchPushedLoop(const std::string& file, const TouchLoop& touch) {
     if (now() >= finger->second.pushedSince + kPushedLoop && !soundsAtItsEnd(screen_, file))
       blame("a loop stops when the thing that makes it can no longer move", file);
   }
+}
+
+// A game whose screen praises its end says that praise on its way to the row that ends it.
+void Referee::judgePraiseAtTheEnd() {
+  const std::optional<double> before = praiseBeforeItsRow(screen_);
+  if (!before) return;
+  const double due = now() - *before;
+  if (popupAt_ >= due - kPraiseSlack) return;  // the exit popup held the game up on its way
+  if (std::ranges::none_of(praisesHere_, [&](double at) { return std::abs(at - due) <= kPraiseSlack; }))
+    blame("each praise that a game gives at its end is heard", "no praise on the way to its row");
 }
 
 // Each finger that is down, by when it went down.

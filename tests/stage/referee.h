@@ -115,6 +115,7 @@ class Referee {
   bool showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   std::vector<Under> smallThingsAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   void watchSounds(const Sight& sight);
+  void judgePraiseAtTheEnd();
   void watchEffects(const Sight& sight);
   std::set<std::pair<int, double>> fingersDown() const;
   struct TouchLoop;
@@ -201,7 +202,9 @@ class Referee {
   };
   std::map<std::string, Repeats> oneShots_;
   double tickedAt_ = -1, praisedAt_ = -1;
+  std::vector<double> praisesHere_;  // when the running screen's own praises were heard
   bool popupShowing_ = false;
+  double popupAt_ = -1;  // when the exit popup last showed
   double fadeEnded_ = -1;
   bool wasFading_ = false;
 };
