@@ -1,4 +1,6 @@
 // The stomach's screens, moment by moment, and the draws that they make.
+#include <array>
+
 #include "stage/storyboard.h"
 
 namespace stage {
@@ -534,36 +536,31 @@ void scanTheBelly(Game& game) {
 
 const Draw kDraws[] = {
     treatmentAfter("StomachSurgeryView", kTreatments, 5, scanTheBelly),
+    // Each piece draws its own angle: over the seeds, each takes both of its two.
     {"PipesStartingAngles",
      {.screen = "StomachTreatmentView2"},
      playUntilShows("STV2_PopupBG.png"),
      [](Game& game) {
        std::vector<std::string> angles;
-       for (const Seen& pipe : pipesInOrder(game)) angles.push_back(fmt::format("{}", std::lround(pipe.rotation)));
+       for (const Seen& pipe : pipesInOrder(game))
+         angles.push_back(fmt::format("{}:{}", angles.size() + 1, std::lround(pipe.rotation)));
        return angles;
      },
-     {"0", "90", "180", "270"},
-     true,
-     // Odd pieces start at 0 or 270, even ones at 90 or 180.
-     [](Game& game, const std::vector<std::string>& drawn) -> std::string {
-       const std::vector<Seen> pipes = pipesInOrder(game);
-       if (pipes.size() != 12) return fmt::format("{} pipes show", pipes.size());
-       for (std::size_t k = 0; k < drawn.size(); ++k) {
-         const bool odd = k % 2 == 0;
-         const std::set<std::string> allowed =
-             odd ? std::set<std::string>{"0", "270"} : std::set<std::string>{"90", "180"};
-         if (!allowed.contains(drawn[k])) return fmt::format("pipe {} starts at {}", k + 1, drawn[k]);
+     [] {
+       // Odd pieces start at 0 or 270, even ones at 90 or 180.
+       std::set<std::string> values;
+       for (int piece = 1; piece <= 12; ++piece) {
+         for (const int angle : piece % 2 ? std::array{0, 270} : std::array{90, 180})
+           values.insert(fmt::format("{}:{}", piece, angle));
        }
-       // Each piece draws its own.
-       for (const std::size_t first : {0, 1}) {
-         std::set<std::string> angles;
-         for (std::size_t k = first; k < drawn.size(); k += 2) angles.insert(drawn[k]);
-         if (angles.size() < 2)
-           return fmt::format("every {} piece starts at {}", first ? "even" : "odd", *angles.begin());
-       }
-       return "";
+       return values;
+     }(),
+     false,
+     [](Game& game, const std::vector<std::string>&) -> std::string {
+       const std::size_t pipes = pipesInOrder(game).size();
+       return pipes == 12 ? "" : fmt::format("{} pipes show", pipes);
      },
-     1},
+     10},
     {"GermKnockOutSound",
      {.screen = "StomachTreatmentView3"},
      playUntilRows(1),
