@@ -85,6 +85,9 @@ See othersOfSizesOfTheirOwn() {
             return widths.size() >= 6;
           }};
 }
+// The germs that the ball is to hit, who walk to and fro for as long as they stand.
+const Watch kPatrols{"LTV1_Jurm?.png"};
+
 bool paddlePaused(const Game& game) { return game.look().any("LTV3_Paddle.png").name == "Paused"; }
 
 const Storyboard kBoard[] = {
@@ -200,6 +203,8 @@ const Storyboard kBoard[] = {
           {at("LTV3_Paddle.png", {384, 80}), at("LTV3_Ball.png", {384, 140}), showsCount("LTV1_Jurm?.png", 2),
            hidden("LTV3_WallSides.png"), hidden("LTV3_DummyWall.png"), inFront("LTV3_Ball.png", "LTV3_LungsBG.png"),
            filled(0)}},
+         // Past the longest first walk there and back.
+         {"the germs walk on", then({after(14.5), kPatrols.over(2)}), {kPatrols.moves(40)}},
          {"the ball launched", then({tapOn("LTV3_Paddle.png"), after(0.3)}), {higherThan("LTV3_Ball.png", 200)}},
          {"a bullet", after(3), {shows("LTV3_FireBullet.png")}},
          {"the ball lost",
