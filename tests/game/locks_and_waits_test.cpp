@@ -345,25 +345,85 @@ std::function<void(Game&)> fromTheSettings(const std::string& button) {
   };
 }
 
-// What is made again and again by a timer: the pictures of those made so far, showing or not.
+// What is made again and again by a timer: the pictures of those made so far, showing or not. A pattern may hold
+// alternatives, such as "@(a|b).png".
 std::set<const void*> madeOf(const Sight& sight, const std::string& pattern) {
   std::set<const void*> made;
   for (const Seen& thing : sight.everything()) {
-    if (!thing.isSlot && !fnmatch(pattern.c_str(), thing.file.c_str(), 0)) made.insert(thing.node);
+    if (!thing.isSlot && !fnmatch(pattern.c_str(), thing.file.c_str(), FNM_EXTMATCH)) made.insert(thing.node);
   }
   return made;
 }
-// A timer that makes one of these so often, untouched: the wait runs from one made to the next.
-Lock repeats(std::string name, const Options& options, const std::string& pattern, double seconds) {
+// A timer that makes one of these so often, untouched: the wait runs from one made to the next. Those that are
+// already there once `before` has played, such as a lesson's own, do not count.
+Lock repeats(std::string name, const Options& options, const std::string& pattern, double seconds,
+             std::function<void(Game&)> before = fromTheStart) {
   const auto first = [=](Game& game) {
-    while (madeOf(game.look(), pattern).empty() && game.time() < 60) game.step();
-    EXPECT_EQ(madeOf(game.look(), pattern).size(), 1u) << "one is made at a time";
+    before(game);
+    const std::set<const void*> there = madeOf(game.look(), pattern);
+    const auto madeSince = [&] {
+      std::set<const void*> made = madeOf(game.look(), pattern);
+      std::erase_if(made, [&](const void* node) { return there.contains(node); });
+      return made.size();
+    };
+    const double start = game.time();
+    while (madeSince() == 0 && game.time() < start + 60) game.step();
+    EXPECT_EQ(madeSince(), 1u) << "one is made at a time";
   };
   const Works another = [=](const Game& game, const Sight& atStart) {
     return std::ranges::any_of(madeOf(game.look(), pattern),
                                [&](const void* node) { return !madeOf(atStart, pattern).contains(node); });
   };
   return {std::move(name), options, first, seconds, nullptr, another};
+}
+
+// The germ-tapping holes, four on the left and three on the right, whose tutorial germ is tapped at 1 s.
+constexpr Vec2 kHoles[] = {{261.12, 745.36}, {247.81, 539.63}, {251.9, 276.34}, {234.5, 99.79},
+                           {570.37, 733.84}, {516.1, 487.44}, {512, 172.71}};
+// The germ of this side that is out of a hole, alive and whole, if one is.
+std::optional<Seen> germOut(const Game& game, bool left) {
+  for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+    const bool atAHole = std::ranges::any_of(kHoles, [&](Vec2 hole) {
+      return (hole.x < 384) == left && glm::distance(germ.place, hole) < 0.5f;
+    });
+    if (atAHole && germ.opacity == 255) return germ;
+  }
+  return std::nullopt;
+}
+// Taps the tutorial germ, and waits until a germ of this side comes out.
+std::function<void(Game&)> untilAGermIsOut(bool left) {
+  return [=](Game& game) {
+    game.wait(1);
+    game.tap(kHoles[1]);
+    EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1) << "the tutorial germ is killed";
+    while (!germOut(game, left) && game.time() < 10) game.step();
+    EXPECT_TRUE(germOut(game, left)) << "a germ came out";
+  };
+}
+Works germComesOut(bool left) {
+  return [=](const Game& game, const Sight&) { return germOut(game, left).has_value(); };
+}
+// More nits have begun to grow, which they do one after another from nothing.
+Works moreNitsGrow() {
+  return [](const Game& game, const Sight& atStart) {
+    return game.look().all("HSV_ZooEgg.png").size() > atStart.all("HSV_ZooEgg.png").size();
+  };
+}
+// The calcium catcher's lesson: the good sample is taken in and the bad one let fall, after which the game starts.
+void throughTheCalciumLesson(Game& game) {
+  game.wait(2.1);
+  game.tapOn("BCM_BoneBox1.png");
+  game.wait(2.2);
+  game.tapOn("BCM_BoneBox1.png");
+  EXPECT_FALSE(game.shows("BCM_BoneBox3.png")) << "the lid is shut again";
+}
+
+// A car of the race that has just come in at the top, where cars come 1250 high and go down 15 a frame.
+bool carComingIn(const Game& game, const Sight&) {
+  const Sight sight = game.look();
+  return std::ranges::any_of(sight.everything(), [](const Seen& thing) {
+    return !fnmatch("QV_MWCR_Car_*.png", thing.file.c_str(), 0) && thing.visible && thing.place.y > 1150;
+  });
 }
 
 const Lock kLocks[] = {
@@ -1035,6 +1095,44 @@ const Lock kLocks[] = {
     repeats("HoleCellsRepeat", on("FaceSurgeryBloodView2"), "FSV1_BloodShell?.png", 1.5),
     repeats("GunCellsRepeat", on("LabJurmKillView3"), "FSV1_BloodShell?.png", 2),
     repeats("GunGermsRepeat", on("LabJurmKillView3"), "FSB2_Jurms?.png", 3),
+    // Those that come only once a lesson or a first tap is over.
+    repeats("SlicingThrowsRepeat", on("fruit_ninja"), "MiniGameSlice_Head_use_@(?|?\?).png", 0.7,
+            [](Game& game) { game.wait(0.2 + 1 + 3); }),
+    repeats("DropsRepeat", on("DropBloodMinigame"), "DBM_ColorDrop*", 1.5),
+    repeats("CalciumRepeat", on("BoneCalciumMiniGame"), "BCM_Calcium?.png", 1, throughTheCalciumLesson),
+    repeats("PickingGermsRepeat", on("LabJurmKillView2"), "FSB2_Jurms?.png", 3, after(0.5, tapAt({384, 512}))),
+    repeats("PickingCellsRepeat", on("LabJurmKillView2"), "@(FSV1_BloodShell?|LJV2_BloodShell).png", 2,
+            after(0.5, tapAt({384, 512}))),
+    repeats("PaddleBulletsRepeat", on("LungsTreatmentView3"), "LTV3_FireBullet.png", 2,
+            after(0.5, tapOn("LTV3_Paddle.png"))),
+    // A car that has passed is taken away, and the next may take its place in memory: the one coming in is told by
+    // where it is.
+    {"RaceCarsRepeat", on("QV_MW_CarRacing_View"),
+     [](Game& game) {
+       while (!carComingIn(game, game.look()) && game.time() < 60) game.step();
+     },
+     2, nullptr, carComingIn},
+
+    // What comes back after a pause. A hole's germ is out for 0.5 + 2 + 0.3 s, and comes out again at its side's
+    // next tick, 3 s after it came; one killed 1.55 s after it came is out of play for 0.4 + 0.8 s, and comes out at
+    // the same tick.
+    {"HolesLeftGermAgain", on("FaceSurgeryBloodView2"), untilAGermIsOut(true), 3, nullptr, germComesOut(true)},
+    {"HolesRightGermAgain", on("FaceSurgeryBloodView2"), untilAGermIsOut(false), 3, nullptr, germComesOut(false)},
+    {"HolesGermAfterAKill", on("FaceSurgeryBloodView2"),
+     [](Game& game) {
+       untilAGermIsOut(true)(game);
+       game.wait(1.55);
+       game.tap(germOut(game, true).value().centre());
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2) << "the germ is killed";
+     },
+     3 - 1.55, nullptr, germComesOut(true)},
+    {"NitsOneAfterAnother", on("HairTreatView1"),
+     [](Game& game) {
+       while (!game.shows("HSV_ZooEgg.png") && game.time() < 10) game.step();
+       EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 1u) << "the first nit grows";
+     },
+     0.35, nullptr, moreNitsGrow()},
+    {"EyeChartReminderAgain", on("EyeLensView1"), fromTheStart, 2 + 4 + 5, nullptr, grows("ELV_ScaleMeter?.png")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),
