@@ -426,6 +426,22 @@ bool carComingIn(const Game& game, const Sight&) {
   });
 }
 
+// The first thing with this picture, showing or not, is turned.
+Works turned(const std::string& pattern) {
+  return [=](const Game& game, const Sight&) { return std::abs(game.look().any(pattern).rotation) > 0.5f; };
+}
+// ... stands right of this.
+Works rightOf(const std::string& pattern, float x) {
+  return [=](const Game& game, const Sight&) { return game.look().any(pattern).place.x > x; };
+}
+
+// The first thing with this picture, showing or not, is taller than it was as the wait began.
+Works taller(const std::string& pattern) {
+  return [=](const Game& game, const Sight& atStart) {
+    return game.look().any(pattern).box.size().y > atStart.any(pattern).box.size().y + 0.1f;
+  };
+}
+
 const Lock kLocks[] = {
     // The hub.
     {"TitleVoice", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
@@ -1132,6 +1148,16 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 1u) << "the first nit grows";
      },
      0.35, nullptr, moreNitsGrow()},
+    // The title's other buttons shake and rest, and its first cloud drifts across in 15 s and rests 3 s before it comes
+    // again; the lobby's doors, shut again 6 s after it opens, rest 8 s before they slide open once more.
+    // The play button grows in for 0.5 s, and then rests 2 s before each 0.6 s squeeze.
+    {"TitlePlayPulsesAgain", Options(), [](Game& game) { game.wait(0.5 + 2 + 0.6 + 0.1); }, 2 - 0.1, nullptr,
+     taller("Btn_Play.png")},
+    {"TitleMoreGamesShakesAgain", Options(), fromTheStart, 0.2 + 0.2 + 2, nullptr, turned("Btn_Moregame.png")},
+    {"TitleRateShakesAgain", Options(), fromTheStart, 0.2 + 0.2 + 3, nullptr, turned("Btn_Rateus.png")},
+    {"TitleCloudAgain", Options(), fromTheStart, 15 + 3, nullptr, rightOf("MW_MS_Cloud_1.png", 1100)},
+    {"LobbyDoorsAgain", on("MainRoom"), [](Game& game) { game.wait(1 + 1 + 1 + 2 + 1 + 0.1); }, 8 - 0.1, nullptr,
+     shifts("MR_DoorLeft.png")},
     {"EyeChartReminderAgain", on("EyeLensView1"), fromTheStart, 2 + 4 + 5, nullptr, grows("ELV_ScaleMeter?.png")},
 };
 
