@@ -442,6 +442,26 @@ Works taller(const std::string& pattern) {
   };
 }
 
+// In the dark, from 4.5 s the finger keeps the lens, which floats 100 above it, on the eyes of a germ well inside the
+// window, until a test of the lens picks that germ, which then stands still.
+void lensOnAGerm(Game& game) {
+  game.wait(4.5);
+  const Rect inside{game.window().min + Vec2{60, 60}, game.window().max - Vec2{60, 160}};
+  const auto eyes = [&] { return game.look().all("LJV1_JurmsEye?.png"); };
+  const std::vector<Seen> now = eyes();
+  const auto chosen = std::ranges::find_if(now, [&](const Seen& eye) { return inside.contains(eye.centre()); });
+  ASSERT_NE(chosen, now.end()) << "a germ is well inside the window";
+  const auto eyesOf = [&, node = chosen->node] {
+    const std::vector<Seen> all = eyes();
+    return *std::ranges::find_if(all, [&](const Seen& eye) { return eye.node == node; });
+  };
+  game.down(eyesOf().centre() - Vec2{0, 100});
+  // The germ's own eyes and the glowing ones above the dark share a picture; these carry the pick.
+  const auto picked = [&] { return std::ranges::any_of(eyes(), [](const Seen& eye) { return eye.tag == 10; }); };
+  while (!picked() && game.time() < 8) game.move(eyesOf().centre() - Vec2{0, 100});
+  EXPECT_TRUE(picked()) << "the lens picked the germ";
+}
+
 const Lock kLocks[] = {
     // The hub.
     {"TitleVoice", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
@@ -1148,9 +1168,13 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 1u) << "the first nit grows";
      },
      0.35, nullptr, moreNitsGrow()},
-    // The title's other buttons shake and rest, and its first cloud drifts across in 15 s and rests 3 s before it comes
-    // again; the lobby's doors, shut again 6 s after it opens, rest 8 s before they slide open once more.
-    // The play button grows in for 0.5 s, and then rests 2 s before each 0.6 s squeeze.
+    // The lens in the dark is tested once a second: a germ that it picked is killed at the next test.
+    {"DarkHuntKillAtTheNextTest", on("LabJurmKillView1"), lensOnAGerm, 1, nullptr, hears("kill_germs_*", 2)},
+    // The chart's knobs: one pulses after 5 idle seconds, and the count starts again.
+    {"EyeChartReminderAgain", on("EyeLensView1"), fromTheStart, 2 + 4 + 5, nullptr, grows("ELV_ScaleMeter?.png")},
+    // The title's play button grows in for 0.5 s and then rests 2 s before each 0.6 s squeeze; its other buttons
+    // shake for 0.4 s and rest; its first cloud drifts across in 15 s and rests 3 s before it comes again. The
+    // lobby's doors, shut again 6 s after it opens, rest 8 s before they slide open once more.
     {"TitlePlayPulsesAgain", Options(), [](Game& game) { game.wait(0.5 + 2 + 0.6 + 0.1); }, 2 - 0.1, nullptr,
      taller("Btn_Play.png")},
     {"TitleMoreGamesShakesAgain", Options(), fromTheStart, 0.2 + 0.2 + 2, nullptr, turned("Btn_Moregame.png")},
@@ -1158,7 +1182,6 @@ const Lock kLocks[] = {
     {"TitleCloudAgain", Options(), fromTheStart, 15 + 3, nullptr, rightOf("MW_MS_Cloud_1.png", 1100)},
     {"LobbyDoorsAgain", on("MainRoom"), [](Game& game) { game.wait(1 + 1 + 1 + 2 + 1 + 0.1); }, 8 - 0.1, nullptr,
      shifts("MR_DoorLeft.png")},
-    {"EyeChartReminderAgain", on("EyeLensView1"), fromTheStart, 2 + 4 + 5, nullptr, grows("ELV_ScaleMeter?.png")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),
