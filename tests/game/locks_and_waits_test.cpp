@@ -428,7 +428,7 @@ bool carComingIn(const Game& game, const Sight&) {
 
 // The first thing with this picture, showing or not, is turned.
 Works turned(const std::string& pattern) {
-  return [=](const Game& game, const Sight&) { return std::abs(game.look().any(pattern).rotation) > 0.5f; };
+  return [=](const Game& game, const Sight&) { return std::abs(game.look().any(pattern).rotation) > 0.2f; };
 }
 // ... stands right of this.
 Works rightOf(const std::string& pattern, float x) {
@@ -460,6 +460,22 @@ void lensOnAGerm(Game& game) {
   const auto picked = [&] { return std::ranges::any_of(eyes(), [](const Seen& eye) { return eye.tag == 10; }); };
   while (!picked() && game.time() < 8) game.move(eyesOf().centre() - Vec2{0, 100});
   EXPECT_TRUE(picked()) << "the lens picked the germ";
+}
+
+// The first thing with this name or picture, showing or not, is fainter than it was as the wait began.
+Works fainter(const std::string& pattern) {
+  return [=](const Game& game, const Sight& atStart) {
+    return game.look().any(pattern).opacity < atStart.any(pattern).opacity;
+  };
+}
+// More of these show a picture other than this one than did as the wait began, such as lice that have begun to walk.
+Works moreLeave(const std::string& pattern, const std::string& first) {
+  const auto moved = [=](const Sight& sight) {
+    return std::ranges::count_if(sight.everything(), [&](const Seen& thing) {
+      return !fnmatch(pattern.c_str(), thing.file.c_str(), 0) && thing.file != first;
+    });
+  };
+  return [=](const Game& game, const Sight& atStart) { return moved(game.look()) > moved(atStart); };
 }
 
 const Lock kLocks[] = {
@@ -1168,6 +1184,35 @@ const Lock kLocks[] = {
        EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 1u) << "the first nit grows";
      },
      0.35, nullptr, moreNitsGrow()},
+    // The comb's lice begin to walk one after another, each on its second picture 0.3 s after it starts.
+    {"CombLiceOneAfterAnother", on("HairTreatView3"),
+     [](Game& game) {
+       const Sight atFirst = game.look();
+       while (!moreLeave(kLouse, "HSV_ZooMove1.png")(game, atFirst) && game.time() < 10) game.step();
+       EXPECT_LT(game.time(), 10) << "a louse began to walk";
+     },
+     0.25, nullptr, moreLeave(kLouse, "HSV_ZooMove1.png")},
+    // Once the tube has poured, the marks fade a tenth at a time, 0.3 s apart.
+    {"TubeMarksFadeInSteps", on("FaceSurgeryTubeView"),
+     [](Game& game) {
+       playUntilTagged("DBM_Tube.png", 100)(game);
+       const Sight poured = game.look();
+       while (!fainter("Pimple_Done_1")(game, poured) && game.time() < 60) game.step();
+       EXPECT_LT(game.look().any("Pimple_Done_1").opacity, 255) << "the marks began to fade";
+     },
+     0.3, nullptr, fainter("Pimple_Done_1")},
+    // The wanted pictures swing out and back in 1.5 + 1.1 s, and rest 2 s before they swing again.
+    {"DropFrameSwingsAgain", on("DropBloodMinigame"), [](Game& game) { game.wait(1.5 + 1.1 + 0.1); }, 2 - 0.1,
+     nullptr, turned("DBM_PhotoFrame.png")},
+    {"PickingPosterSwingsAgain", on("LabJurmKillView2"), [](Game& game) { game.wait(1.5 + 1.1 + 0.1); }, 2 - 0.1,
+     nullptr, turned("DBM_PhotoFrame.png")},
+    // The lobby's handset rattles for 0.6 + 0.2 s as the phone rings, and rests 1 s.
+    {"LobbyHandsetRattlesAgain", on("MainRoom", 1),
+     [](Game& game) {
+       waitUntilHeard("sfxPhoneRing.mp3")(game);
+       game.wait(0.6 + 0.2 + 0.1);
+     },
+     1 - 0.1, nullptr, turned("MR_PhonePart2.png")},
     // The lens in the dark is tested once a second: a germ that it picked is killed at the next test.
     {"DarkHuntKillAtTheNextTest", on("LabJurmKillView1"), lensOnAGerm, 1, nullptr, hears("kill_germs_*", 2)},
     // The chart's knobs: one pulses after 5 idle seconds, and the count starts again.
