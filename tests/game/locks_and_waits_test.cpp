@@ -478,6 +478,30 @@ Works moreLeave(const std::string& pattern, const std::string& first) {
   return [=](const Game& game, const Sight& atStart) { return moved(game.look()) > moved(atStart); };
 }
 
+// The germs in the dark wander to a new point every 10 s, the first time at 3 s. A look a second before the wait
+// begins gives the line that each came along; once it has reached its point, a germ goes off that line.
+Lock wandersAgain(std::string name) {
+  constexpr const char* kGerms = "LJV1_Jurms?.png";
+  const auto earlier = std::make_shared<std::vector<Seen>>();
+  const auto reach = [=](Game& game) {
+    game.wait(3 + 10 - 2);
+    *earlier = game.look().all(kGerms);
+    game.wait(1);
+    EXPECT_EQ(earlier->size(), 5u) << "the five germs wander";
+  };
+  const Works offTheirLines = [=](const Game& game, const Sight& atStart) {
+    const std::vector<Seen> now = game.look().all(kGerms);
+    return std::ranges::any_of(atStart.all(kGerms), [&](const Seen& germ) {
+      const auto before = std::ranges::find(*earlier, germ.node, &Seen::node);
+      const auto after = std::ranges::find(now, germ.node, &Seen::node);
+      if (before == earlier->end() || after == now.end() || glm::distance(germ.place, before->place) < 1) return false;
+      const Vec2 along = glm::normalize(germ.place - before->place), moved = after->place - germ.place;
+      return std::abs(along.x * moved.y - along.y * moved.x) > 0.5f;
+    });
+  };
+  return {std::move(name), on("LabJurmKillView1"), reach, 1, nullptr, offTheirLines};
+}
+
 const Lock kLocks[] = {
     // The hub.
     {"TitleVoice", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
@@ -1213,6 +1237,7 @@ const Lock kLocks[] = {
        game.wait(0.6 + 0.2 + 0.1);
      },
      1 - 0.1, nullptr, turned("MR_PhonePart2.png")},
+    wandersAgain("DarkHuntGermsWanderAgain"),
     // The lens in the dark is tested once a second: a germ that it picked is killed at the next test.
     {"DarkHuntKillAtTheNextTest", on("LabJurmKillView1"), lensOnAGerm, 1, nullptr, hears("kill_germs_*", 2)},
     // The chart's knobs: one pulses after 5 idle seconds, and the count starts again.
