@@ -502,6 +502,19 @@ Lock wandersAgain(std::string name) {
   return {std::move(name), on("LabJurmKillView1"), reach, 1, nullptr, offTheirLines};
 }
 
+// The x-ray machine is switched on, and its head held on the first crack until half a second after the switch.
+void xrayOnTheFirstCrack(Game& game) {
+  game.wait(1);
+  game.tap({630, 800});  // the lamp
+  game.wait(2.1);
+  game.tap({664, 313});  // the switch
+  const auto switched = std::ranges::find(game.events(), "ScanMachineOn.mp3", &Event::text);
+  ASSERT_NE(switched, game.events().end()) << "the machine is on";
+  game.down({443.39, 310.88});
+  game.move({443.39, 500.49 - 20});
+  game.wait(switched->time + 0.5 - game.time());
+}
+
 const Lock kLocks[] = {
     // The hub.
     {"TitleVoice", Options(), fromTheStart, 1, nullptr, hears("Mediwinks.mp3", 1)},
@@ -1237,19 +1250,25 @@ const Lock kLocks[] = {
        game.wait(0.6 + 0.2 + 0.1);
      },
      1 - 0.1, nullptr, turned("MR_PhonePart2.png")},
+    // The x-ray machine tests its head once a second from the switch: the first test on a crack arms it, the second
+    // takes the picture.
+    {"XrayPhotoAtTheSecondTest", on("BoneSurgeryView"), xrayOnTheFirstCrack, 2 - 0.5, nullptr,
+     hears("x_ray_revel.mp3", 1)},
     wandersAgain("DarkHuntGermsWanderAgain"),
     // The lens in the dark is tested once a second: a germ that it picked is killed at the next test.
     {"DarkHuntKillAtTheNextTest", on("LabJurmKillView1"), lensOnAGerm, 1, nullptr, hears("kill_germs_*", 2)},
     // The chart's knobs: one pulses after 5 idle seconds, and the count starts again.
     {"EyeChartReminderAgain", on("EyeLensView1"), fromTheStart, 2 + 4 + 5, nullptr, grows("ELV_ScaleMeter?.png")},
     // The title's play button grows in for 0.5 s and then rests 2 s before each 0.6 s squeeze; its other buttons
-    // shake for 0.4 s and rest; its first cloud drifts across in 15 s and rests 3 s before it comes again. The
-    // lobby's doors, shut again 6 s after it opens, rest 8 s before they slide open once more.
+    // shake for 0.4 s and rest; its clouds drift across in 15 s and rest 3 or 4 s before they come again, the second
+    // after a first wait of 4 s. The lobby's doors, shut again 6 s after it opens, rest 8 s before they open again.
     {"TitlePlayPulsesAgain", Options(), [](Game& game) { game.wait(0.5 + 2 + 0.6 + 0.1); }, 2 - 0.1, nullptr,
      taller("Btn_Play.png")},
     {"TitleMoreGamesShakesAgain", Options(), fromTheStart, 0.2 + 0.2 + 2, nullptr, turned("Btn_Moregame.png")},
     {"TitleRateShakesAgain", Options(), fromTheStart, 0.2 + 0.2 + 3, nullptr, turned("Btn_Rateus.png")},
     {"TitleCloudAgain", Options(), fromTheStart, 15 + 3, nullptr, rightOf("MW_MS_Cloud_1.png", 1100)},
+    {"TitleSecondCloudAgain", Options(), fromTheStart, 4 + 15 + 4, nullptr, rightOf("MW_MS_Cloud_2.png", 1100)},
+    {"TitleThirdCloudAgain", Options(), fromTheStart, 15 + 4, nullptr, rightOf("MW_MS_Cloud_3.png", 1100)},
     {"LobbyDoorsAgain", on("MainRoom"), [](Game& game) { game.wait(1 + 1 + 1 + 2 + 1 + 0.1); }, 8 - 0.1, nullptr,
      shifts("MR_DoorLeft.png")},
 };
