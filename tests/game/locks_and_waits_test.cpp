@@ -345,25 +345,174 @@ std::function<void(Game&)> fromTheSettings(const std::string& button) {
   };
 }
 
-// What is made again and again by a timer: the pictures of those made so far, showing or not.
+// What is made again and again by a timer: the pictures of those made so far, showing or not. A pattern may hold
+// alternatives, such as "@(a|b).png".
 std::set<const void*> madeOf(const Sight& sight, const std::string& pattern) {
   std::set<const void*> made;
   for (const Seen& thing : sight.everything()) {
-    if (!thing.isSlot && !fnmatch(pattern.c_str(), thing.file.c_str(), 0)) made.insert(thing.node);
+    if (!thing.isSlot && !fnmatch(pattern.c_str(), thing.file.c_str(), FNM_EXTMATCH)) made.insert(thing.node);
   }
   return made;
 }
-// A timer that makes one of these so often, untouched: the wait runs from one made to the next.
-Lock repeats(std::string name, const Options& options, const std::string& pattern, double seconds) {
+// A timer that makes one of these so often, untouched: the wait runs from one made to the next. Those that are
+// already there once `before` has played, such as a lesson's own, do not count.
+Lock repeats(std::string name, const Options& options, const std::string& pattern, double seconds,
+             std::function<void(Game&)> before = fromTheStart) {
   const auto first = [=](Game& game) {
-    while (madeOf(game.look(), pattern).empty() && game.time() < 60) game.step();
-    EXPECT_EQ(madeOf(game.look(), pattern).size(), 1u) << "one is made at a time";
+    before(game);
+    const std::set<const void*> there = madeOf(game.look(), pattern);
+    const auto madeSince = [&] {
+      std::set<const void*> made = madeOf(game.look(), pattern);
+      std::erase_if(made, [&](const void* node) { return there.contains(node); });
+      return made.size();
+    };
+    const double start = game.time();
+    while (madeSince() == 0 && game.time() < start + 60) game.step();
+    EXPECT_EQ(madeSince(), 1u) << "one is made at a time";
   };
   const Works another = [=](const Game& game, const Sight& atStart) {
     return std::ranges::any_of(madeOf(game.look(), pattern),
                                [&](const void* node) { return !madeOf(atStart, pattern).contains(node); });
   };
   return {std::move(name), options, first, seconds, nullptr, another};
+}
+
+// The germ-tapping holes, four on the left and three on the right, whose tutorial germ is tapped at 1 s.
+constexpr Vec2 kHoles[] = {{261.12, 745.36}, {247.81, 539.63}, {251.9, 276.34}, {234.5, 99.79},
+                           {570.37, 733.84}, {516.1, 487.44}, {512, 172.71}};
+// The germ of this side that is out of a hole, alive and whole, if one is.
+std::optional<Seen> germOut(const Game& game, bool left) {
+  for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
+    const bool atAHole = std::ranges::any_of(kHoles, [&](Vec2 hole) {
+      return (hole.x < 384) == left && glm::distance(germ.place, hole) < 0.5f;
+    });
+    if (atAHole && germ.opacity == 255) return germ;
+  }
+  return std::nullopt;
+}
+// Taps the tutorial germ, and waits until a germ of this side comes out.
+std::function<void(Game&)> untilAGermIsOut(bool left) {
+  return [=](Game& game) {
+    game.wait(1);
+    game.tap(kHoles[1]);
+    EXPECT_EQ(game.timesPlayed("kill_germs_*"), 1) << "the tutorial germ is killed";
+    while (!germOut(game, left) && game.time() < 10) game.step();
+    EXPECT_TRUE(germOut(game, left)) << "a germ came out";
+  };
+}
+Works germComesOut(bool left) {
+  return [=](const Game& game, const Sight&) { return germOut(game, left).has_value(); };
+}
+// More nits have begun to grow, which they do one after another from nothing.
+Works moreNitsGrow() {
+  return [](const Game& game, const Sight& atStart) {
+    return game.look().all("HSV_ZooEgg.png").size() > atStart.all("HSV_ZooEgg.png").size();
+  };
+}
+// The calcium catcher's lesson: the good sample is taken in and the bad one let fall, after which the game starts.
+void throughTheCalciumLesson(Game& game) {
+  game.wait(2.1);
+  game.tapOn("BCM_BoneBox1.png");
+  game.wait(2.2);
+  game.tapOn("BCM_BoneBox1.png");
+  EXPECT_FALSE(game.shows("BCM_BoneBox3.png")) << "the lid is shut again";
+}
+
+// A car of the race that has just come in at the top, where cars come 1250 high and go down 15 a frame.
+bool carComingIn(const Game& game, const Sight&) {
+  const Sight sight = game.look();
+  return std::ranges::any_of(sight.everything(), [](const Seen& thing) {
+    return !fnmatch("QV_MWCR_Car_*.png", thing.file.c_str(), 0) && thing.visible && thing.place.y > 1150;
+  });
+}
+
+// The first thing with this picture, showing or not, is turned.
+Works turned(const std::string& pattern) {
+  return [=](const Game& game, const Sight&) { return std::abs(game.look().any(pattern).rotation) > 0.2f; };
+}
+// ... stands right of this.
+Works rightOf(const std::string& pattern, float x) {
+  return [=](const Game& game, const Sight&) { return game.look().any(pattern).place.x > x; };
+}
+
+// The first thing with this picture, showing or not, is taller than it was as the wait began.
+Works taller(const std::string& pattern) {
+  return [=](const Game& game, const Sight& atStart) {
+    return game.look().any(pattern).box.size().y > atStart.any(pattern).box.size().y + 0.1f;
+  };
+}
+
+// In the dark, from 4.5 s the finger keeps the lens, which floats 100 above it, on the eyes of a germ well inside the
+// window, until a test of the lens picks that germ, which then stands still.
+void lensOnAGerm(Game& game) {
+  game.wait(4.5);
+  const Rect inside{game.window().min + Vec2{60, 60}, game.window().max - Vec2{60, 160}};
+  const auto eyes = [&] { return game.look().all("LJV1_JurmsEye?.png"); };
+  const std::vector<Seen> now = eyes();
+  const auto chosen = std::ranges::find_if(now, [&](const Seen& eye) { return inside.contains(eye.centre()); });
+  ASSERT_NE(chosen, now.end()) << "a germ is well inside the window";
+  const auto eyesOf = [&, node = chosen->node] {
+    const std::vector<Seen> all = eyes();
+    return *std::ranges::find_if(all, [&](const Seen& eye) { return eye.node == node; });
+  };
+  game.down(eyesOf().centre() - Vec2{0, 100});
+  // The germ's own eyes and the glowing ones above the dark share a picture; these carry the pick.
+  const auto picked = [&] { return std::ranges::any_of(eyes(), [](const Seen& eye) { return eye.tag == 10; }); };
+  while (!picked() && game.time() < 8) game.move(eyesOf().centre() - Vec2{0, 100});
+  EXPECT_TRUE(picked()) << "the lens picked the germ";
+}
+
+// The first thing with this name or picture, showing or not, is fainter than it was as the wait began.
+Works fainter(const std::string& pattern) {
+  return [=](const Game& game, const Sight& atStart) {
+    return game.look().any(pattern).opacity < atStart.any(pattern).opacity;
+  };
+}
+// More of these show a picture other than this one than did as the wait began, such as lice that have begun to walk.
+Works moreLeave(const std::string& pattern, const std::string& first) {
+  const auto moved = [=](const Sight& sight) {
+    return std::ranges::count_if(sight.everything(), [&](const Seen& thing) {
+      return !fnmatch(pattern.c_str(), thing.file.c_str(), 0) && thing.file != first;
+    });
+  };
+  return [=](const Game& game, const Sight& atStart) { return moved(game.look()) > moved(atStart); };
+}
+
+// The germs in the dark wander to a new point every 10 s, the first time at 3 s. A look a second before the wait
+// begins gives the line that each came along; once it has reached its point, a germ goes off that line.
+Lock wandersAgain(std::string name) {
+  constexpr const char* kGerms = "LJV1_Jurms?.png";
+  const auto earlier = std::make_shared<std::vector<Seen>>();
+  const auto reach = [=](Game& game) {
+    game.wait(3 + 10 - 2);
+    *earlier = game.look().all(kGerms);
+    game.wait(1);
+    EXPECT_EQ(earlier->size(), 5u) << "the five germs wander";
+  };
+  const Works offTheirLines = [=](const Game& game, const Sight& atStart) {
+    const std::vector<Seen> now = game.look().all(kGerms);
+    return std::ranges::any_of(atStart.all(kGerms), [&](const Seen& germ) {
+      const auto before = std::ranges::find(*earlier, germ.node, &Seen::node);
+      const auto after = std::ranges::find(now, germ.node, &Seen::node);
+      if (before == earlier->end() || after == now.end() || glm::distance(germ.place, before->place) < 1) return false;
+      const Vec2 along = glm::normalize(germ.place - before->place), moved = after->place - germ.place;
+      return std::abs(along.x * moved.y - along.y * moved.x) > 0.5f;
+    });
+  };
+  return {std::move(name), on("LabJurmKillView1"), reach, 1, nullptr, offTheirLines};
+}
+
+// The x-ray machine is switched on, and its head held on the first crack until half a second after the switch.
+void xrayOnTheFirstCrack(Game& game) {
+  game.wait(1);
+  game.tap({630, 800});  // the lamp
+  game.wait(2.1);
+  game.tap({664, 313});  // the switch
+  const auto switched = std::ranges::find(game.events(), "ScanMachineOn.mp3", &Event::text);
+  ASSERT_NE(switched, game.events().end()) << "the machine is on";
+  game.down({443.39, 310.88});
+  game.move({443.39, 500.49 - 20});
+  game.wait(switched->time + 0.5 - game.time());
 }
 
 const Lock kLocks[] = {
@@ -1035,6 +1184,93 @@ const Lock kLocks[] = {
     repeats("HoleCellsRepeat", on("FaceSurgeryBloodView2"), "FSV1_BloodShell?.png", 1.5),
     repeats("GunCellsRepeat", on("LabJurmKillView3"), "FSV1_BloodShell?.png", 2),
     repeats("GunGermsRepeat", on("LabJurmKillView3"), "FSB2_Jurms?.png", 3),
+    // Those that come only once a lesson or a first tap is over.
+    repeats("SlicingThrowsRepeat", on("fruit_ninja"), "MiniGameSlice_Head_use_@(?|?\?).png", 0.7,
+            [](Game& game) { game.wait(0.2 + 1 + 3); }),
+    repeats("DropsRepeat", on("DropBloodMinigame"), "DBM_ColorDrop*", 1.5),
+    repeats("CalciumRepeat", on("BoneCalciumMiniGame"), "BCM_Calcium?.png", 1, throughTheCalciumLesson),
+    repeats("PickingGermsRepeat", on("LabJurmKillView2"), "FSB2_Jurms?.png", 3, after(0.5, tapAt({384, 512}))),
+    repeats("PickingCellsRepeat", on("LabJurmKillView2"), "@(FSV1_BloodShell?|LJV2_BloodShell).png", 2,
+            after(0.5, tapAt({384, 512}))),
+    repeats("PaddleBulletsRepeat", on("LungsTreatmentView3"), "LTV3_FireBullet.png", 2,
+            after(0.5, tapOn("LTV3_Paddle.png"))),
+    // A car that has passed is taken away, and the next may take its place in memory: the one coming in is told by
+    // where it is.
+    {"RaceCarsRepeat", on("QV_MW_CarRacing_View"),
+     [](Game& game) {
+       while (!carComingIn(game, game.look()) && game.time() < 60) game.step();
+     },
+     2, nullptr, carComingIn},
+
+    // What comes back after a pause. A hole's germ is out for 0.5 + 2 + 0.3 s, and comes out again at its side's
+    // next tick, 3 s after it came; one killed 1.55 s after it came is out of play for 0.4 + 0.8 s, and comes out at
+    // the same tick.
+    {"HolesLeftGermAgain", on("FaceSurgeryBloodView2"), untilAGermIsOut(true), 3, nullptr, germComesOut(true)},
+    {"HolesRightGermAgain", on("FaceSurgeryBloodView2"), untilAGermIsOut(false), 3, nullptr, germComesOut(false)},
+    {"HolesGermAfterAKill", on("FaceSurgeryBloodView2"),
+     [](Game& game) {
+       untilAGermIsOut(true)(game);
+       game.wait(1.55);
+       game.tap(germOut(game, true).value().centre());
+       EXPECT_EQ(game.timesPlayed("kill_germs_*"), 2) << "the germ is killed";
+     },
+     3 - 1.55, nullptr, germComesOut(true)},
+    {"NitsOneAfterAnother", on("HairTreatView1"),
+     [](Game& game) {
+       while (!game.shows("HSV_ZooEgg.png") && game.time() < 10) game.step();
+       EXPECT_EQ(game.look().all("HSV_ZooEgg.png").size(), 1u) << "the first nit grows";
+     },
+     0.35, nullptr, moreNitsGrow()},
+    // The comb's lice begin to walk one after another, each on its second picture 0.3 s after it starts.
+    {"CombLiceOneAfterAnother", on("HairTreatView3"),
+     [](Game& game) {
+       const Sight atFirst = game.look();
+       while (!moreLeave(kLouse, "HSV_ZooMove1.png")(game, atFirst) && game.time() < 10) game.step();
+       EXPECT_LT(game.time(), 10) << "a louse began to walk";
+     },
+     0.25, nullptr, moreLeave(kLouse, "HSV_ZooMove1.png")},
+    // Once the tube has poured, the marks fade a tenth at a time, 0.3 s apart.
+    {"TubeMarksFadeInSteps", on("FaceSurgeryTubeView"),
+     [](Game& game) {
+       playUntilTagged("DBM_Tube.png", 100)(game);
+       const Sight poured = game.look();
+       while (!fainter("Pimple_Done_1")(game, poured) && game.time() < 60) game.step();
+       EXPECT_LT(game.look().any("Pimple_Done_1").opacity, 255) << "the marks began to fade";
+     },
+     0.3, nullptr, fainter("Pimple_Done_1")},
+    // The wanted pictures swing out and back in 1.5 + 1.1 s, and rest 2 s before they swing again.
+    {"DropFrameSwingsAgain", on("DropBloodMinigame"), [](Game& game) { game.wait(1.5 + 1.1 + 0.1); }, 2 - 0.1,
+     nullptr, turned("DBM_PhotoFrame.png")},
+    {"PickingPosterSwingsAgain", on("LabJurmKillView2"), [](Game& game) { game.wait(1.5 + 1.1 + 0.1); }, 2 - 0.1,
+     nullptr, turned("DBM_PhotoFrame.png")},
+    // The lobby's handset rattles for 0.6 + 0.2 s as the phone rings, and rests 1 s.
+    {"LobbyHandsetRattlesAgain", on("MainRoom", 1),
+     [](Game& game) {
+       waitUntilHeard("sfxPhoneRing.mp3")(game);
+       game.wait(0.6 + 0.2 + 0.1);
+     },
+     1 - 0.1, nullptr, turned("MR_PhonePart2.png")},
+    // The x-ray machine tests its head once a second from the switch: the first test on a crack arms it, the second
+    // takes the picture.
+    {"XrayPhotoAtTheSecondTest", on("BoneSurgeryView"), xrayOnTheFirstCrack, 2 - 0.5, nullptr,
+     hears("x_ray_revel.mp3", 1)},
+    wandersAgain("DarkHuntGermsWanderAgain"),
+    // The lens in the dark is tested once a second: a germ that it picked is killed at the next test.
+    {"DarkHuntKillAtTheNextTest", on("LabJurmKillView1"), lensOnAGerm, 1, nullptr, hears("kill_germs_*", 2)},
+    // The chart's knobs: one pulses after 5 idle seconds, and the count starts again.
+    {"EyeChartReminderAgain", on("EyeLensView1"), fromTheStart, 2 + 4 + 5, nullptr, grows("ELV_ScaleMeter?.png")},
+    // The title's play button grows in for 0.5 s and then rests 2 s before each 0.6 s squeeze; its other buttons
+    // shake for 0.4 s and rest; its clouds drift across in 15 s and rest 3 or 4 s before they come again, the second
+    // after a first wait of 4 s. The lobby's doors, shut again 6 s after it opens, rest 8 s before they open again.
+    {"TitlePlayPulsesAgain", Options(), [](Game& game) { game.wait(0.5 + 2 + 0.6 + 0.1); }, 2 - 0.1, nullptr,
+     taller("Btn_Play.png")},
+    {"TitleMoreGamesShakesAgain", Options(), fromTheStart, 0.2 + 0.2 + 2, nullptr, turned("Btn_Moregame.png")},
+    {"TitleRateShakesAgain", Options(), fromTheStart, 0.2 + 0.2 + 3, nullptr, turned("Btn_Rateus.png")},
+    {"TitleCloudAgain", Options(), fromTheStart, 15 + 3, nullptr, rightOf("MW_MS_Cloud_1.png", 1100)},
+    {"TitleSecondCloudAgain", Options(), fromTheStart, 4 + 15 + 4, nullptr, rightOf("MW_MS_Cloud_2.png", 1100)},
+    {"TitleThirdCloudAgain", Options(), fromTheStart, 15 + 4, nullptr, rightOf("MW_MS_Cloud_3.png", 1100)},
+    {"LobbyDoorsAgain", on("MainRoom"), [](Game& game) { game.wait(1 + 1 + 1 + 2 + 1 + 0.1); }, 8 - 0.1, nullptr,
+     shifts("MR_DoorLeft.png")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HoldsItsTime, testing::ValuesIn(kLocks),
