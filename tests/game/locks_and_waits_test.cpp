@@ -379,13 +379,12 @@ Lock repeats(std::string name, const Options& options, const std::string& patter
 
 // The germ-tapping holes, four on the left and three on the right, whose tutorial germ is tapped at 1 s.
 constexpr Vec2 kHoles[] = {{261.12, 745.36}, {247.81, 539.63}, {251.9, 276.34}, {234.5, 99.79},
-                           {570.37, 733.84}, {516.1, 487.44}, {512, 172.71}};
+                           {570.37, 733.84}, {516.1, 487.44},  {512, 172.71}};
 // The germ of this side that is out of a hole, alive and whole, if one is.
 std::optional<Seen> germOut(const Game& game, bool left) {
   for (const Seen& germ : game.look().all("FSB2_Jurms?.png")) {
-    const bool atAHole = std::ranges::any_of(kHoles, [&](Vec2 hole) {
-      return (hole.x < 384) == left && glm::distance(germ.place, hole) < 0.5f;
-    });
+    const bool atAHole = std::ranges::any_of(
+        kHoles, [&](Vec2 hole) { return (hole.x < 384) == left && glm::distance(germ.place, hole) < 0.5f; });
     if (atAHole && germ.opacity == 255) return germ;
   }
   return std::nullopt;
