@@ -15,6 +15,7 @@ constexpr float kBetweenTaps = 0.1f;
 constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick before closing it
 constexpr float kWaitToBeShown = 5, kWaitToBeShownAgain = 6, kRest = 3;
 constexpr float kShown = 20, kShort = 100, kBare = 60;
+constexpr float kOneTap = 1.2f;  // how long the hint figure takes to tap once, and a little more
 
 // Where the hint hand's finger points.
 Vec2 tipOf(const Seen& hand) { return {glm::mix(hand.box.min.x, hand.box.max.x, 0.3f), hand.box.max.y}; }
@@ -49,7 +50,7 @@ void Hand::play() {
     try {
       const Player* player = Player::of(stage_.screen());
       if (!engine::Engine::get().fading() && !closeOverlay() && player && !missOnce() && !followOnce() &&
-          !tryTheUsedToolAgain())
+          !tryTheUsedToolAgain() && !tapAHintOnce())
         player->turn(*this);
       lift();
       wait(1 / 30.f);
@@ -155,6 +156,53 @@ bool Hand::followOnce() {
   lift();
   for (int steps = 0; steps < kToCount * 60 && stage_.referee().progressHere() == progress; ++steps) wait(1 / 60.f);
   return true;
+}
+
+// Where a hint that marks a spot shows it, by the kind of hint: the figure taps where its ripple spreads, a ring rings
+// it, and the arrow's picture points down to the middle of its foot, or up from there when flipped.
+namespace {
+std::vector<std::pair<std::string, Vec2>> spotsHinted(const Sight& sight) {
+  std::vector<std::pair<std::string, Vec2>> spots;
+  for (const Seen& thing : sight.everything()) {
+    if (!thing.showing) continue;
+    if (thing.isSlot && thing.file == "Ripple") spots.emplace_back("the hint figure", thing.centre());
+    if (thing.isSlot) continue;
+    if (thing.file == "Round_indication.png") spots.emplace_back(thing.file, thing.centre());
+    if (thing.file == "arrow.png")
+      spots.emplace_back(thing.file, thing.flipY ? 2.f * thing.centre() - thing.place : thing.place);
+  }
+  return spots;
+}
+}  // namespace
+
+// Once on each screen for each kind of hint that marks a spot, a child taps just where it shows, and waits to see it
+// count.
+bool Hand::tapAHintOnce() {
+  constexpr float kStood = 0.5f, kToCount = 3;
+  if (down_ || kSteered.contains(stage_.screen())) return false;
+  // The figure's ripple comes and goes as it taps: she watches it for a tap or so.
+  const auto spotsSeen = [this] {
+    std::vector<std::pair<std::string, Vec2>> spots = spotsHinted(look());
+    for (int steps = 0; steps < kOneTap * 60 && spots.empty() && look().find("Hand"); ++steps) {
+      wait(1 / 60.f);
+      spots = spotsHinted(look());
+    }
+    return spots;
+  };
+  for (const auto& [kind, spot] : spotsSeen()) {
+    if (stage_.tappedHints.contains({stage_.screensOpened(), kind})) continue;
+    wait(kStood);
+    const bool stood = std::ranges::any_of(spotsSeen(), [&](const auto& later) {
+      return later.first == kind && glm::distance(later.second, spot) < kShown;
+    });
+    if (!stood) return true;
+    stage_.tappedHints.emplace(stage_.screensOpened(), kind);
+    const int progress = stage_.referee().progressHere();
+    tap(spot);
+    for (int steps = 0; steps < kToCount * 60 && stage_.referee().progressHere() == progress; ++steps) wait(1 / 60.f);
+    return true;
+  }
+  return false;
 }
 
 // Once on each screen, as she lets go after the first thing that it counts done, a child rests to see what comes next.

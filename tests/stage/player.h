@@ -58,6 +58,7 @@ class Hand {
   bool popupShows() const;
   bool missOnce();
   bool followOnce();
+  bool tapAHintOnce();
   std::optional<std::pair<Vec2, Vec2>> waitForTheHand(Vec2 (*tip)(const Seen&), bool toItsEnd);
   void scrubOnNothing();
   void reachOnce();

@@ -55,6 +55,9 @@ constexpr float kOnTheWay = 30;  // how near the hand's way a finger must go dow
 constexpr int kSoonerInARow = 4;
 constexpr double kPraiseSlack = 0.1;  // how far from its time a game's last praise may come
 constexpr double kPushedLoop = 0.1;   // how long a loop may sound on once what makes it is held against its end
+constexpr float kArrowReach = 150;   // how far on from its tip an arrow's thing may lie
+constexpr double kTapSeconds = 0.5;  // how long a finger may stay down in a tap
+constexpr double kTapCounts = 3;     // how soon the game counts a tap that a hint shows
 
 // The checklist and the exit popup, which swing and grow in over the screen.
 bool onAnOverlay(const std::string& file) {
@@ -117,6 +120,12 @@ bool givesNoHintAfterAMiss(const std::string& screen, const std::string& file) {
   if (screen == "HairTreatView1") return file == "HTV1_UseTool1.png";
   // The matching game after the dirt shows no hint: only the medicine and the tongs are shown the way again.
   return screen == "StomachTreatmentView1" && file != "STV1_Medicine.png" && !file.starts_with("HSV_UseTool1");
+}
+
+// A hint that marks where a tool is to go, not a spot to tap.
+bool marksWhereAToolGoes(const std::string& screen, const std::string& hint) {
+  // The x-ray's rings pulse on the crack that the machine's head is to be moved over.
+  return screen == "BoneSurgeryView" && hint == "Round_indication.png";
 }
 
 // A sound that its screen stops as it leaves for the next, by the way it leaves: the lobby stops the passing ambulance
@@ -637,7 +646,12 @@ void Referee::watchHints(const Sight& sight) {
     const bool figure = thing.isSlot && thing.file == "Hand" && figures.contains(thing.node);
     if (!thing.showing || !(figure || (!thing.isSlot && kHintPictures.contains(thing.file)))) continue;
     const bool isHand = thing.file == "Hand_Indication.png", isRing = thing.file == "Round_indication.png";
-    const Vec2 tip = figure ? figures[thing.node] : isRing ? thing.centre() : thing.place;
+    // The arrow's picture points down, to the middle of its foot, where it is held; flipped, it points from there.
+    const bool isArrow = thing.file == "arrow.png";
+    const Vec2 tip = figure                   ? figures[thing.node]
+                     : isRing                 ? thing.centre()
+                     : isArrow && thing.flipY ? 2.f * thing.centre() - thing.place
+                                              : thing.place;
     hints[thing.node] = {figure ? figures[thing.node] : thing.centre(), figure ? "the hint figure" : thing.file, isHand,
                          tip, thing.opacity};
   }
@@ -669,6 +683,8 @@ void Referee::watchHints(const Sight& sight) {
   doneMarks_ = marks;
   watchGlide(sight, hints);
   watchPointing(sight, hints);
+  watchArrows(sight, hints);
+  watchHintTaps(sight);
   if (progressAt_ == now()) hintsAtProgress_ = hintsBefore_;
   if (!hintsAtProgress_.empty() && now() >= progressAt_ + kHintSteps - 1e-6) {
     for (const auto& [node, hint] : hintsAtProgress_) {
@@ -783,6 +799,94 @@ void Referee::watchPointing(const Sight& sight, const std::map<const void*, Hint
     } else if (now() >= pointing.goneSince + kTargetGone) {
       blame("a hint hides when what it points at has gone", hint.name);
     }
+  }
+}
+
+// A tap on what a figure, a ring or an arrow has stood on for a moment does what the hint shows: the game counts a
+// step, or what it points at goes, changes, or takes the child to another screen.
+int Referee::screensOpened() const { return stage_.screensOpened(); }
+
+void Referee::watchHintTaps(const Sight& sight) {
+  for (auto tap = hintTaps_.begin(); tap != hintTaps_.end();) {
+    const auto down = stage_.fingers().find(tap->first);
+    if (down != stage_.fingers().end() && down->second == tap->second.at) {
+      ++tap;
+      continue;
+    }
+    if (down == stage_.fingers().end() && now() - tap->second.downAt <= kTapSeconds) {
+      tapsToCount_.push_back(tap->second);
+      tapsToCount_.back().liftedAt = now();
+    }
+    tap = hintTaps_.erase(tap);
+  }
+  for (const auto& [number, at] : stage_.fingers()) {
+    // The screens take one touch at a time: a finger that goes down beside another is not heard.
+    if (!fingersSeen_.insert(number).second || stage_.fingers().size() > 1) continue;
+    // Nor is one that the exit popup or the checklist takes.
+    if (std::ranges::any_of(sight.everything(), [&](const Seen& thing) {
+          return thing.showing && onAnOverlay(thing.file) && thing.box.contains(at);
+        }))
+      continue;
+    for (const auto& [node, hint] : hintsBefore_) {
+      const auto pointing = pointing_.find(node);
+      if (hint.isHand || pointing == pointing_.end() || now() < pointing->second.since + kSettle ||
+          glm::distance(at, hint.tip) > kNear || marksWhereAToolGoes(screen_, hint.name))
+        continue;
+      const Seen* target = seenOf(sight, pointing->second.target);
+      hintTaps_[number] = {hint.name,      at, now(), -1, pointing->second.target, target ? target->file : "",
+                           screensOpened()};
+      break;
+    }
+  }
+  std::erase_if(fingersSeen_, [&](int number) { return !stage_.fingers().contains(number); });
+  // A bar that falls shows a tap's work too, as a dropper is squeezed.
+  for (const Seen& thing : sight.everything()) {
+    const auto last = lastPercents_.find(thing.node);
+    if (thing.percent && last != lastPercents_.end() && std::abs(*thing.percent - last->second) > 0.01f)
+      barMovedAt_ = now();
+  }
+  std::erase_if(tapsToCount_, [&](const HintTap& tap) {
+    const Seen* target = tap.target ? seenOf(sight, tap.target) : nullptr;
+    // What lies under the tap has moved, or something new shows there, as a lamp that is switched on.
+    const std::vector<Under> under = smallThingsAt(sight, hintsBefore_, tap.at);
+    const bool changed = std::ranges::any_of(under, [&](const Under& now) {
+      const auto before = std::ranges::find(tap.under, now.node, &Under::node);
+      return before == tap.under.end() || glm::distance(before->place, now.place) > kNear;
+    });
+    const bool worked = changed || progressAt_ >= tap.downAt || barMovedAt_ >= tap.downAt ||
+                        tap.screens != screensOpened() ||
+                        (tap.target && (!target || !target->showing || target->file != tap.targetFile ||
+                                        !Rect{target->box.min - kNear, target->box.max + kNear}.contains(tap.at)));
+    if (worked) return true;
+    if (now() < tap.liftedAt + kTapCounts) return false;
+    blame("a hint shows a way that works", tap.hint == "the hint figure"
+                                               ? "the figure's tap did nothing"
+                                               : "a tap on what " + tap.hint + " marks did nothing");
+    return true;
+  });
+}
+
+// An arrow that has stood for a moment points at a small thing: one lies at its tip, or a little way on from it.
+void Referee::watchArrows(const Sight& sight, const std::map<const void*, Hint>& hints) {
+  if (!isGameScreen(screen_)) return;
+  const Vec2 window = stage_.window().size();
+  for (const auto& [node, hint] : hints) {
+    const auto pointing = pointing_.find(node);
+    if (hint.name != "arrow.png" || pointing == pointing_.end() || now() < pointing->second.since + kSettle) continue;
+    const Vec2 way = hint.tip - hint.place;  // from the middle of the arrow, which is where it stands as a hint
+    const Vec2 ahead = glm::length(way) < 1 ? Vec2{} : glm::normalize(way);
+    const auto pointsAt = [&](const Seen& thing) {
+      if (!thing.showing || thing.isSlot ||
+          thing.box.size().x * thing.box.size().y >= window.x * window.y * kSmallShare || hints.contains(thing.node) ||
+          kHintPictures.contains(thing.file) || onAnOverlay(thing.file))
+        return false;
+      for (float on = 0; on <= kArrowReach; on += kNear) {
+        if (thing.box.meets({hint.tip + ahead * on - kNear, hint.tip + ahead * on + kNear})) return true;
+      }
+      return false;
+    };
+    if (std::ranges::none_of(sight.everything(), pointsAt))
+      blame("an arrow's tip points at its thing", "nothing lies where it points");
   }
 }
 

@@ -112,6 +112,9 @@ class Referee {
   void watchHints(const Sight& sight);
   void watchGlide(const Sight& sight, const std::map<const void*, Hint>& hints);
   void watchPointing(const Sight& sight, const std::map<const void*, Hint>& hints);
+  void watchArrows(const Sight& sight, const std::map<const void*, Hint>& hints);
+  void watchHintTaps(const Sight& sight);
+  int screensOpened() const;
   bool showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   std::vector<Under> smallThingsAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   void watchSounds(const Sight& sight);
@@ -207,6 +210,21 @@ class Referee {
   double popupAt_ = -1;  // when the exit popup last showed
   double fadeEnded_ = -1;
   bool wasFading_ = false;
+
+  // A finger that went down on what a hint marks, and what came of it once it lifted.
+  struct HintTap {
+    std::string hint;
+    Vec2 at;
+    double downAt, liftedAt;
+    const void* target;
+    std::string targetFile;
+    int screens;               // opened as it went down
+    std::vector<Under> under;  // what lay under it then
+  };
+  std::map<int, HintTap> hintTaps_;
+  std::vector<HintTap> tapsToCount_;
+  std::set<int> fingersSeen_;
+  double barMovedAt_ = -1;
 };
 
 }  // namespace stage

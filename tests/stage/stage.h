@@ -101,6 +101,8 @@ class Stage : private engine::Platform {
   std::set<std::pair<int, std::string>> reached;
   // The steps, by the count of screens opened and of rows shown, in which the players have followed the hint hand.
   std::set<std::pair<int, std::size_t>> followed;
+  // The kinds of hint, by the count of screens opened, whose spot the players have tapped as it showed.
+  std::set<std::pair<int, std::string>> tappedHints;
   // What the host's methods answer. Those that are not here answer nothing.
   std::map<std::string, std::string> hostAnswers;
 
