@@ -15,7 +15,8 @@ constexpr float kBetweenTaps = 0.1f;
 constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick before closing it
 constexpr float kWaitToBeShown = 5, kWaitToBeShownAgain = 6, kRest = 3;
 constexpr float kShown = 20, kShort = 100, kBare = 60;
-constexpr float kOneTap = 1.2f;  // how long the hint figure takes to tap once, and a little more
+constexpr float kOneTap = 1.2f;
+constexpr double kCalm = 4;  // how long after a touch its screen may be busy with it  // how long the hint figure takes to tap once, and a little more
 
 // Where the hint hand's finger points.
 Vec2 tipOf(const Seen& hand) { return {glm::mix(hand.box.min.x, hand.box.max.x, 0.3f), hand.box.max.y}; }
@@ -191,7 +192,8 @@ bool Hand::tapAHintOnce() {
   };
   for (const auto& [kind, spot] : spotsSeen()) {
     if (stage_.tappedHints.contains({stage_.screensOpened(), kind})) continue;
-    wait(kStood);
+    // She watches it a while, and longer if she has just touched something else, which may keep its screen busy.
+    wait(std::max(kStood, static_cast<float>(kCalm - (stage_.time() - lastPressTime_))));
     const bool stood = std::ranges::any_of(spotsSeen(), [&](const auto& later) {
       return later.first == kind && glm::distance(later.second, spot) < kShown;
     });
@@ -318,6 +320,7 @@ void Hand::press(Vec2 point) {
   error_ = Vec2{choose(2 * kSloppiness + 1), choose(2 * kSloppiness + 1)} - float{kSloppiness};
   position_ = inWindow(point);
   lastPress_ = position_;
+  lastPressTime_ = stage_.time();
   down_ = true;
   stage_.down(inWindow(position_ + error_));
   check();

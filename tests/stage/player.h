@@ -80,6 +80,7 @@ class Hand {
   int rowShownOn_ = -1;  // the screen, by the count of screens opened, on which a row of its tools has shown
   bool popupAtTurn_ = false;
   std::optional<Vec2> lastPress_, usedToolAt_;
+  double lastPressTime_ = -100;
 };
 
 // Signs a screen's player up. Define one for each screen, in tests/players/.

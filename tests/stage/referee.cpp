@@ -58,6 +58,7 @@ constexpr double kPushedLoop = 0.1;   // how long a loop may sound on once what 
 constexpr float kArrowReach = 150;   // how far on from its tip an arrow's thing may lie
 constexpr double kTapSeconds = 0.5;  // how long a finger may stay down in a tap
 constexpr double kTapCounts = 3;     // how soon the game counts a tap that a hint shows
+constexpr double kCalm = 4;          // how long after a touch its screen may be busy with it
 
 // The checklist and the exit popup, which swing and grow in over the screen.
 bool onAnOverlay(const std::string& file) {
@@ -819,26 +820,49 @@ void Referee::watchHintTaps(const Sight& sight) {
     }
     tap = hintTaps_.erase(tap);
   }
+  // A touch that follows others soon may find its screen busy with them, as a toddler's does: a child who does what
+  // a hint shows touches nothing else after it comes, or waits a while.
+  for (const auto& [node, hint] : hintsBefore_) {
+    const auto pointing = pointing_.find(node);
+    auto& came = touchesAtHint_[node];
+    if (pointing != pointing_.end() && came.first != pointing->second.since)
+      came = {pointing->second.since, stage_.touchesBegun()};
+  }
+  std::erase_if(touchesAtHint_, [&](const auto& hint) { return !hintsBefore_.contains(hint.first); });
+  if (stage_.touchesBegun() != touchesCounted_) {
+    touchesCounted_ = stage_.touchesBegun();
+    touchBefore_ = std::exchange(touchAt_, now());
+  }
+  const bool calm = now() - touchBefore_ >= kCalm;
   for (const auto& [number, at] : stage_.fingers()) {
     // The screens take one touch at a time: a finger that goes down beside another is not heard.
     if (!fingersSeen_.insert(number).second || stage_.fingers().size() > 1) continue;
-    // Nor is one that the exit popup or the checklist takes.
-    if (std::ranges::any_of(sight.everything(), [&](const Seen& thing) {
-          return thing.showing && onAnOverlay(thing.file) && thing.box.contains(at);
-        }))
-      continue;
+    // Nor is one that the exit popup or the checklist takes. (The gloom of a dark room is no overlay.)
+    if (sight.find("UP_ExitNo.png") || sight.find("Common_checkList.png")) continue;
     for (const auto& [node, hint] : hintsBefore_) {
       const auto pointing = pointing_.find(node);
       if (hint.isHand || pointing == pointing_.end() || now() < pointing->second.since + kSettle ||
-          glm::distance(at, hint.tip) > kNear || marksWhereAToolGoes(screen_, hint.name))
+          glm::distance(at, hint.tip) > kNear || marksWhereAToolGoes(screen_, hint.name) ||
+          !(calm || stage_.touchesBegun() == touchesAtHint_[node].second + 1))
         continue;
       const Seen* target = seenOf(sight, pointing->second.target);
-      hintTaps_[number] = {hint.name,      at, now(), -1, pointing->second.target, target ? target->file : "",
-                           screensOpened()};
+      hintTaps_[number] = {hint.name,       at, now(), -1, pointing->second.target, target ? target->file : "",
+                           screensOpened(), {}};
+      // What lay there a step ago: the step of the touch shows what it did at once, as a lamp that lights.
+      for (const Under& thing : smallThingsAt(sight, hintsBefore_, at)) {
+        const auto last = lastPlaces_.find(thing.node);
+        if (showingBefore_.contains(thing.node) && last != lastPlaces_.end() &&
+            glm::distance(last->second, thing.place) <= kNear)
+          hintTaps_[number].under.push_back({thing.node, last->second});
+      }
       break;
     }
   }
   std::erase_if(fingersSeen_, [&](int number) { return !stage_.fingers().contains(number); });
+  showingBefore_.clear();
+  for (const Seen& thing : sight.everything()) {
+    if (thing.showing && !thing.isSlot) showingBefore_.insert(thing.node);
+  }
   // A bar that falls shows a tap's work too, as a dropper is squeezed.
   for (const Seen& thing : sight.everything()) {
     const auto last = lastPercents_.find(thing.node);
@@ -849,10 +873,13 @@ void Referee::watchHintTaps(const Sight& sight) {
     const Seen* target = tap.target ? seenOf(sight, tap.target) : nullptr;
     // What lies under the tap has moved, or something new shows there, as a lamp that is switched on.
     const std::vector<Under> under = smallThingsAt(sight, hintsBefore_, tap.at);
-    const bool changed = std::ranges::any_of(under, [&](const Under& now) {
-      const auto before = std::ranges::find(tap.under, now.node, &Under::node);
-      return before == tap.under.end() || glm::distance(before->place, now.place) > kNear;
-    });
+    const auto movedOrGone = [](const std::vector<Under>& these, const std::vector<Under>& those) {
+      return std::ranges::any_of(these, [&](const Under& thing) {
+        const auto other = std::ranges::find(those, thing.node, &Under::node);
+        return other == those.end() || glm::distance(other->place, thing.place) > kNear;
+      });
+    };
+    const bool changed = movedOrGone(under, tap.under) || movedOrGone(tap.under, under);
     const bool worked = changed || progressAt_ >= tap.downAt || barMovedAt_ >= tap.downAt ||
                         tap.screens != screensOpened() ||
                         (tap.target && (!target || !target->showing || target->file != tap.targetFile ||

@@ -684,7 +684,7 @@ const Draw kDraws[] = {
      kPraise,
      true,
      nullptr,
-     4},
+     6},
     {"TheTitlesDoctor",
      {.screen = "QV_MW_MainScreen"},
      atStart,
