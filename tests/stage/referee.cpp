@@ -129,6 +129,18 @@ bool marksWhereAToolGoes(const std::string& screen, const std::string& hint) {
   return screen == "BoneSurgeryView" && hint == "Round_indication.png";
 }
 
+// A hint that its screen hides as the tool that it shows the way for is let go: its picture, by its screen and the tool's.
+std::string goesAsItIsLetGo(const std::string& screen, const std::string& tool) {
+  static const std::map<std::pair<std::string, std::string>, std::string> kGoes{
+      {{"FaceSurgeryView", "FSV_UseToolInjection.png"}, "arrow.png"},     // the syringe let go off the bottle
+      {{"BoneSurgeryView", "BS_Injection.png"}, "Round_indication.png"},  // the injection let go off the arm
+      {{"StomachSurgeryView", "BS_Injection.png"}, "Round_indication.png"},  // the syringe released elsewhere
+      {{"StomachTreatmentView1", "HSV_UseTool1.png"}, "arrow.png"},          // the tongs let go of a dirt bit
+  };
+  const auto hint = kGoes.find({screen, tool});
+  return hint == kGoes.end() ? "" : hint->second;
+}
+
 // A sound that its screen stops as it leaves for the next, by the way it leaves: the lobby stops the passing ambulance
 // on the way to the games and the entry room, the phone on the way to the race and the entry room, and the
 // television's voice on the way to the entry room.
@@ -686,6 +698,7 @@ void Referee::watchHints(const Sight& sight) {
   watchPointing(sight, hints);
   watchArrows(sight, hints);
   watchHintTaps(sight);
+  watchHintsAsToolsGo(hints);
   if (progressAt_ == now()) hintsAtProgress_ = hintsBefore_;
   if (!hintsAtProgress_.empty() && now() >= progressAt_ + kHintSteps - 1e-6) {
     for (const auto& [node, hint] : hintsAtProgress_) {
@@ -891,6 +904,26 @@ void Referee::watchHintTaps(const Sight& sight) {
                                                : "a tap on what " + tap.hint + " marks did nothing");
     return true;
   });
+}
+
+// Where its screen says so, a hint that shows where a held tool goes goes as the tool is let go, and does not come back
+// until a finger is down again.
+void Referee::watchHintsAsToolsGo(const std::map<const void*, Hint>& hints) {
+  if (!stage_.fingers().empty()) {
+    hintOfLetGo_.clear();
+    for (const auto& [number, finger] : fingers_) {
+      for (const void* tool : finger.carried) {
+        const Seen* thing = seenOf(stage_.lastSight(), tool);
+        if (thing && !goesAsItIsLetGo(screen_, thing->file).empty()) hintOfLetGo_ = goesAsItIsLetGo(screen_, thing->file);
+      }
+    }
+    letGoAt_ = now();
+    return;
+  }
+  if (hintOfLetGo_.empty() || now() < letGoAt_ + kHintSteps - 1e-6) return;
+  for (const auto& [node, hint] : hints) {
+    if (hint.name == hintOfLetGo_) blame("a hint goes once the tool that it points from is let go", hint.name);
+  }
 }
 
 // An arrow that has stood for a moment points at a small thing: one lies at its tip, or a little way on from it.

@@ -114,6 +114,7 @@ class Referee {
   void watchPointing(const Sight& sight, const std::map<const void*, Hint>& hints);
   void watchArrows(const Sight& sight, const std::map<const void*, Hint>& hints);
   void watchHintTaps(const Sight& sight);
+  void watchHintsAsToolsGo(const std::map<const void*, Hint>& hints);
   int screensOpened() const;
   bool showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   std::vector<Under> smallThingsAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
@@ -228,6 +229,9 @@ class Referee {
   std::map<const void*, std::pair<double, int>> touchesAtHint_;  // the touches begun as each hint came
   int touchesCounted_ = 0;
   double touchAt_ = -100, touchBefore_ = -100;  // when the last touch began, and the one before
+  // The hint that goes as the tool that a finger held is let go, once it is, and when the last finger lifted.
+  std::string hintOfLetGo_;
+  double letGoAt_ = -1;
   double barMovedAt_ = -1;
 };
 
