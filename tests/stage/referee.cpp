@@ -910,11 +910,12 @@ void Referee::watchHintTaps(const Sight& sight) {
 // until a finger is down again.
 void Referee::watchHintsAsToolsGo(const std::map<const void*, Hint>& hints) {
   if (!stage_.fingers().empty()) {
+    // The tool at a finger, even one that is only tapped.
     hintOfLetGo_.clear();
-    for (const auto& [number, finger] : fingers_) {
-      for (const void* tool : finger.carried) {
-        const Seen* thing = seenOf(stage_.lastSight(), tool);
-        if (thing && !goesAsItIsLetGo(screen_, thing->file).empty()) hintOfLetGo_ = goesAsItIsLetGo(screen_, thing->file);
+    for (const auto& [number, at] : stage_.fingers()) {
+      for (const Seen& thing : stage_.lastSight().everything()) {
+        const std::string goes = thing.showing ? goesAsItIsLetGo(screen_, thing.file) : "";
+        if (!goes.empty() && Rect{thing.box.min - kReach, thing.box.max + kReach}.contains(at)) hintOfLetGo_ = goes;
       }
     }
     letGoAt_ = now();
