@@ -174,6 +174,22 @@ std::vector<std::pair<std::string, Vec2>> spotsHinted(const Sight& sight) {
   }
   return spots;
 }
+
+// What an arrow marks: the first small thing on its way from its tip, a little way into it.
+Vec2 markOf(const Sight& sight, Vec2 tip, Vec2 middle, Rect window) {
+  constexpr float kStep = 10, kReach = 150, kInto = 20;
+  const Vec2 ahead = glm::distance(tip, middle) < 1 ? Vec2{} : glm::normalize(tip - middle);
+  for (float on = 0; on <= kReach; on += kStep) {
+    const Vec2 point = tip + ahead * on;
+    const bool met = std::ranges::any_of(sight.everything(), [&](const Seen& thing) {
+      return thing.showing && !thing.isSlot && thing.file != "arrow.png" && thing.file != "Round_indication.png" &&
+             thing.box.size().x * thing.box.size().y < window.size().x * window.size().y / 4 &&
+             thing.box.contains(point);
+    });
+    if (met) return point + ahead * kInto;
+  }
+  return tip;
+}
 }  // namespace
 
 // Once on each screen for each kind of hint that marks a spot, a child taps just where it shows, and waits to see it
@@ -205,6 +221,28 @@ bool Hand::tapAHintOnce() {
     return true;
   }
   return false;
+}
+
+// Once on each screen for each kind of hint that marks where a held tool goes, a child brings it just there, and holds
+// it there to see it count.
+void Hand::leadToAMarkOnce() {
+  constexpr float kToCount = 3.5f;
+  if (!down_ || kSteered.contains(stage_.screen())) return;
+  const std::optional<Vec2> tool = stage_.referee().carriedFromFinger();
+  if (!tool) return;
+  const Sight sight = look();
+  for (const auto& [kind, tip] : spotsHinted(sight)) {
+    if (kind == "the hint figure" || !stage_.tappedHints.emplace(stage_.screensOpened(), "led to " + kind).second)
+      continue;
+    const Vec2 spot = kind == "arrow.png" ? markOf(sight, tip, sight.find("arrow.png")->centre(), stage_.window()) : tip;
+    while (!stepTowards(spot - *tool, kUsualSpeed / 2)) continue;
+    const int progress = stage_.referee().progressHere();
+    for (int steps = 0; steps < kToCount * 60 && stage_.referee().progressHere() == progress &&
+                        std::ranges::any_of(spotsHinted(look()), [&](const auto& hint) { return hint.first == kind; });
+         ++steps)
+      wait(1 / 60.f);
+    return;
+  }
 }
 
 // Once on each screen, as she lets go after the first thing that it counts done, a child rests to see what comes next.
@@ -342,6 +380,7 @@ void Hand::reachOnce() {
 
 bool Hand::moveTowards(Vec2 point, float speed) {
   reachOnce();
+  leadToAMarkOnce();
   return stepTowards(point, speed);
 }
 

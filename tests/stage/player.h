@@ -62,6 +62,7 @@ class Hand {
   std::optional<std::pair<Vec2, Vec2>> waitForTheHand(Vec2 (*tip)(const Seen&), bool toItsEnd);
   void scrubOnNothing();
   void reachOnce();
+  void leadToAMarkOnce();
   bool stepTowards(Vec2 point, float speed);
   void restOnce();
   void check();

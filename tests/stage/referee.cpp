@@ -699,6 +699,7 @@ void Referee::watchHints(const Sight& sight) {
   watchArrows(sight, hints);
   watchHintTaps(sight);
   watchHintsAsToolsGo(hints);
+  watchMarksReached(hints);
   if (progressAt_ == now()) hintsAtProgress_ = hintsBefore_;
   if (!hintsAtProgress_.empty() && now() >= progressAt_ + kHintSteps - 1e-6) {
     for (const auto& [node, hint] : hintsAtProgress_) {
@@ -927,27 +928,78 @@ void Referee::watchHintsAsToolsGo(const std::map<const void*, Hint>& hints) {
   }
 }
 
+std::optional<Vec2> Referee::carriedFromFinger() const {
+  std::optional<Vec2> from;
+  float least = 0;
+  for (const auto& [number, finger] : fingers_) {
+    for (const void* node : finger.carried) {
+      const Seen* thing = seenOf(stage_.lastSight(), node);
+      if (!thing || !thing->showing || isHitBox(thing->file)) continue;
+      const float area = thing->box.size().x * thing->box.size().y;
+      if (!from || area < least) from = thing->centre() - finger.at, least = area;
+    }
+  }
+  return from;
+}
+
+// A ring or an arrow that shows while a tool is held marks where it goes: what the finger brings there, and holds
+// there a while, is taken, and the hint goes, or the game counts a step.
+void Referee::watchMarksReached(const std::map<const void*, Hint>& hints) {
+  std::erase_if(markReached_, [&](const auto& mark) { return !hints.contains(mark.first); });
+  for (const auto& [node, hint] : hints) {
+    const auto pointing = pointing_.find(node);
+    if (hint.isHand || hint.name == "the hint figure" || pointing == pointing_.end() ||
+        now() < pointing->second.since + kSettle)
+      continue;
+    const std::optional<Vec2> mark =
+        hint.name == "arrow.png" ? arrowsMark(stage_.lastSight(), hints, hint) : std::optional(hint.tip);
+    const bool there = mark && std::ranges::any_of(fingers_, [&](const auto& finger) {
+      return std::ranges::any_of(finger.second.carried, [&](const void* carried) {
+        const Seen* thing = seenOf(stage_.lastSight(), carried);
+        // The x-ray's own rings pulse on the crack that its detector line is to rest on for two ticks, which the head
+        // that carries the line covers long before.
+        if (thing && screen_ == "BoneSurgeryView" && thing->file == "BS_XrayMachine2.png") return false;
+        return thing && thing->showing && !isHitBox(thing->file) &&
+               Rect{thing->box.min - kNear, thing->box.max + kNear}.contains(*mark);
+      });
+    });
+    if (!there) {
+      markReached_.erase(node);
+      continue;
+    }
+    const auto [since, progress] = markReached_.try_emplace(node, now(), progressHere_).first->second;
+    if (progressHere_ == progress && now() >= since + kTapCounts)
+      blame("a hint shows a way that works", "what a finger brings to what " + hint.name + " marks is not taken");
+  }
+}
+
+// Where an arrow points: the first small thing on its way, from its tip or a little way on, that no finger carries.
+std::optional<Vec2> Referee::arrowsMark(const Sight& sight, const std::map<const void*, Hint>& hints,
+                                        const Hint& arrow) const {
+  const Vec2 window = stage_.window().size();
+  const Vec2 way = arrow.tip - arrow.place;  // from the middle of the arrow, which is where it stands as a hint
+  const Vec2 ahead = glm::length(way) < 1 ? Vec2{} : glm::normalize(way);
+  for (float on = 0; on <= kArrowReach; on += kNear) {
+    const Vec2 point = arrow.tip + ahead * on;
+    const bool met = std::ranges::any_of(sight.everything(), [&](const Seen& thing) {
+      return thing.showing && !thing.isSlot &&
+             thing.box.size().x * thing.box.size().y < window.x * window.y * kSmallShare &&
+             !hints.contains(thing.node) && !kHintPictures.contains(thing.file) && !onAnOverlay(thing.file) &&
+             std::ranges::none_of(fingers_, [&](const auto& finger) { return finger.second.carried.contains(thing.node); }) &&
+             thing.box.meets({point - kNear, point + kNear});
+    });
+    if (met) return point;
+  }
+  return std::nullopt;
+}
+
 // An arrow that has stood for a moment points at a small thing: one lies at its tip, or a little way on from it.
 void Referee::watchArrows(const Sight& sight, const std::map<const void*, Hint>& hints) {
   if (!isGameScreen(screen_)) return;
-  const Vec2 window = stage_.window().size();
   for (const auto& [node, hint] : hints) {
     const auto pointing = pointing_.find(node);
     if (hint.name != "arrow.png" || pointing == pointing_.end() || now() < pointing->second.since + kSettle) continue;
-    const Vec2 way = hint.tip - hint.place;  // from the middle of the arrow, which is where it stands as a hint
-    const Vec2 ahead = glm::length(way) < 1 ? Vec2{} : glm::normalize(way);
-    const auto pointsAt = [&](const Seen& thing) {
-      if (!thing.showing || thing.isSlot ||
-          thing.box.size().x * thing.box.size().y >= window.x * window.y * kSmallShare || hints.contains(thing.node) ||
-          kHintPictures.contains(thing.file) || onAnOverlay(thing.file))
-        return false;
-      for (float on = 0; on <= kArrowReach; on += kNear) {
-        if (thing.box.meets({hint.tip + ahead * on - kNear, hint.tip + ahead * on + kNear})) return true;
-      }
-      return false;
-    };
-    if (std::ranges::none_of(sight.everything(), pointsAt))
-      blame("an arrow's tip points at its thing", "nothing lies where it points");
+    if (!arrowsMark(sight, hints, hint)) blame("an arrow's tip points at its thing", "nothing lies where it points");
   }
 }
 

@@ -27,6 +27,8 @@ class Referee {
   int stepsDone() const { return stepsDone_; }
   // The picture of what a finger carries that its screen keeps within limits, if anything.
   const std::string& limitedThingCarried() const { return limitedCarried_; }
+  // Where the smallest thing that a finger carries shows, from the finger, if it carries one.
+  std::optional<Vec2> carriedFromFinger() const;
   // Counts what the running screen has counted done so far.
   int progressHere() const { return progressHere_; }
   // Counts the praises and full bars of the running screen: the steps that may end a tool's work.
@@ -115,6 +117,8 @@ class Referee {
   void watchArrows(const Sight& sight, const std::map<const void*, Hint>& hints);
   void watchHintTaps(const Sight& sight);
   void watchHintsAsToolsGo(const std::map<const void*, Hint>& hints);
+  void watchMarksReached(const std::map<const void*, Hint>& hints);
+  std::optional<Vec2> arrowsMark(const Sight& sight, const std::map<const void*, Hint>& hints, const Hint& arrow) const;
   int screensOpened() const;
   bool showsSomethingAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
   std::vector<Under> smallThingsAt(const Sight& sight, const std::map<const void*, Hint>& hints, Vec2 point) const;
@@ -232,6 +236,8 @@ class Referee {
   // The hint that goes as the tool that a finger held is let go, once it is, and when the last finger lifted.
   std::string hintOfLetGo_;
   double letGoAt_ = -1;
+  // Since when what a finger carries has stood on what each ring or arrow marks, and the progress counted then.
+  std::map<const void*, std::pair<double, int>> markReached_;
   double barMovedAt_ = -1;
 };
 
