@@ -175,7 +175,7 @@ std::vector<std::pair<std::string, Vec2>> spotsHinted(const Sight& sight) {
   return spots;
 }
 
-// What an arrow marks: the first small thing on its way from its tip, a little way into it.
+// What an arrow marks: the first small thing on its way from its tip that lies ahead of it, a little way into it.
 Vec2 markOf(const Sight& sight, Vec2 tip, Vec2 middle, Rect window) {
   constexpr float kStep = 10, kReach = 150, kInto = 20;
   const Vec2 ahead = glm::distance(tip, middle) < 1 ? Vec2{} : glm::normalize(tip - middle);
@@ -184,7 +184,7 @@ Vec2 markOf(const Sight& sight, Vec2 tip, Vec2 middle, Rect window) {
     const bool met = std::ranges::any_of(sight.everything(), [&](const Seen& thing) {
       return thing.showing && !thing.isSlot && thing.file != "arrow.png" && thing.file != "Round_indication.png" &&
              thing.box.size().x * thing.box.size().y < window.size().x * window.size().y / 4 &&
-             thing.box.contains(point);
+             thing.box.contains(point) && glm::dot(thing.centre() - middle, ahead) > 0;
     });
     if (met) return point + ahead * kInto;
   }

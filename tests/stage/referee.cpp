@@ -973,7 +973,8 @@ void Referee::watchMarksReached(const std::map<const void*, Hint>& hints) {
   }
 }
 
-// Where an arrow points: the first small thing on its way, from its tip or a little way on, that no finger carries.
+// Where an arrow points: the first small thing on its way, from its tip or a little way on, that no finger carries,
+// and that lies ahead of it, not behind.
 std::optional<Vec2> Referee::arrowsMark(const Sight& sight, const std::map<const void*, Hint>& hints,
                                         const Hint& arrow) const {
   const Vec2 window = stage_.window().size();
@@ -986,7 +987,7 @@ std::optional<Vec2> Referee::arrowsMark(const Sight& sight, const std::map<const
              thing.box.size().x * thing.box.size().y < window.x * window.y * kSmallShare &&
              !hints.contains(thing.node) && !kHintPictures.contains(thing.file) && !onAnOverlay(thing.file) &&
              std::ranges::none_of(fingers_, [&](const auto& finger) { return finger.second.carried.contains(thing.node); }) &&
-             thing.box.meets({point - kNear, point + kNear});
+             thing.box.meets({point - kNear, point + kNear}) && glm::dot(thing.centre() - arrow.place, ahead) > 0;
     });
     if (met) return point;
   }
