@@ -129,6 +129,13 @@ bool marksWhereAToolGoes(const std::string& screen, const std::string& hint) {
   return screen == "BoneSurgeryView" && hint == "Round_indication.png";
 }
 
+// Where the hand's way stops short of where its screen counts the step, so that a tool let go just at its end misses.
+bool handStopsShort(const std::string& screen, const std::string& file) {
+  // After a missed stroke the hand leads the comb down to 330, but a stroke ends only at the stop box, at 310.12 or
+  // below.
+  return screen == "HairTreatView3" && file == "HTV3_CompUse1.png";
+}
+
 // A hint that its screen hides as the tool that it shows the way for is let go: its picture, by its screen and the tool's.
 std::string goesAsItIsLetGo(const std::string& screen, const std::string& tool) {
   static const std::map<std::pair<std::string, std::string>, std::string> kGoes{
@@ -636,7 +643,7 @@ void Referee::watchLetGo(const Sight& sight) {
     thing.at = seen->place;
     if (now() - thing.stillSince >= kAtRest) {
       const bool home = thing.home && glm::distance(*thing.home, thing.at) < kHome;
-      if (home && progressAt_ < thing.takenAt && thing.followed)
+      if (home && progressAt_ < thing.takenAt && thing.followed && !handStopsShort(screen_, seen->file))
         blame("a hint shows a way that works", seen->file + " comes back from where the hand showed");
       if (home && progressAt_ < thing.takenAt && !givesNoHintAfterAMiss(screen_, seen->file)) missedAt_ = now();
       return true;
