@@ -16,7 +16,8 @@ constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick b
 constexpr float kWaitToBeShown = 5, kWaitToBeShownAgain = 6, kRest = 3;
 constexpr float kShown = 20, kShort = 100, kBare = 60;
 constexpr float kOneTap = 1.2f;
-constexpr double kCalm = 4;  // how long after a touch its screen may be busy with it  // how long the hint figure takes to tap once, and a little more
+constexpr double kCalm = 4;  // how long after a touch its screen may be busy with it  // how long the hint figure takes
+                             // to tap once, and a little more
 
 // Where the hint hand's finger points.
 Vec2 tipOf(const Seen& hand) { return {glm::mix(hand.box.min.x, hand.box.max.x, 0.3f), hand.box.max.y}; }
@@ -234,7 +235,8 @@ void Hand::leadToAMarkOnce() {
   for (const auto& [kind, tip] : spotsHinted(sight)) {
     if (kind == "the hint figure" || !stage_.tappedHints.emplace(stage_.screensOpened(), "led to " + kind).second)
       continue;
-    const Vec2 spot = kind == "arrow.png" ? markOf(sight, tip, sight.find("arrow.png")->centre(), stage_.window()) : tip;
+    const Vec2 spot =
+        kind == "arrow.png" ? markOf(sight, tip, sight.find("arrow.png")->centre(), stage_.window()) : tip;
     while (!stepTowards(spot - *tool, kUsualSpeed / 2)) continue;
     const int progress = stage_.referee().progressHere();
     for (int steps = 0; steps < kToCount * 60 && stage_.referee().progressHere() == progress &&

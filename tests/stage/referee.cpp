@@ -55,10 +55,10 @@ constexpr float kOnTheWay = 30;  // how near the hand's way a finger must go dow
 constexpr int kSoonerInARow = 4;
 constexpr double kPraiseSlack = 0.1;  // how far from its time a game's last praise may come
 constexpr double kPushedLoop = 0.1;   // how long a loop may sound on once what makes it is held against its end
-constexpr float kArrowReach = 150;   // how far on from its tip an arrow's thing may lie
-constexpr double kTapSeconds = 0.5;  // how long a finger may stay down in a tap
-constexpr double kTapCounts = 3;     // how soon the game counts a tap that a hint shows
-constexpr double kCalm = 4;          // how long after a touch its screen may be busy with it
+constexpr float kArrowReach = 150;    // how far on from its tip an arrow's thing may lie
+constexpr double kTapSeconds = 0.5;   // how long a finger may stay down in a tap
+constexpr double kTapCounts = 3;      // how soon the game counts a tap that a hint shows
+constexpr double kCalm = 4;           // how long after a touch its screen may be busy with it
 
 // The checklist and the exit popup, which swing and grow in over the screen.
 bool onAnOverlay(const std::string& file) {
@@ -136,11 +136,12 @@ bool handStopsShort(const std::string& screen, const std::string& file) {
   return screen == "HairTreatView3" && file == "HTV3_CompUse1.png";
 }
 
-// A hint that its screen hides as the tool that it shows the way for is let go: its picture, by its screen and the tool's.
+// A hint that its screen hides as the tool that it shows the way for is let go: its picture, by its screen and the
+// tool's.
 std::string goesAsItIsLetGo(const std::string& screen, const std::string& tool) {
   static const std::map<std::pair<std::string, std::string>, std::string> kGoes{
-      {{"FaceSurgeryView", "FSV_UseToolInjection.png"}, "arrow.png"},     // the syringe let go off the bottle
-      {{"BoneSurgeryView", "BS_Injection.png"}, "Round_indication.png"},  // the injection let go off the arm
+      {{"FaceSurgeryView", "FSV_UseToolInjection.png"}, "arrow.png"},        // the syringe let go off the bottle
+      {{"BoneSurgeryView", "BS_Injection.png"}, "Round_indication.png"},     // the injection let go off the arm
       {{"StomachSurgeryView", "BS_Injection.png"}, "Round_indication.png"},  // the syringe released elsewhere
       {{"StomachTreatmentView1", "HSV_UseTool1.png"}, "arrow.png"},          // the tongs let go of a dirt bit
   };
@@ -961,15 +962,16 @@ void Referee::watchMarksReached(const std::map<const void*, Hint>& hints) {
     const std::optional<Vec2> mark =
         hint.name == "arrow.png" ? arrowsMark(stage_.lastSight(), hints, hint) : std::optional(hint.tip);
     const bool there = mark && std::ranges::any_of(fingers_, [&](const auto& finger) {
-      return std::ranges::any_of(finger.second.carried, [&](const void* carried) {
-        const Seen* thing = seenOf(stage_.lastSight(), carried);
-        // The x-ray's own rings pulse on the crack that its detector line is to rest on for two ticks, which the head
-        // that carries the line covers long before.
-        if (thing && screen_ == "BoneSurgeryView" && thing->file == "BS_XrayMachine2.png") return false;
-        return thing && thing->showing && !isHitBox(thing->file) &&
-               Rect{thing->box.min - kNear, thing->box.max + kNear}.contains(*mark);
-      });
-    });
+                         return std::ranges::any_of(finger.second.carried, [&](const void* carried) {
+                           const Seen* thing = seenOf(stage_.lastSight(), carried);
+                           // The x-ray's own rings pulse on the crack that its detector line is to rest on for two
+                           // ticks, which the head that carries the line covers long before.
+                           if (thing && screen_ == "BoneSurgeryView" && thing->file == "BS_XrayMachine2.png")
+                             return false;
+                           return thing && thing->showing && !isHitBox(thing->file) &&
+                                  Rect{thing->box.min - kNear, thing->box.max + kNear}.contains(*mark);
+                         });
+                       });
     if (!there) {
       markReached_.erase(node);
       continue;
@@ -993,7 +995,8 @@ std::optional<Vec2> Referee::arrowsMark(const Sight& sight, const std::map<const
       return thing.showing && !thing.isSlot &&
              thing.box.size().x * thing.box.size().y < window.x * window.y * kSmallShare &&
              !hints.contains(thing.node) && !kHintPictures.contains(thing.file) && !onAnOverlay(thing.file) &&
-             std::ranges::none_of(fingers_, [&](const auto& finger) { return finger.second.carried.contains(thing.node); }) &&
+             std::ranges::none_of(fingers_,
+                                  [&](const auto& finger) { return finger.second.carried.contains(thing.node); }) &&
              thing.box.meets({point - kNear, point + kNear}) && glm::dot(thing.centre() - arrow.place, ahead) > 0;
     });
     if (met) return point;

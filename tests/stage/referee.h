@@ -229,7 +229,7 @@ class Referee {
   std::map<int, HintTap> hintTaps_;
   std::vector<HintTap> tapsToCount_;
   std::set<int> fingersSeen_;
-  std::set<const void*> showingBefore_;  // what showed a step ago
+  std::set<const void*> showingBefore_;                          // what showed a step ago
   std::map<const void*, std::pair<double, int>> touchesAtHint_;  // the touches begun as each hint came
   int touchesCounted_ = 0;
   double touchAt_ = -100, touchBefore_ = -100;  // when the last touch began, and the one before
