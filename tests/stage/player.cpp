@@ -15,9 +15,8 @@ constexpr float kBetweenTaps = 0.1f;
 constexpr float kSwingAndTick = 1.5f;  // a child watches the checklist's tick before closing it
 constexpr float kWaitToBeShown = 5, kWaitToBeShownAgain = 6, kRest = 3;
 constexpr float kShown = 20, kShort = 100, kBare = 60;
-constexpr float kOneTap = 1.2f;
-constexpr double kCalm = 4;  // how long after a touch its screen may be busy with it  // how long the hint figure takes
-                             // to tap once, and a little more
+constexpr float kOneTap = 1.2f;  // how long the hint figure takes to tap once, and a little more
+constexpr double kCalm = 4;      // how long after a touch its screen may be busy with it
 
 // Where the hint hand's finger points.
 Vec2 tipOf(const Seen& hand) { return {glm::mix(hand.box.min.x, hand.box.max.x, 0.3f), hand.box.max.y}; }
