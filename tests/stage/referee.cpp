@@ -55,6 +55,7 @@ constexpr float kOnTheWay = 30;  // how near the hand's way a finger must go dow
 constexpr int kSoonerInARow = 4;
 constexpr double kPraiseSlack = 0.1;  // how far from its time a game's last praise may come
 constexpr double kPushedLoop = 0.1;   // how long a loop may sound on once what makes it is held against its end
+constexpr double kStandingLoop = 1;   // and once what makes a loop that runs by itself stands still or hides
 constexpr float kArrowReach = 150;    // how far on from its tip an arrow's thing may lie
 constexpr double kTapSeconds = 0.5;   // how long a finger may stay down in a tap
 constexpr double kTapCounts = 3;      // how soon the game counts a tap that a hint shows
@@ -174,15 +175,20 @@ bool runsOn(const std::string& from, const std::string& to, const std::string& f
   return to == "QV_MW_MainScreen";
 }
 
-// A loop that its screen runs on by itself once a touch has begun it.
-bool runsByItself(const std::string& screen, const std::string& file) {
-  static const std::set<std::pair<std::string, std::string>> kByItself{
-      {"StomachTreatmentView3", "sfxCharRun.mp3"},                // the patient walks on to the next germ
-      {"QV_MW_CarRacing_View", "ambulance_siren.mp3"},            // the ambulance races until the end
-      {"QV_MW_HelicopterRescue_View", "sfx_helicopter_fly.mp3"},  // the helicopter flies until the end
+// A loop that its screen runs on by itself once a touch has begun it, and the picture of what makes it where its
+// sound stops as that thing stops: the walking capsule stops its steps as it comes to each germ, and hides to fight
+// it. The ambulance races on, wherever it stands across the road, and the helicopter flies on while it rests on the
+// floor, until their games end.
+std::optional<std::string> runsByItself(const std::string& screen, const std::string& file) {
+  static const std::map<std::pair<std::string, std::string>, std::string> kByItself{
+      {{"StomachTreatmentView3", "sfxCharRun.mp3"}, "STV3_Capsule"},
+      {{"QV_MW_CarRacing_View", "ambulance_siren.mp3"}, ""},
+      {{"QV_MW_HelicopterRescue_View", "sfx_helicopter_fly.mp3"}, ""},
   };
   // The clock that a tool sets ticks for its minutes.
-  return file == "Clock_Timer.mp3" || kByItself.contains({screen, file});
+  if (file == "Clock_Timer.mp3") return "";
+  const auto loop = kByItself.find({screen, file});
+  return loop == kByItself.end() ? std::nullopt : std::optional(loop->second);
 }
 
 // A loop that its screen lets sound on while a finger holds what makes it against the end of its way: the sound of
@@ -1062,7 +1068,9 @@ void Referee::watchSounds(const Sight& sight) {
     if (sound.loop && gameWonAt_ >= 0 && sound.started >= screenOpened_ && sound.started <= gameWonAt_ &&
         now() >= gameWonAt_ + kLoopAfterWin)
       blame("a loop stops when its game is won", sound.file);
-    if (sound.loop && sound.started >= screenOpened_ && !fading && !down.empty() && !runsByItself(screen_, sound.file))
+    const std::optional<std::string> maker = runsByItself(screen_, sound.file);
+    if (sound.loop && maker && !maker->empty()) watchMaker(sight, sound.id, sound.file, *maker);
+    if (sound.loop && sound.started >= screenOpened_ && !fading && !down.empty() && !maker)
       touchLoops_.try_emplace(sound.id, TouchLoop{down, -1});
     const auto loop = touchLoops_.find(sound.id);
     if (loop == touchLoops_.end()) continue;
@@ -1111,6 +1119,18 @@ void Referee::watchPushedLoop(const std::string& file, const TouchLoop& touch) {
     if (now() >= finger->second.pushedSince + kPushedLoop && !soundsAtItsEnd(screen_, file))
       blame("a loop stops when the thing that makes it can no longer move", file);
   }
+}
+
+// A loop that runs by itself is the sound of its maker on its way, and stops soon after that stands still or hides.
+void Referee::watchMaker(const Sight& sight, unsigned sound, const std::string& file, const std::string& maker) {
+  const bool moving = std::ranges::any_of(sight.everything(), [&](const Seen& thing) {
+    const auto last = lastPlaces_.find(thing.node);
+    return thing.showing && thing.file.starts_with(maker) &&
+           (last == lastPlaces_.end() || glm::distance(last->second, thing.place) > kStill);
+  });
+  double& movedAt = makerMovedAt_.try_emplace(sound, now()).first->second;
+  if (moving) movedAt = now();
+  if (now() >= movedAt + kStandingLoop) blame("a loop stops when the thing that makes it can no longer move", file);
 }
 
 // A game whose screen praises its end says that praise on its way to the row that ends it.

@@ -128,6 +128,7 @@ class Referee {
   std::set<std::pair<int, double>> fingersDown() const;
   struct TouchLoop;
   void watchPushedLoop(const std::string& file, const TouchLoop& touch);
+  void watchMaker(const Sight& sight, unsigned sound, const std::string& file, const std::string& maker);
   void watchPlaces(const Sight& sight);
   void watchAfterSteps(const Sight& sight);
   void watchRest(const Sight& sight);
@@ -199,6 +200,7 @@ class Referee {
   };
   std::map<unsigned, TouchLoop> touchLoops_;       // the loops that began while a finger was down
   std::map<const void*, TouchLoop> touchEffects_;  // the particle effects that began while a finger was down
+  std::map<unsigned, double> makerMovedAt_;        // when what makes each loop that runs by itself last moved
   std::map<const void*, Vec2> emittingBefore_;     // the effects that emitted a step ago, and where
   int touchesSeen_ = 0;
   std::set<const void*> ranUntouched_;
