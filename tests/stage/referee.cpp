@@ -873,9 +873,14 @@ void Referee::watchHintTaps(const Sight& sight) {
           glm::distance(at, hint.tip) > kNear || marksWhereAToolGoes(screen_, hint.name) ||
           !(calm || stage_.touchesBegun() == touchesAtHint_[node].second + 1))
         continue;
-      const Seen* target = seenOf(sight, pointing->second.target);
-      hintTaps_[number] = {hint.name,       at, now(), -1, pointing->second.target, target ? target->file : "",
-                           screensOpened(), {}};
+      // Its picture as the hint last saw it: the step of the touch may show it changed already, as a switch put on.
+      const Pointing& seen = pointing->second;
+      const Seen* target = seenOf(sight, seen.target);
+      const std::string before = seen.changedAt >= 0 && seen.changedAt < now() ? seen.changedTo : seen.targetFile;
+      // A tap just beside what it stands on misses that, as one past the edge of a panel where the figure taps.
+      if (target && !target->box.contains(at)) continue;
+      const std::string file = !before.empty() || !target ? before : target->file;
+      hintTaps_[number] = {hint.name, at, now(), -1, seen.target, file, screensOpened(), {}};
       // What lay there a step ago: the step of the touch shows what it did at once, as a lamp that lights.
       for (const Under& thing : smallThingsAt(sight, hintsBefore_, at)) {
         const auto last = lastPlaces_.find(thing.node);
