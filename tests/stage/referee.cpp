@@ -856,7 +856,8 @@ void Referee::watchHintTaps(const Sight& sight) {
     if (pointing != pointing_.end() && came.first != pointing->second.since)
       came = {pointing->second.since, stage_.touchesBegun()};
   }
-  std::erase_if(touchesAtHint_, [&](const auto& hint) { return !hintsBefore_.contains(hint.first); });
+  // The figure lifts its finger between taps, and has not come anew when it comes back to the spot.
+  std::erase_if(touchesAtHint_, [&](const auto& hint) { return !pointing_.contains(hint.first); });
   if (stage_.touchesBegun() != touchesCounted_) {
     touchesCounted_ = stage_.touchesBegun();
     touchBefore_ = std::exchange(touchAt_, now());
