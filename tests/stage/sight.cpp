@@ -48,7 +48,12 @@ Sight::Sight(Node& screen) {
                                      .tag = node.tag(),
                                      .name = node.name(),
                                      .showing = visible && opacity > 0 && !box.overlap(window).empty(),
-                                     .node = &node});
+                                     .node = &node,
+                                     .position = node.position(),
+                                     .scale = {node.scale().x, node.scale().y},
+                                     .anchor = node.anchor(),
+                                     .z = node.z(),
+                                     .parent = node.parent()});
   };
 
   const std::vector<Node*> nodes = screen.inDrawingOrder();
@@ -72,14 +77,16 @@ Sight::Sight(Node& screen) {
       const Transform toScreen = windowToScreen * node->toWindow();
       skeletons_.push_back({skeleton->data()->file, skeleton->playing(), skeleton->playingTime(),
                             skeleton->playingLoops(), node->visibleWithAncestors(), node->opacity(),
-                            toScreen(node->anchor() * node->size()), node});
+                            toScreen(node->anchor() * node->size()), node, node->position(),
+                            Vec2{node->scale().x, node->scale().y}, node->rotation(), node->z()});
       for (const Skeleton::Piece& piece : skeleton->pieces()) {
         see(*node, piece.slot, piece.toSkeleton, piece.frame.area.size(), std::lround(piece.alpha * 255)).isSlot = true;
       }
     } else if (const auto* emitter = dynamic_cast<const Particles*>(node)) {
       const Transform toScreen = windowToScreen * node->toWindow();
       emitters_.push_back({emitter->file(), emitter->emitting(), emitter->count(), node->visibleWithAncestors(),
-                           toScreen(node->anchor() * node->size()), node});
+                           toScreen(node->anchor() * node->size()), node, node->position(),
+                           Vec2{node->scale().x, node->scale().y}, node->rotation(), node->z()});
     }
   }
 }

@@ -39,6 +39,13 @@ struct Seen {
   const void* node = nullptr;
   bool solid = false;
   bool flipX = false, flipY = false;  // sprites only
+  // As its screen set it: where it stands in its parent, its own scale (not its parents'), where its anchor lies in
+  // it, and its z among its siblings. A slot has its skeleton's.
+  Vec2 position;
+  Vec2 scale{1, 1};
+  Vec2 anchor{0.5f, 0.5f};
+  int z = 0;
+  const void* parent = nullptr;  // the node it stands on
 };
 
 // A skeleton as a whole, and what it plays.
@@ -51,6 +58,10 @@ struct Animated {
   int opacity;
   Vec2 place;
   const void* node;
+  // As its screen set it, as for a sprite.
+  Vec2 position, scale;
+  float rotation;
+  int z;
 };
 
 // A particle emitter.
@@ -61,6 +72,9 @@ struct Emitter {
   bool visible;           // ancestors included
   Vec2 place;
   const void* node;
+  Vec2 position, scale;
+  float rotation;
+  int z;
 };
 
 class Sight {

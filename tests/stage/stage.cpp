@@ -242,6 +242,16 @@ Bitmap::Pixel Stage::pixel(Vec2 point) {
   return Renderer::read(Rect::at(at, {1, 1})).at(0, 0);
 }
 
+bool Stage::showsInPicture(const void* seen) {
+  auto& node = *static_cast<Node*>(const_cast<void*>(seen));
+  const Bitmap with = picture();
+  const int opacity = node.opacity();
+  node.setOpacity(0);
+  const Bitmap without = picture();
+  node.setOpacity(opacity);
+  return with.pixels != without.pixels;
+}
+
 bool Stage::hasWindow() const { return sharedWindow().has_value(); }
 
 void Stage::openWindow(const std::string& title, const SurfaceFormat& format) {

@@ -91,6 +91,9 @@ class Stage : private engine::Platform {
   void draw();
   engine::Bitmap picture();
   engine::Bitmap::Pixel pixel(Vec2 point);
+  // Whether any of this node can be seen in the picture, or it is wholly covered: the picture is drawn with the node
+  // and again with the node clear, and the two are compared. Its children show in both.
+  bool showsInPicture(const void* node);
 
   // Called after every step.
   std::function<void()> afterStep;

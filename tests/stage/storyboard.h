@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <fnmatch.h>
 
+#include <array>
 #include <set>
 
 #include "stage/testing.h"
@@ -22,10 +23,30 @@ struct See {
 // How the storyboard comes to a moment from the one before.
 using Reach = std::function<void(Game&)>;
 
+// Where a screen places a thing, and how, in the numbers that its screen sets: its picture, where it stands in its
+// parent, and whichever of the rest are given. A row holds when some one thing of that picture fits it all. Unless
+// it is placed hidden or clear, some of it must be seen in the picture: it is not wholly covered.
+struct Place {
+  std::string file;  // a pattern
+  Vec2 at;
+  std::optional<engine::Scale> scale;
+  std::optional<float> rotation;  // degrees
+  std::optional<Vec2> anchor;
+  std::optional<int> z;
+  std::optional<int> opacity;
+  std::optional<bool> flipX, flipY;
+  bool visible = true;        // false: placed hidden, as the hit boxes are
+  bool onScreen = false;      // `at` is in the screen's own coordinates, where its anchor lies, and not its parent's
+  bool mayBeCovered = false;  // it passes here behind something that is drawn over it, as its screen has it
+  float within = 0.5f;        // units, for its place
+  float scaleWithin = 0.02f, turnWithin = 1;
+};
+
 struct Moment {
   std::string name;
   Reach reach;
   std::vector<See> sees;
+  std::vector<Place> places = {};
 };
 
 struct Storyboard {
@@ -35,6 +56,11 @@ struct Storyboard {
 };
 
 inline void PrintTo(const Storyboard& board, std::ostream* out) { *out << board.name; }
+
+namespace story {
+// What does not fit the row, in words, or empty when something fits it.
+std::string misplaced(Game& game, const Place& row);
+}  // namespace story
 
 class Storyboards : public testing::TestWithParam<Storyboard> {};
 
@@ -257,6 +283,54 @@ inline See settingsAtRest(Vec2 corner) {
           }};
 }
 
+// Each visible one of these is drawn after every one of those before it, so that where they overlap it is in front.
+inline See drawnInOrder(std::vector<std::string> patterns) {
+  std::string words = "drawn back to front:";
+  for (const std::string& pattern : patterns) words += " " + pattern;
+  return {words, [=](const Game& game) {
+            const Sight sight = game.look();
+            const std::vector<Seen>& all = sight.everything();
+            std::size_t last = 0;
+            bool first = true;
+            for (const std::string& pattern : patterns) {
+              std::vector<std::size_t> at;
+              for (std::size_t index = 0; index < all.size(); ++index) {
+                if (all[index].visible && fits(pattern, all[index].file)) at.push_back(index);
+              }
+              if (at.empty() || (!first && at.front() <= last)) return false;
+              last = at.back();
+              first = false;
+            }
+            return true;
+          }};
+}
+
+// In the moment just come to, the sounds heard of these files came in just this order, each named by its file.
+inline See heard(std::vector<std::string> files) {
+  std::string words = "heard, in order:";
+  for (const std::string& file : files) words += " " + file;
+  return {words, [=](const Game& game) {
+            std::vector<std::string> inOrder;
+            for (const std::string& file : game.sinceTheMoment(Event::sound)) {
+              if (std::ranges::find(files, file) != files.end()) inOrder.push_back(file);
+            }
+            return inOrder == files;
+          }};
+}
+// In the moment just come to, no sound of this pattern was heard.
+inline See notHeard(const std::string& pattern) {
+  return {pattern + " is not heard", [=](const Game& game) {
+            return std::ranges::none_of(game.sinceTheMoment(Event::sound),
+                                        [&](const std::string& file) { return fits(pattern, file); });
+          }};
+}
+// In the moment just come to, the host was asked for just these, in this order.
+inline See asked(std::vector<std::string> methods) {
+  std::string words = "the host is asked, in order:";
+  for (const std::string& method : methods) words += " " + method;
+  return {words, [=](const Game& game) { return game.sinceTheMoment(Event::host) == methods; }};
+}
+
 // So far this sound has been heard so many times.
 inline See soundHeard(const std::string& pattern, int times) {
   return {fmt::format("{} has been heard {}", pattern, times == 1 ? "once" : fmt::format("{} times", times)),
@@ -291,9 +365,49 @@ struct Draw {
   // What shows does not match what was drawn: the words, or empty. Looked at in every play.
   std::function<std::string(Game&, const std::vector<std::string>& drawn)> mismatch = nullptr;
   int seeds = 12;
+  // What share of all the items drawn over the seeds each of these values takes, give or take `shareWithin`.
+  std::map<std::string, double> shares = {};
+  double shareWithin = 0.08;
 };
 
 inline void PrintTo(const Draw& draw, std::ostream* out) { *out << draw.name; }
+
+// A box that a screen tests a touch or a drop against, as its screen sizes it: a touch just inside each of its edges
+// counts, and one just outside does not. Each touch is tried in a play of its own.
+struct TouchBox {
+  std::string name;  // for the test's name
+  Options options;
+  Reach reach;  // to the moment before the touch
+  Rect box;     // where the finger may be, in the screen's coordinates, for the touch to count
+  // Touches at that point: taps there, or brings a tool there and lets it go.
+  std::function<void(Game&, Vec2)> touch;
+  // Whether the touch counted: what it does shows, or is heard.
+  std::function<bool(Game&)> counts;
+  float margin = 3;  // units inside and outside the edges
+  // Which edges are tried, as left, right, bottom, top: an edge that lies on another box that counts is not.
+  std::array<bool, 4> edges{true, true, true, true};
+  float along = 0.5f;  // how far along each edge the touch goes
+};
+
+inline void PrintTo(const TouchBox& box, std::ostream* out) { *out << box.name; }
+
+class TouchBoxes : public testing::TestWithParam<TouchBox> {};
+
+#define INSTANTIATE_TOUCH_BOXES(group, table)                           \
+  INSTANTIATE_TEST_SUITE_P(group, TouchBoxes, testing::ValuesIn(table), \
+                           [](const auto& info) { return info.param.name; })
+
+namespace story {
+// Touches for a box: a tap there, or the front-most of these taken from where it stands and let go with the finger
+// there.
+inline void tapThere(Game& game, Vec2 point) { game.tap(point); }
+inline std::function<void(Game&, Vec2)> dropThere(const std::string& tool, int moves = 20) {
+  return [=](Game& game, Vec2 point) {
+    game.drag(game.placeOf(tool), point, moves);
+    game.wait(0.1);
+  };
+}
+}  // namespace story
 
 class Draws : public testing::TestWithParam<Draw> {};
 

@@ -27,12 +27,25 @@ class Game : public Stage {
   bool playUntilShows(const std::string& pattern) {
     return playUntil([&] { return shows(pattern); });
   }
+  // What has come since the moment began that a storyboard is coming to: the files heard, or the host's methods
+  // asked for, in order.
+  void beginMoment() { momentBegan_ = events().size(); }
+  std::vector<std::string> sinceTheMoment(Event::Kind kind) const {
+    std::vector<std::string> found;
+    for (std::size_t event = std::min(momentBegan_, events().size()); event < events().size(); ++event) {
+      if (events()[event].kind == kind) found.push_back(events()[event].text);
+    }
+    return found;
+  }
   // Waits for the checklist to swing in, closes it, and waits until it has gone.
   void closeChecklist() {
     wait(0.7);
     tapOn("settingClose.png");
     wait(0.65);
   }
+
+ private:
+  std::size_t momentBegan_ = 0;
 };
 
 // The count that wins a screen: one short of it shows no row and leaves the game running, and the last one shows the

@@ -222,14 +222,32 @@ const Storyboard kBoard[] = {
            shows("Char_Strecher1.png"), shows("MW_CM_Rays.png"), hidden("Btn_Play.png"), shows("Btn_Moregame.png"),
            shows("Btn_Rateus.png"), plays("JsonDoctor*", "Animation_1", true),
            plays("json_Main_Screen*", "Animation_1", false), skeletonAt("json_Main_Screen*", {379, 530}),
-           emits("Tool_Complete_Shine1.plist", false)}},
+           emits("Tool_Complete_Shine1.plist", false),
+           drawnInOrder({"MW_MS_Sky.png", "MW_MS_Cloud_?.png", "MW_MS_helicopter.png", "MW_MS_BG.png",
+                         "Char_Strecher1.png", "MW_CM_Rays.png", "Btn_Moregame.png", "Btn_Rateus.png"})},
+          {{"MW_MS_Sky.png", {384, 512}, 1},
+           {"MW_MS_helicopter.png", {-100, 611}, 1},
+           {"MW_MS_BG.png", {384, 512}, 1},
+           {"Char_Strecher1.png", {420, 55}, 0.7},
+           {"json_Main_Screen.json", {379, 530}, 1},
+           {.file = "DummyInterSect.png", .at = {384, 843}, .scale = engine::Scale{9, 5}, .visible = false},
+           {"MW_CM_Rays.png", {379, 478}, 1},
+           {.file = "Btn_Play.png", .at = {379, 478}, .scale = 0, .visible = true},
+           {"Btn_Moregame.png", {301, 322}, 1, 0},
+           {"Btn_Rateus.png", {460, 322}, 1, 0},
+           {"Tool_Complete_Shine1.plist", {375, 324}, 1}}},
          {"the side buttons nod, and the rays turn",
           after(0.15),
-          {turned("Btn_Moregame.png", -25, -1), turned("Btn_Rateus.png", 1, 25), turned("MW_CM_Rays.png", 15, 28)}},
+          {turned("Btn_Moregame.png", -25, -1), turned("Btn_Rateus.png", 1, 25), turned("MW_CM_Rays.png", 15, 28)},
+          // The clouds cross from 1200 to -200 in 15 s, the helicopter from (-100, 611) to (1300, 646) in 22 s.
+          {{.file = "MW_MS_Cloud_1.png", .at = {1186, 614}, .within = 3},
+           {.file = "MW_MS_Cloud_3.png", .at = {1186, 780}, .within = 3},
+           {.file = "MW_MS_helicopter.png", .at = {-90.45, 611.24}, .within = 3}}},
          {"the Play button has grown",
           after(0.5),
           {shows("Btn_Play.png"), at("Btn_Play.png", {379, 478}), inFront("Btn_Play.png", "MW_CM_Rays.png"),
-           inFront("MW_CM_Rays.png", "MW_MS_BG.png"), upright("Btn_Moregame.png")}},
+           inFront("MW_CM_Rays.png", "MW_MS_BG.png"), upright("Btn_Moregame.png")},
+          {{"Btn_Play.png", {379, 478}, 1}}},
          {"the logo bounces on",
           after(1.5),
           {plays("json_Main_Screen*", "Animation_2", true), plays("JsonDoctor*", "Animation_1", true)}},
@@ -241,7 +259,11 @@ const Storyboard kBoard[] = {
           after(2),
           {shows("MW_MS_helicopter.png"), inFront("MW_MS_BG.png", "MW_MS_helicopter.png"),
            plays("json_Main_Screen*", "Animation_2", true), showsCount("MW_MS_Cloud_?.png", 3),
-           inFront("MW_MS_BG.png", "MW_MS_Cloud_?.png"), inFront("MW_MS_Cloud_?.png", "MW_MS_Sky.png")}},
+           inFront("MW_MS_BG.png", "MW_MS_Cloud_?.png"), inFront("MW_MS_Cloud_?.png", "MW_MS_Sky.png")},
+          // The second cloud waits 4 s, then crosses at 935.
+          {{.file = "MW_MS_Cloud_1.png", .at = {346, 614}, .mayBeCovered = true, .within = 3},
+           {.file = "MW_MS_Cloud_2.png", .at = {719.33, 935}, .within = 3},
+           {.file = "MW_MS_helicopter.png", .at = {482.27, 625.56}, .within = 3}}},
          {"Play tapped", tapOn("Btn_Play.png"), {emits("Tool_Complete_Shine1.plist")}},
          {"the lobby", after(2.1), {onScreen("MainRoom")}},
      }},
@@ -779,6 +801,18 @@ const Draw kDraws[] = {
     routeToTheFirstChecklist(),
 };
 INSTANTIATE_DRAWS(Hub, kDraws);
+
+const TouchBox kBoxes[] = {
+    // The hidden area near the top, 64 units square at scale 9 by 5 about (384, 843), replays the title voice once the
+    // voice's own lock is over.
+    {"TitleVoiceArea",
+     {.screen = "QV_MW_MainScreen"},
+     after(2.5),
+     Rect::around({384, 843}, {576, 320}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("Mediwinks.mp3") == 2; }},
+};
+INSTANTIATE_TOUCH_BOXES(Hub, kBoxes);
 
 }  // namespace
 }  // namespace stage
