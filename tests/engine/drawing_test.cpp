@@ -110,34 +110,37 @@ TEST_F(Drawing, LeavingOutTheClearPartsOfAPictureChangesNoPixel) {
   EXPECT_TRUE(patched.pixels == drawn().pixels);
 }
 
-// Pixels kept from one decoding draw as a decoding does, and a kept file that was cut short is decoded afresh.
+// Pixels kept from one decoding draw as a decoding does, whether they are read as they load or when first drawn, and a
+// kept file that was cut short is decoded afresh.
 TEST_F(Drawing, APictureFromItsKeptPixelsDrawsAsItsDecodingDoes) {
   Sprite sprite("Round_indication.png");
   sprite.setPosition(sprite.middle());
-  const Scratch kept;
-  Picture::keepDecodedIn(kept.path());
   const std::string bytes = readFile(builtAssets() + "/Round_indication.png");
   Renderer& renderer = Engine::get().renderer();
-  const auto loadAndDraw = [&] {
-    sprite.setFrame(Frame::whole(Picture::fromPng("Round_indication.png", bytes)));
-    return renderer.capture(sprite.size(), sprite.size(), [&] { sprite.visit(renderer, {}); }).pixels;
-  };
-  const auto keptFiles = [&] {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(kept.path())) files.push_back(entry.path());
-    return files;
-  };
+  for (const Picture::ReadKept when : {Picture::ReadKept::asTheyLoad, Picture::ReadKept::whenDrawn}) {
+    const Scratch kept;
+    Picture::keepDecodedIn(kept.path(), when);
+    const auto loadAndDraw = [&] {
+      sprite.setFrame(Frame::whole(Picture::fromPng("Round_indication.png", bytes)));
+      return renderer.capture(sprite.size(), sprite.size(), [&] { sprite.visit(renderer, {}); }).pixels;
+    };
+    const auto keptFiles = [&] {
+      std::vector<std::filesystem::path> files;
+      for (const auto& entry : std::filesystem::directory_iterator(kept.path())) files.push_back(entry.path());
+      return files;
+    };
 
-  const std::vector<Pixel> decoded = loadAndDraw();
-  ASSERT_EQ(keptFiles().size(), 1u);
-  const std::filesystem::path file = keptFiles().front();
-  const auto length = std::filesystem::file_size(file);
-  EXPECT_EQ(length, sprite.size().x * sprite.size().y * sizeof(Pixel));
-  EXPECT_TRUE(loadAndDraw() == decoded) << "from the kept pixels";
-  std::filesystem::resize_file(file, length / 2);
-  EXPECT_TRUE(loadAndDraw() == decoded) << "decoded again";
-  EXPECT_EQ(std::filesystem::file_size(file), length) << "and kept whole again";
-  Picture::keepDecodedIn(builtAssets() + ".decoded");
+    const std::vector<Pixel> decoded = loadAndDraw();
+    ASSERT_EQ(keptFiles().size(), 1u);
+    const std::filesystem::path file = keptFiles().front();
+    const auto length = std::filesystem::file_size(file);
+    EXPECT_EQ(length, sprite.size().x * sprite.size().y * sizeof(Pixel));
+    EXPECT_TRUE(loadAndDraw() == decoded) << "from the kept pixels";
+    std::filesystem::resize_file(file, length / 2);
+    EXPECT_TRUE(loadAndDraw() == decoded) << "decoded again";
+    EXPECT_EQ(std::filesystem::file_size(file), length) << "and kept whole again";
+  }
+  keepStagePictures(Picture::ReadKept::whenDrawn);
 }
 
 TEST_F(Drawing, KerningSetsLettersApart) {

@@ -160,6 +160,8 @@ void printMemory() {
 }  // namespace
 
 void printBenchmark(const std::string& onlyScreen) {
+  // The real game draws every picture that it loads: it reads each on the loading threads.
+  keepStagePictures(engine::Picture::ReadKept::asTheyLoad);
   std::optional<Stage> first;
   const double launch = secondsFor([&first] { first.emplace(Options{}, kQuiet).draw(); });
   first.reset();

@@ -78,6 +78,19 @@ std::map<std::string, int> globals() {
   return values;
 }
 
+namespace {
+std::optional<Picture::ReadKept>& keptPictures() {
+  static std::optional<Picture::ReadKept> when;
+  return when;
+}
+}  // namespace
+
+// Every test process opens screens afresh: decoding their pictures once for all of them saves most of the time.
+void keepStagePictures(Picture::ReadKept when) {
+  keptPictures() = when;
+  Picture::keepDecodedIn(builtAssets() + ".decoded", when);
+}
+
 std::string builtAssets() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"; }
 
 Stage::Stage(const Options& options, Audience audience) : options_(options), audience_(std::move(audience)) {
@@ -89,9 +102,7 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
 
   const std::string assets = options.assetFolder.empty() ? builtAssets() : options.assetFolder;
   if (!std::filesystem::is_directory(assets)) throw std::runtime_error("there is no folder " + assets);
-  // Every test process opens screens afresh: decoding their pictures once for all of them saves most of the time.
-  static const bool keptDecoded = (engine::Picture::keepDecodedIn(builtAssets() + ".decoded"), true);
-  static_cast<void>(keptDecoded);
+  if (!keptPictures()) keepStagePictures(Picture::ReadKept::whenDrawn);
   engine_ = std::make_unique<Engine>(static_cast<Platform&>(*this),
                                      PlatformSettings{assets, writableFolder(), options.storeFile, options.seed});
   engine_->launch(*mediwinks_start());

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/engine.h"
+#include "engine/render/picture.h"
 #include "stage/referee.h"
 #include "stage/sight.h"
 
@@ -138,6 +139,10 @@ class Stage : private engine::Platform {
   std::optional<Sight> lastSight_;
   std::optional<Referee> referee_;
 };
+
+// Where the stage keeps the pictures that it decodes, and when it reads them back: a test draws few of the pictures
+// that a screen loads, and reads each only when it is first drawn, unless this was called before the first stage.
+void keepStagePictures(engine::Picture::ReadKept when);
 
 // The game's shared globals, by name.
 std::map<std::string, int> globals();

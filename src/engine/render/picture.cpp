@@ -37,6 +37,10 @@ std::string& decodedFolder() {
   static std::string folder;
   return folder;
 }
+Picture::ReadKept& whenKeptIsRead() {
+  static Picture::ReadKept when = Picture::ReadKept::asTheyLoad;
+  return when;
+}
 
 // Where the pixels of these bytes are kept once decoded: by their hash and length, so that a changed file is decoded
 // afresh. Empty if nothing is kept.
@@ -47,10 +51,11 @@ std::string decodedPath(const std::string& bytes) {
 
 }  // namespace
 
-void Picture::keepDecodedIn(const std::string& folder) {
+void Picture::keepDecodedIn(const std::string& folder, ReadKept when) {
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
   decodedFolder() = failed ? "" : folder;
+  whenKeptIsRead() = when;
 }
 
 bool Bitmap::savePng(const std::string& path) const {
@@ -86,11 +91,14 @@ std::string Picture::decode(const std::string& bytes) {
   const std::string kept = decodedPath(bytes);
   std::error_code failed;
   const std::uintmax_t length = std::size_t(bitmap_.size.x) * bitmap_.size.y * sizeof(Bitmap::Pixel);
-  // These bytes have been decoded before, and were sound: most pictures of a screen are never drawn on the stage.
+  // These bytes have been decoded before, and were sound.
   if (!kept.empty() && std::filesystem::file_size(kept, failed) == length && !failed) {
-    kept_ = kept;
-    keptBytes_ = bytes;
-    return "";
+    if (whenKeptIsRead() == ReadKept::asTheyLoad && readDecoded(kept)) return "";
+    if (whenKeptIsRead() == ReadKept::whenDrawn) {
+      kept_ = kept;
+      keptBytes_ = bytes;
+      return "";
+    }
   }
   return decodeNow(bytes, kept);
 }

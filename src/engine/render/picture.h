@@ -33,7 +33,10 @@ class Picture {
   static std::shared_ptr<Picture> fromPng(const std::string& file, std::string bytes);
   // Keeps the pixels of each picture decoded from now on in a folder, and takes them from there the next time the
   // same bytes are loaded, by this process or another. Most of the cost of opening a screen is decoding its pictures.
-  static void keepDecodedIn(const std::string& folder);
+  // Where few of the pictures loaded are drawn, the kept pixels can be read only as each is first drawn; where all
+  // are, they are best read as they load, on the loading threads, as a decoding is.
+  enum class ReadKept { asTheyLoad, whenDrawn };
+  static void keepDecodedIn(const std::string& folder, ReadKept when = ReadKept::asTheyLoad);
   explicit Picture(SDL_Surface& surface);
   // A clear picture to draw into.
   explicit Picture(Pixels size) : bitmap_{size, {}} {}
