@@ -89,24 +89,58 @@ bool isGameScreen(const std::string& name) {
 struct Win {
   std::string picture;
   bool gone = false;
+  bool full = false;  // the picture is a bar, and the game is won as it is full
 };
 const Win* winOf(const std::string& screen) {
   static const std::map<std::string, Win> kWins{
       {"EyeLensView1", {"ELV_letterBoard3.png"}},                        // the sharp chart
       {"QV_MW_HelicopterRescue_View", {"QV_MWHR_RescuHint.png", true}},  // the last mark of a person still to save
+      {"DropBloodMinigame", {"DBM_ProgressItem?.png", false, true}},     // the tube's liquid, set full at the win
   };
   const auto win = kWins.find(screen);
   return win == kWins.end() ? nullptr : &win->second;
 }
 
-// What its game lets move on once it is won.
-bool movesOnAfterAWin(const std::string& screen, const std::string& file) {
-  // The lungs' oxygen bubbles are only decoration: those made after the win still drift.
-  if (screen == "LungsTreatmentView2") return file == "LTV2_Oxygen.png";
-  // The rescue's city scrolls on until the lobby opens, though the helicopter hovers.
-  if (screen == "QV_MW_HelicopterRescue_View")
-    return !fnmatch("QV_MW_HR_BG_*.png", file.c_str(), 0) || !fnmatch("QV_MW_HR_Home_*.png", file.c_str(), 0);
-  return false;
+// What its game lets move on once it is won: most stop only making things, and let what is under way go its way.
+struct MovesOn {
+  enum Which { madeBefore, madeAfter, any };
+  std::string screen, pattern;
+  Which which = madeBefore;  // those there at the win, those made after it, or both
+};
+const MovesOn kMovesOnAfterAWin[] = {
+    // The net's and the holes' games stop their timers; the cells drift on.
+    {"FaceSurgeryBloodView1", "FSV1_BloodShell*.png"},
+    {"FaceSurgeryBloodView2", "FSV1_BloodShell*.png"},
+    // Slicing stops throwing; what is in the air flies on.
+    {"fruit_ninja", "MiniGameSlice_Head_use_*.png"},
+    // The drop game stops making drops; those falling fall on, and the tube spins off to the middle as it leaves.
+    {"DropBloodMinigame", "DBM_*Drop*.png"},
+    {"DropBloodMinigame", "DBM_Tube.png"},
+    {"DropBloodMinigame", "DBM_ProgressItem*.png"},
+    // The balloons bounce on, with their numbers, until the checklist leads on.
+    {"BalloonBlastMinigame", "ELV_Balloon*.png"},
+    {"BalloonBlastMinigame", ""},  // the number on each
+    // No more germs jump in; those out jump on.
+    {"HairTreatView2", "HTV2_UseZoo*.png"},
+    // The dark hunt's win sets five cells drifting; the falling germs and cells of the other two fall on.
+    {"LabJurmKillView1", "FSV1_BloodShell2.png"},
+    {"LabJurmKillView2", "FSV1_BloodShell*.png"},
+    {"LabJurmKillView2", "LJV2_BloodShell.png"},
+    {"LabJurmKillView2", "FSB2_Jurms*.png"},
+    {"LabJurmKillView3", "FSV1_BloodShell*.png"},
+    {"LabJurmKillView3", "LJV2_BloodShell.png"},
+    {"LabJurmKillView3", "FSB2_Jurms*.png"},
+    // The oxygen bubbles made so far stop at the win; those made after it drift on.
+    {"LungsTreatmentView2", "LTV2_Oxygen.png", MovesOn::madeAfter},
+    // The rescue's city scrolls on until the lobby opens, though the helicopter hovers.
+    {"QV_MW_HelicopterRescue_View", "QV_MW_HR_BG_*.png", MovesOn::any},
+    {"QV_MW_HelicopterRescue_View", "QV_MW_HR_Home_*.png", MovesOn::any},
+};
+bool movesOnAfterAWin(const std::string& screen, const std::string& file, bool madeAfter) {
+  return std::ranges::any_of(kMovesOnAfterAWin, [&](const MovesOn& row) {
+    return row.screen == screen && !fnmatch(row.pattern.c_str(), file.c_str(), 0) &&
+           (row.which == MovesOn::any || (row.which == MovesOn::madeAfter) == madeAfter);
+  });
 }
 
 // What a screen shows for each step that is done, where it shows no row, bar or praise for it.
@@ -301,13 +335,12 @@ void Referee::afterStep() {
   const Sight& sight = stage_.lastSight();
   if (fingers_.empty()) limitedCarried_.clear();
   if (const Win* win = winOf(screen_); win && !won_) {
-    const bool shows = sight.find(win->picture).has_value();
+    const auto found = sight.find(win->picture);
+    const bool shows = found && (!win->full || (found->percent && *found->percent >= kFull));
     winShown_ |= shows;
     if (win->gone ? winShown_ && !shows : shows) {
-      won_ = true;
-      touchesAtWin_ = stage_.touchesBegun();
       winGame();
-      finishStep();
+      if (!win->full) finishStep();  // a full bar is a step of its own
     }
   }
   watchFingers(sight);
@@ -455,6 +488,17 @@ void Referee::countProgress() {
 void Referee::winGame() {
   if (gameWonAt_ < 0) gameWonAt_ = now();
   wonAt_ = now();
+  comeToRest();
+}
+
+// From now on what the running screen's game stops comes to rest, until a finger goes down again.
+void Referee::comeToRest() {
+  if (won_) return;
+  touchesAtWin_ = stage_.touchesBegun() + stage_.keysPressed();
+  won_ = true;
+  restFrom_ = now() + kComeToRest;
+  thereAtWin_.clear();
+  for (const Seen& thing : stage_.lastSight().everything()) thereAtWin_.insert(thing.node);
 }
 
 // A finger that is down as a step is finished is done with what it held.
@@ -1246,22 +1290,22 @@ void Referee::watchAfterSteps(const Sight& sight) {
     if (shownAtWin_.contains(thing.node) || onAnOverlay(thing.file) || kHintPictures.contains(thing.file) ||
         last == lastPlaces_.end())
       continue;
-    if (movesOnAfterAWin(screen_, thing.file)) continue;
+    if (movesOnAfterAWin(screen_, thing.file, true)) continue;
     if (glm::distance(last->second, thing.place) > kStill)
       blame("once a game is won, nothing new is thrown", thing.file);
   }
 }
 
-// Once a game is won by what shows it, what it stops comes to rest soon after: what moves on untouched is still at
-// play. (A row or a full bar leads on to what comes next, which sends its tools away.)
+// Once a game is won, by its last row or by what shows it, what it stops comes to rest soon after: what moves on
+// untouched is still at play.
 void Referee::watchRest(const Sight& sight) {
   // What moves once a finger has gone down since may be the child's doing.
-  if (!won_ || !fingers_.empty() || stage_.touchesBegun() != touchesAtWin_) return;
-  if (now() < gameWonAt_ + kComeToRest) return;
+  if (!won_ || !fingers_.empty() || stage_.touchesBegun() + stage_.keysPressed() != touchesAtWin_) return;
+  if (now() < restFrom_) return;
   for (const Seen& thing : sight.everything()) {
     const auto last = lastPlaces_.find(thing.node);
     if (thing.isSlot || !thing.showing || last == lastPlaces_.end() || onAnOverlay(thing.file) ||
-        kHintPictures.contains(thing.file) || movesOnAfterAWin(screen_, thing.file))
+        kHintPictures.contains(thing.file) || movesOnAfterAWin(screen_, thing.file, !thereAtWin_.contains(thing.node)))
       continue;
     if (glm::distance(last->second, thing.place) > kStill)
       blame("once a game is won, nothing keeps moving that it stops", thing.file);

@@ -106,6 +106,7 @@ class Referee {
   void praise();
   void watchEndedTool(const Sight& sight, int number, Vec2 moved);
   void winGame();
+  void comeToRest();
   void finishStep();
   void watchFingers(const Sight& sight);
   void judgeCarried(Finger& finger, const std::vector<const Seen*>& carried);
@@ -167,6 +168,8 @@ class Referee {
   double wonAt_ = -1;
   std::set<const void*> shownAtWin_;
   bool won_ = false, winShown_ = false;  // by what shows the win, and whether what goes as it is won has shown
+  std::set<const void*> thereAtWin_;     // what there was as the game was won
+  double restFrom_ = 0;                  // when what it stops has come to rest
   int touchesAtWin_ = 0;                 // the touches begun by then
 
   Places lastPlaces_, placesBefore_;  // where everything was a step ago, and two

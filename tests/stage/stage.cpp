@@ -178,11 +178,13 @@ void Stage::drag(Vec2 from, Vec2 to, int moves) {
 }
 
 void Stage::back() {
+  ++keysPressed_;
   input().keyReleased(Key::back);
   step();
 }
 
 void Stage::background() {
+  ++keysPressed_;
   engine_->enterBackground();
   step();
 }

@@ -78,6 +78,8 @@ class Stage : private engine::Platform {
   const std::map<int, Vec2>& fingers() const { return fingers_; }
   // Counts the fingers that have gone down, taps too.
   int touchesBegun() const { return touchesBegun_; }
+  // Counts the presses of the back key and the visits to the background.
+  int keysPressed() const { return keysPressed_; }
 
   const std::vector<Event>& events() const { return events_; }
   std::vector<std::string> texts(Event::Kind kind) const;
@@ -135,6 +137,7 @@ class Stage : private engine::Platform {
   double lastStepSeconds_ = 0;
   int screensOpened_ = 0;
   int touchesBegun_ = 0;
+  int keysPressed_ = 0;
   std::unique_ptr<engine::Engine> engine_;
   std::optional<Sight> lastSight_;
   std::optional<Referee> referee_;
