@@ -1,3 +1,4 @@
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -38,6 +39,19 @@ const Player kPlayers[] = {
     {"QV_MW_CarRacing_View", {}, {}, race},
     {"QV_MW_HelicopterRescue_View", {}, {}, rescue},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    // The ambulance races on, wherever it stands across the road, until the race ends.
+    {.screen = "QV_MW_CarRacing_View", .runsByItself = {{"ambulance_siren.mp3", ""}}},
+    {.screen = "QV_MW_HelicopterRescue_View",
+     .win = Facts::Win{"QV_MWHR_RescuHint.png", true},  // the last mark of a person still to save
+     // The city scrolls on until the lobby opens, though the helicopter hovers.
+     .movesOnAfterAWin = {{"QV_MW_HR_BG_*.png", Facts::MovesOn::any}, {"QV_MW_HR_Home_*.png", Facts::MovesOn::any}},
+     // The helicopter flies on while it rests on the floor, until the game ends.
+     .runsByItself = {{"sfx_helicopter_fly.mp3", ""}}},
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -96,6 +97,22 @@ const Player kPlayers[] = {
     {"BoneCalciumMiniGame", {2, 2}, {3}, calciumCatcher}, {"ColorThePictureMiniGame", {2, 2}, {3}, colouring},
     {"HandBandageView", {2, 3}, {4}, bandageCare},        {"DentalSurgeryView", {2, 0}, {}, dental, false},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    {.screen = "BoneSurgeryView",
+     // The x-ray's rings pulse on the crack that the machine's head is to be moved over, and that its detector line
+     // is to rest on for two ticks, which the head that carries the line covers long before.
+     .marksWhereAToolGoes = {"Round_indication.png"},
+     .coverTheirMarkEarly = {"BS_XrayMachine2.png"},
+     .goesAsItIsLetGo = {{"BS_Injection.png", "Round_indication.png"}},  // the injection let go off the arm
+     .soundsAtItsEnd = {"machineRunning.mp3"},  // the x-ray machine runs wherever its head stands
+     // The x-ray head follows the finger's height only from 100 to 867.
+     .limits = {{"BS_XrayMachine2.png", upright(100, 867)}}},
+    // A tool for laying out its teeth: each move places the next one.
+    {.screen = "DentalSurgeryView", .goesAnywhere = {"*"}},
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

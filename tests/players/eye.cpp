@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -130,6 +131,26 @@ const Player kPlayers[] = {
     {"BalloonColorMinigame", {4, 2}, {3}, balloonColours},
     {"EyeLensGogglesView", {4, 3}, {4}, gogglesCare},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    {.screen = "EyeLensView1",
+     .win = Facts::Win{"ELV_letterBoard3.png"},  // the sharp chart
+     .soundsAtItsEnd = {"sfxMeterScale.mp3"},    // the chart's knobs keep their last place and whirr on
+     // The knobs move only strictly inside their ranges: the two upright ones from 425 to 740, the left level one from
+     // 50 to 350 and the right one from 436 to 730.
+     .limits = {{"ELV_ScaleMeterH.png", upright(425, 740)},
+                {"ELV_ScaleMeterV.png", across(50, 350)},
+                {"ELV_ScaleMeterV.png", across(436, 730)}}},
+    {.screen = "EyeLensView2",
+     .marksAStep = {"ELV2_Progres.png"},  // a lit lamp for each knob set
+     // The watches' knobs take heights from 60 to 255 only.
+     .limits = {{"ELV2_MeterButton1.png", upright(60, 255)}}},
+    // The balloons bounce on, with their numbers, until the checklist leads on.
+    {.screen = "BalloonBlastMinigame", .movesOnAfterAWin = {{"ELV_Balloon*.png"}, {""}}},
+    {.screen = "SpotTheDifference", .praiseBeforeItsRow = 1},  // at the fifth find, as the bar fills
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

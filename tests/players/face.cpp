@@ -1,3 +1,4 @@
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -94,6 +95,33 @@ const Player kPlayers[] = {
     {"FaceSurgeryBloodView2", {1, 2}, {3}, germHoles}, {"fruit_ninja", {1, 2}, {3}, slicing},
     {"DropBloodMinigame", {1, 3}, {}, dropCatching},   {"FaceSurgeryTubeView", {1, 3}, {4}, tubeCare},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    {.screen = "FaceSurgeryView",
+     .goesAsItIsLetGo = {{"FSV_UseToolInjection.png", "arrow.png"}}},  // the syringe let go off the bottle
+    {.screen = "FaceSurgeryBloodView1",
+     // The net's game stops its timers; the cells drift on.
+     .movesOnAfterAWin = {{"FSV1_BloodShell*.png"}},
+     // The net's x follows the finger without a limit, 120 to its right, and its lines and catches go with it.
+     .letsItLeaveTheWindow = true,
+     // It follows the finger's height only below 800, 10 under the finger.
+     .limits = {{"FSV1_NetUp.png", below(790)}}},
+    // The holes' game stops its timers; the cells drift on.
+    {.screen = "FaceSurgeryBloodView2", .movesOnAfterAWin = {{"FSV1_BloodShell*.png"}}},
+    {.screen = "fruit_ninja",
+     .movesOnAfterAWin = {{"MiniGameSlice_Head_use_*.png"}},  // it stops throwing; what is in the air flies on
+     .goesAnywhere = {"SlicePoint.png"}},                     // the cutting point
+    {.screen = "DropBloodMinigame",
+     .win = Facts::Win{"DBM_ProgressItem?.png", false, true},  // the tube's liquid, set full at the win
+     // It stops making drops; those falling fall on, and the tube spins off to the middle with its liquid as it
+     // leaves.
+     .movesOnAfterAWin = {{"DBM_*Drop*.png"}, {"DBM_Tube.png"}, {"DBM_ProgressItem*.png"}},
+     // The tube takes the finger's x only strictly between 40 and 730.
+     .limits = {{"DBM_Tube.png", across(40, 730)}}},
+    {.screen = "FaceSurgeryTubeView", .praiseBeforeItsRow = 5},  // as the tube has emptied
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

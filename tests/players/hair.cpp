@@ -1,3 +1,4 @@
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -79,6 +80,21 @@ const Player kPlayers[] = {
     {"HairTreatView2", {5, 2}, {3}, jumpingGerms},    {"HairTreatView3", {5, 2}, {3}, combAndLice},
     {"HairOilView", {5, 3}, {4}, hairOilCare},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    {.screen = "HairTreatView1",
+     .noHintAfterAMiss = {"HTV1_UseTool1.png"},  // the vacuum: the screen's one hint is the figure on the first louse
+     .praiseBeforeItsRow = 3,                    // at the tenth nit, as the vacuum goes up
+     // The vacuum tube, 500 above the finger, follows its height only above 180.
+     .limits = {{"HTV1_UseTool1.png", above(680)}}},
+    // No more germs jump in; those out jump on.
+    {.screen = "HairTreatView2", .movesOnAfterAWin = {{"HTV2_UseZoo*.png"}}},
+    // After a missed stroke the hand leads the comb down to 330, but a stroke ends only at the stop box, at 310.12 or
+    // below.
+    {.screen = "HairTreatView3", .handStopsShort = {"HTV3_CompUse1.png"}},
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

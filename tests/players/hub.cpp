@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -35,6 +36,26 @@ const Player kPlayers[] = {
     {"MainRoom", {}, {}, lobby},
     {"EntryRoomView", {.ailment = 1}, {}, entryRoom},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    {.screen = "MainRoom",
+     // It stops the passing ambulance on the way to the games and the entry room, the phone on the way to the race
+     // and the entry room, and the television's voice on the way to the entry room.
+     .stopsAsItLeaves = {{"EntryRoomView", "sfxAmbulaceSmall.mp3"},
+                         {"EntryRoomView", "sfxPhoneRing.mp3"},
+                         {"EntryRoomView", "sfxVoiceTv.mp3"},
+                         {"QV_MW_CarRacing_View", "sfxAmbulaceSmall.mp3"},
+                         {"QV_MW_CarRacing_View", "sfxPhoneRing.mp3"},
+                         {"QV_MW_HelicopterRescue_View", "sfxAmbulaceSmall.mp3"}},
+     // Tapping the computer stops only the ambulance: the television's voice goes on into the game that it
+     // announced, and back to the lobby, since nothing there stops it. The home button stops the passing ambulance on
+     // the way to the title, but the back key stops nothing.
+     .runsOn = {{"QV_MW_HelicopterRescue_View", "sfxVoiceTv.mp3"},
+                {"MainRoom", "sfxVoiceTv.mp3"},
+                {"QV_MW_MainScreen", "*"}}},
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

@@ -1,3 +1,4 @@
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -83,6 +84,20 @@ const Player kPlayers[] = {
     {"LabJurmKillView2", {6, 2}, {3}, germPicking}, {"LabJurmKillView3", {6, 2}, {3}, germGun},
     {"HairSyrupDrink", {6, 3}, {4}, syrupCare},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    {.screen = "LabJurmKillView1",
+     .movesOnAfterAWin = {{"FSV1_BloodShell2.png"}},  // the win sets five cells drifting
+     // The lens in the dark stops where it is let go, and the finger box under it.
+     .goesAnywhere = {"LJV1_Mirror.png", "LJV1_MirrorUp.png", "DummyInterSect.png"}},
+    // The falling germs and cells fall on.
+    {.screen = "LabJurmKillView2",
+     .movesOnAfterAWin = {{"FSV1_BloodShell*.png"}, {"LJV2_BloodShell.png"}, {"FSB2_Jurms*.png"}}},
+    {.screen = "LabJurmKillView3",
+     .movesOnAfterAWin = {{"FSV1_BloodShell*.png"}, {"LJV2_BloodShell.png"}, {"FSB2_Jurms*.png"}}},
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

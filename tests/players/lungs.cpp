@@ -1,3 +1,4 @@
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -58,6 +59,13 @@ const Player kPlayers[] = {
     {"LungsTreatmentView2", {7, 2}, {3}, tapAGerm},      {"LungsTreatmentView3", {7, 2}, {3}, paddleGame},
     {"LungMouthSprayView", {7, 3}, {4}, mouthSprayCare},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    // The oxygen bubbles made so far stop at the win; those made after it drift on.
+    {.screen = "LungsTreatmentView2", .movesOnAfterAWin = {{"LTV2_Oxygen.png", Facts::MovesOn::madeAfter}}},
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "stage/facts.h"
 #include "stage/player.h"
 
 namespace stage {
@@ -91,6 +92,26 @@ const Player kPlayers[] = {
     {"StomachTreatmentView2", {9, 2}, {3}, pipePuzzle},  {"StomachTreatmentView3", {9, 2}, {3}, capsuleFight},
     {"StomachMedicineView", {9, 3}, {4}, medicine},      {"MagnifyDemo", {9, 0}, {}, magnifier, false},
 };
+
+// What sets these screens apart from the rules that every screen keeps.
+const Facts kFacts[] = {
+    {.screen = "StomachSurgeryView",
+     // The scanner probe: its hint shows how to move it over the belly, and the screen shows it once.
+     .noHintAfterAMiss = {"SSV_UseSonoMove.png"},
+     .goesAsItIsLetGo = {{"BS_Injection.png", "Round_indication.png"}},  // the syringe released elsewhere
+     .soundsAtItsEnd = {"x_ray_revel.mp3"},                              // the probe shows on what lies under it
+     // The scanner, 320 to the left of the finger and 20 under it, follows it only left of 650 and below 800; the
+     // probe, 320 to the left of the finger, only left of 600.
+     .limits = {{"SSV_UseSonoMachine.png", {{-kFar, -kFar}, {330 + kLimitSlack, 780 + kLimitSlack}}},
+                {"SSV_UseSonoMove.png", across(-kFar, 280)}}},
+    {.screen = "StomachTreatmentView1",
+     // The matching game after the dirt shows no hint: only the medicine and the tongs are shown the way again.
+     .hintedAgainOnly = {"STV1_Medicine.png", "HSV_UseTool1*"},
+     .goesAsItIsLetGo = {{"HSV_UseTool1.png", "arrow.png"}}},  // the tongs let go of a dirt bit
+    // The walking capsule stops its steps as it comes to each germ, and hides to fight it.
+    {.screen = "StomachTreatmentView3", .runsByItself = {{"sfxCharRun.mp3", "STV3_Capsule"}}},
+};
+const FactsSignUp kSignUp(kFacts);
 
 }  // namespace
 }  // namespace stage

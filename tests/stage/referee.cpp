@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "game/app/screens.h"
 #include "game/app/state.h"
+#include "stage/facts.h"
 #include "stage/stage.h"
 
 namespace stage {
@@ -84,170 +85,76 @@ bool isGameScreen(const std::string& name) {
   return std::ranges::find(game::allScreens(), name, &game::ScreenEntry::name) != game::allScreens().end();
 }
 
-// What shows, or what has gone once it has shown, when a screen that ends without a row of the checklist or a full bar
-// is won.
-struct Win {
-  std::string picture;
-  bool gone = false;
-  bool full = false;  // the picture is a bar, and the game is won as it is full
-};
-const Win* winOf(const std::string& screen) {
-  static const std::map<std::string, Win> kWins{
-      {"EyeLensView1", {"ELV_letterBoard3.png"}},                        // the sharp chart
-      {"QV_MW_HelicopterRescue_View", {"QV_MWHR_RescuHint.png", true}},  // the last mark of a person still to save
-      {"DropBloodMinigame", {"DBM_ProgressItem?.png", false, true}},     // the tube's liquid, set full at the win
-  };
-  const auto win = kWins.find(screen);
-  return win == kWins.end() ? nullptr : &win->second;
+bool fitsAny(const std::vector<std::string>& patterns, const std::string& file) {
+  return std::ranges::any_of(patterns,
+                             [&](const std::string& pattern) { return !fnmatch(pattern.c_str(), file.c_str(), 0); });
 }
 
-// What its game lets move on once it is won: most stop only making things, and let what is under way go its way.
-struct MovesOn {
-  enum Which { madeBefore, madeAfter, any };
-  std::string screen, pattern;
-  Which which = madeBefore;  // those there at the win, those made after it, or both
-};
-const MovesOn kMovesOnAfterAWin[] = {
-    // The net's and the holes' games stop their timers; the cells drift on.
-    {"FaceSurgeryBloodView1", "FSV1_BloodShell*.png"},
-    {"FaceSurgeryBloodView2", "FSV1_BloodShell*.png"},
-    // Slicing stops throwing; what is in the air flies on.
-    {"fruit_ninja", "MiniGameSlice_Head_use_*.png"},
-    // The drop game stops making drops; those falling fall on, and the tube spins off to the middle as it leaves.
-    {"DropBloodMinigame", "DBM_*Drop*.png"},
-    {"DropBloodMinigame", "DBM_Tube.png"},
-    {"DropBloodMinigame", "DBM_ProgressItem*.png"},
-    // The balloons bounce on, with their numbers, until the checklist leads on.
-    {"BalloonBlastMinigame", "ELV_Balloon*.png"},
-    {"BalloonBlastMinigame", ""},  // the number on each
-    // No more germs jump in; those out jump on.
-    {"HairTreatView2", "HTV2_UseZoo*.png"},
-    // The dark hunt's win sets five cells drifting; the falling germs and cells of the other two fall on.
-    {"LabJurmKillView1", "FSV1_BloodShell2.png"},
-    {"LabJurmKillView2", "FSV1_BloodShell*.png"},
-    {"LabJurmKillView2", "LJV2_BloodShell.png"},
-    {"LabJurmKillView2", "FSB2_Jurms*.png"},
-    {"LabJurmKillView3", "FSV1_BloodShell*.png"},
-    {"LabJurmKillView3", "LJV2_BloodShell.png"},
-    {"LabJurmKillView3", "FSB2_Jurms*.png"},
-    // The oxygen bubbles made so far stop at the win; those made after it drift on.
-    {"LungsTreatmentView2", "LTV2_Oxygen.png", MovesOn::madeAfter},
-    // The rescue's city scrolls on until the lobby opens, though the helicopter hovers.
-    {"QV_MW_HelicopterRescue_View", "QV_MW_HR_BG_*.png", MovesOn::any},
-    {"QV_MW_HelicopterRescue_View", "QV_MW_HR_Home_*.png", MovesOn::any},
-};
+const Facts::Win* winOf(const std::string& screen) {
+  const std::optional<Facts::Win>& win = factsOf(screen).win;
+  return win ? &*win : nullptr;
+}
+
 bool movesOnAfterAWin(const std::string& screen, const std::string& file, bool madeAfter) {
-  return std::ranges::any_of(kMovesOnAfterAWin, [&](const MovesOn& row) {
-    return row.screen == screen && !fnmatch(row.pattern.c_str(), file.c_str(), 0) &&
-           (row.which == MovesOn::any || (row.which == MovesOn::madeAfter) == madeAfter);
+  return std::ranges::any_of(factsOf(screen).movesOnAfterAWin, [&](const Facts::MovesOn& row) {
+    return !fnmatch(row.pattern.c_str(), file.c_str(), 0) &&
+           (row.which == Facts::MovesOn::any || (row.which == Facts::MovesOn::madeAfter) == madeAfter);
   });
 }
 
-// What a screen shows for each step that is done, where it shows no row, bar or praise for it.
 bool marksAStep(const std::string& screen, const std::string& file) {
-  return screen == "EyeLensView2" && file == "ELV2_Progres.png";  // a lit lamp for each knob set
+  return fitsAny(factsOf(screen).marksAStep, file);
 }
 
-// What is not shown the way again after a drop that missed.
 bool givesNoHintAfterAMiss(const std::string& screen, const std::string& file) {
-  // The stomach's scanner probe: its hint shows how to move it over the belly, and its screen shows it once.
-  if (screen == "StomachSurgeryView") return file == "SSV_UseSonoMove.png";
-  // The hair vacuum: the lice screen's one hint is the figure on the first louse.
-  if (screen == "HairTreatView1") return file == "HTV1_UseTool1.png";
-  // The matching game after the dirt shows no hint: only the medicine and the tongs are shown the way again.
-  return screen == "StomachTreatmentView1" && file != "STV1_Medicine.png" && !file.starts_with("HSV_UseTool1");
+  const Facts& facts = factsOf(screen);
+  if (!facts.hintedAgainOnly.empty()) return !fitsAny(facts.hintedAgainOnly, file);
+  return fitsAny(facts.noHintAfterAMiss, file);
 }
 
-// A hint that marks where a tool is to go, not a spot to tap.
 bool marksWhereAToolGoes(const std::string& screen, const std::string& hint) {
-  // The x-ray's rings pulse on the crack that the machine's head is to be moved over.
-  return screen == "BoneSurgeryView" && hint == "Round_indication.png";
+  return fitsAny(factsOf(screen).marksWhereAToolGoes, hint);
 }
 
-// Where the hand's way stops short of where its screen counts the step, so that a tool let go just at its end misses.
+bool coversItsMarkEarly(const std::string& screen, const std::string& tool) {
+  return fitsAny(factsOf(screen).coverTheirMarkEarly, tool);
+}
+
 bool handStopsShort(const std::string& screen, const std::string& file) {
-  // After a missed stroke the hand leads the comb down to 330, but a stroke ends only at the stop box, at 310.12 or
-  // below.
-  return screen == "HairTreatView3" && file == "HTV3_CompUse1.png";
+  return fitsAny(factsOf(screen).handStopsShort, file);
 }
 
-// A hint that its screen hides as the tool that it shows the way for is let go: its picture, by its screen and the
-// tool's.
 std::string goesAsItIsLetGo(const std::string& screen, const std::string& tool) {
-  static const std::map<std::pair<std::string, std::string>, std::string> kGoes{
-      {{"FaceSurgeryView", "FSV_UseToolInjection.png"}, "arrow.png"},        // the syringe let go off the bottle
-      {{"BoneSurgeryView", "BS_Injection.png"}, "Round_indication.png"},     // the injection let go off the arm
-      {{"StomachSurgeryView", "BS_Injection.png"}, "Round_indication.png"},  // the syringe released elsewhere
-      {{"StomachTreatmentView1", "HSV_UseTool1.png"}, "arrow.png"},          // the tongs let go of a dirt bit
-  };
-  const auto hint = kGoes.find({screen, tool});
-  return hint == kGoes.end() ? "" : hint->second;
+  const auto& goes = factsOf(screen).goesAsItIsLetGo;
+  const auto hint = goes.find(tool);
+  return hint == goes.end() ? "" : hint->second;
 }
 
-// A sound that its screen stops as it leaves for the next, by the way it leaves: the lobby stops the passing ambulance
-// on the way to the games and the entry room, the phone on the way to the race and the entry room, and the
-// television's voice on the way to the entry room.
+bool leavesWith(const std::vector<std::pair<std::string, std::string>>& sounds, const std::string& to,
+                const std::string& file) {
+  return std::ranges::any_of(
+      sounds, [&](const auto& sound) { return sound.first == to && !fnmatch(sound.second.c_str(), file.c_str(), 0); });
+}
 bool stopsAsItLeaves(const std::string& from, const std::string& to, const std::string& file) {
-  static const std::set<std::tuple<std::string, std::string, std::string>> kStopped{
-      {"MainRoom", "EntryRoomView", "sfxAmbulaceSmall.mp3"},
-      {"MainRoom", "EntryRoomView", "sfxPhoneRing.mp3"},
-      {"MainRoom", "EntryRoomView", "sfxVoiceTv.mp3"},
-      {"MainRoom", "QV_MW_CarRacing_View", "sfxAmbulaceSmall.mp3"},
-      {"MainRoom", "QV_MW_CarRacing_View", "sfxPhoneRing.mp3"},
-      {"MainRoom", "QV_MW_HelicopterRescue_View", "sfxAmbulaceSmall.mp3"},
-  };
-  return kStopped.contains({from, to, file});
+  return leavesWith(factsOf(from).stopsAsItLeaves, to, file);
 }
-
-// A sound that its screen lets run on into the next screens.
 bool runsOn(const std::string& from, const std::string& to, const std::string& file) {
-  if (from != "MainRoom") return false;
-  // Tapping the computer stops only the ambulance: the television's voice goes on into the game that it announced,
-  // and back to the lobby, since nothing there stops it.
-  if (file == "sfxVoiceTv.mp3" && (to == "QV_MW_HelicopterRescue_View" || to == "MainRoom")) return true;
-  // The home button stops the passing ambulance on the way to the title, but the back key stops nothing.
-  return to == "QV_MW_MainScreen";
+  return leavesWith(factsOf(from).runsOn, to, file);
 }
 
-// A loop that its screen runs on by itself once a touch has begun it, and the picture of what makes it where its
-// sound stops as that thing stops: the walking capsule stops its steps as it comes to each germ, and hides to fight
-// it. The ambulance races on, wherever it stands across the road, and the helicopter flies on while it rests on the
-// floor, until their games end.
 std::optional<std::string> runsByItself(const std::string& screen, const std::string& file) {
-  static const std::map<std::pair<std::string, std::string>, std::string> kByItself{
-      {{"StomachTreatmentView3", "sfxCharRun.mp3"}, "STV3_Capsule"},
-      {{"QV_MW_CarRacing_View", "ambulance_siren.mp3"}, ""},
-      {{"QV_MW_HelicopterRescue_View", "sfx_helicopter_fly.mp3"}, ""},
-  };
-  // The clock that a tool sets ticks for its minutes.
+  // The clock that a tool sets ticks for its minutes, on any screen.
   if (file == "Clock_Timer.mp3") return "";
-  const auto loop = kByItself.find({screen, file});
-  return loop == kByItself.end() ? std::nullopt : std::optional(loop->second);
+  const auto& loops = factsOf(screen).runsByItself;
+  const auto loop = loops.find(file);
+  return loop == loops.end() ? std::nullopt : std::optional(loop->second);
 }
 
-// A loop that its screen lets sound on while a finger holds what makes it against the end of its way: the sound of
-// work that goes on where the thing stands, or of knobs that are stopped only as they are let go.
 bool soundsAtItsEnd(const std::string& screen, const std::string& file) {
-  static const std::set<std::pair<std::string, std::string>> kAtItsEnd{
-      {"BoneSurgeryView", "machineRunning.mp3"},  // the x-ray machine runs wherever its head stands
-      {"StomachSurgeryView", "x_ray_revel.mp3"},  // the probe shows on what lies under it
-      {"EyeLensView1", "sfxMeterScale.mp3"},      // the chart's knobs keep their last place and whirr on
-  };
-  return kAtItsEnd.contains({screen, file});
+  return fitsAny(factsOf(screen).soundsAtItsEnd, file);
 }
 
-// A screen whose game ends with a praise of its own, besides the one that the checklist gives its row, and how long
-// before the row that praise comes. The others praise on the way, if at all: the net, the holes and the balloons at
-// counts of catches, the laser as its dirt is gone and the matching game as the stomach drains, and the rest never.
-std::optional<double> praiseBeforeItsRow(const std::string& screen) {
-  static const std::map<std::string, double> kPraising{
-      {"FaceSurgeryTubeView", 5},  // as the tube has emptied
-      {"HairTreatView1", 3},       // at the tenth nit, as the vacuum goes up
-      {"SpotTheDifference", 1},    // at the fifth find, as the bar fills
-  };
-  const auto praise = kPraising.find(screen);
-  return praise == kPraising.end() ? std::nullopt : std::optional(praise->second);
-}
+std::optional<double> praiseBeforeItsRow(const std::string& screen) { return factsOf(screen).praiseBeforeItsRow; }
 
 // The thing moved as far as the finger, the same way, along the axis that the finger mostly moved along, and along
 // the other axis too or not at all: some things follow a finger only across or only up and down.
@@ -265,60 +172,15 @@ int directionOf(Vec2 move) {
   return std::abs(move.x) >= std::abs(move.y) ? (move.x > 0 ? 0 : 1) : (move.y > 0 ? 2 : 3);
 }
 
-// Whether a screen lets a finger take what it holds out of the window.
-bool letsItLeaveTheWindow(const std::string& screen) {
-  // The net's x follows the finger without a limit, 120 to its right, and its lines and catches go with it.
-  return screen == "FaceSurgeryBloodView1";
-}
+bool letsItLeaveTheWindow(const std::string& screen) { return factsOf(screen).letsItLeaveTheWindow; }
 
 // The unseen boxes that the screens test touches and drops with.
 bool isHitBox(const std::string& file) { return file.find("Dummy") != std::string::npos; }
 
-// What a screen sends to a finger wherever it goes down, and leaves where it is let go.
 bool goesAnywhere(const Seen& thing) {
-  static const std::set<std::pair<std::string, std::string>> kAnywhere{
-      {"fruit_ninja", "SlicePoint.png"},        // the cutting point
-      {"LabJurmKillView1", "LJV1_Mirror.png"},  // the lens in the dark, which stops where it is let go
-      {"LabJurmKillView1", "LJV1_MirrorUp.png"},
-      {"LabJurmKillView1", "DummyInterSect.png"},  // the finger box under it
-  };
-  const std::string screen = engine::Engine::get().scene()->name();
-  // The unreached dental screen is a tool for laying out its teeth: each move places the next one.
-  return screen == "DentalSurgeryView" || kAnywhere.contains({screen, thing.file});
+  const auto& anywhere = factsOf(engine::Engine::get().scene()->name()).goesAnywhere;
+  return std::ranges::find(anywhere, "*") != anywhere.end() || fitsAny(anywhere, thing.file);
 }
-
-// Where the screens keep what a finger holds: where it stands stays in one of the boxes for its picture.
-struct Limit {
-  std::string screen, file;
-  Rect place;
-};
-constexpr float kFar = 1e6f, kSlack = 0.5f;
-constexpr Rect below(float y) { return {{-kFar, -kFar}, {kFar, y + kSlack}}; }
-constexpr Rect above(float y) { return {{-kFar, y - kSlack}, {kFar, kFar}}; }
-constexpr Rect across(float left, float right) { return {{left - kSlack, -kFar}, {right + kSlack, kFar}}; }
-constexpr Rect upright(float bottom, float top) { return {{-kFar, bottom - kSlack}, {kFar, top + kSlack}}; }
-const Limit kLimits[] = {
-    // The net follows the finger's height only below 800, 10 under the finger.
-    {"FaceSurgeryBloodView1", "FSV1_NetUp.png", below(790)},
-    // The drop game's tube takes the finger's x only strictly between 40 and 730.
-    {"DropBloodMinigame", "DBM_Tube.png", across(40, 730)},
-    // The x-ray head follows the finger's height only from 100 to 867.
-    {"BoneSurgeryView", "BS_XrayMachine2.png", upright(100, 867)},
-    // The chart's knobs move only strictly inside their ranges: the two upright ones from 425 to 740, the left level
-    // one
-    // from 50 to 350 and the right one from 436 to 730.
-    {"EyeLensView1", "ELV_ScaleMeterH.png", upright(425, 740)},
-    {"EyeLensView1", "ELV_ScaleMeterV.png", across(50, 350)},
-    {"EyeLensView1", "ELV_ScaleMeterV.png", across(436, 730)},
-    // The watches' knobs take heights from 60 to 255 only.
-    {"EyeLensView2", "ELV2_MeterButton1.png", upright(60, 255)},
-    // The vacuum tube, 500 above the finger, follows its height only above 180.
-    {"HairTreatView1", "HTV1_UseTool1.png", above(680)},
-    // The scanner, 320 to the left of the finger and 20 under it, follows it only left of 650 and below 800.
-    {"StomachSurgeryView", "SSV_UseSonoMachine.png", {{-kFar, -kFar}, {330 + kSlack, 780 + kSlack}}},
-    // The probe, 320 to the left of the finger, follows it only left of 600.
-    {"StomachSurgeryView", "SSV_UseSonoMove.png", across(-kFar, 280)},
-};
 
 const Seen* seenOf(const Sight& sight, const void* node) {
   for (const Seen& thing : sight.everything()) {
@@ -334,7 +196,7 @@ Referee::Referee(Stage& stage) : stage_(stage) {}
 void Referee::afterStep() {
   const Sight& sight = stage_.lastSight();
   if (fingers_.empty()) limitedCarried_.clear();
-  if (const Win* win = winOf(screen_); win && !won_) {
+  if (const Facts::Win* win = winOf(screen_); win && !won_) {
     const auto found = sight.find(win->picture);
     const bool shows = found && (!win->full || (found->percent && *found->percent >= kFull));
     winShown_ |= shows;
@@ -636,8 +498,8 @@ void Referee::judgeCarried(Finger& finger, const std::vector<const Seen*>& carri
     if (!thing->visible || thing->opacity == 0 || isHitBox(thing->file)) continue;
     // A tool may show up beside the finger as it is taken, as the stomach's scanner does.
     bool limited = false, inside = false;
-    for (const Limit& limit : kLimits) {
-      if (limit.screen != screen_ || limit.file != thing->file) continue;
+    for (const Facts::Limit& limit : factsOf(screen_).limits) {
+      if (limit.file != thing->file) continue;
       limited = true;
       limitedCarried_ = thing->file;
       inside |= limit.place.contains(thing->place);
@@ -670,8 +532,8 @@ void Referee::watchPushed(const Sight& sight, Finger& finger, Vec2 moved) {
     const auto last = lastPlaces_.find(node);
     if (!thing || last == lastPlaces_.end() || glm::distance(last->second, thing->place) > kStill) continue;
     bool limited = false, inside = false;
-    for (const Limit& limit : kLimits) {
-      if (limit.screen != screen_ || limit.file != thing->file) continue;
+    for (const Facts::Limit& limit : factsOf(screen_).limits) {
+      if (limit.file != thing->file) continue;
       limited = true;
       inside |= limit.place.contains(thing->place + moved);
     }
@@ -1020,10 +882,7 @@ void Referee::watchMarksReached(const std::map<const void*, Hint>& hints) {
     const bool there = mark && std::ranges::any_of(fingers_, [&](const auto& finger) {
                          return std::ranges::any_of(finger.second.carried, [&](const void* carried) {
                            const Seen* thing = seenOf(stage_.lastSight(), carried);
-                           // The x-ray's own rings pulse on the crack that its detector line is to rest on for two
-                           // ticks, which the head that carries the line covers long before.
-                           if (thing && screen_ == "BoneSurgeryView" && thing->file == "BS_XrayMachine2.png")
-                             return false;
+                           if (thing && coversItsMarkEarly(screen_, thing->file)) return false;
                            return thing && thing->showing && !isHitBox(thing->file) &&
                                   Rect{thing->box.min - kNear, thing->box.max + kNear}.contains(*mark);
                          });
