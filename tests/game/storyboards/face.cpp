@@ -8,7 +8,13 @@ namespace {
 
 using namespace story;
 
+constexpr Vec2 kCentre{384, 512};
+constexpr Vec2 kParked{1e8, 1e8};
 constexpr Vec2 kToolHome{107.52, 356.17};
+constexpr Vec2 kPlate{0, 334.68};
+constexpr Vec2 kMouth{393.22, 577.25};
+constexpr Vec2 kSyringeHome{624.64, 492.04};
+constexpr Vec2 kTubeHome{92.16, 494.34};
 constexpr Vec2 kHoles[] = {{261.12, 745.36}, {247.81, 539.63}, {251.9, 276.34}, {234.5, 99.79},
                            {570.37, 733.84}, {516.1, 487.44},  {512, 172.71}};
 
@@ -130,7 +136,67 @@ See junkHalves() {
           }};
 }
 
+// The first bar of this picture stands near so many percent: for a bar that is filling, a step moves it a little.
+See fillingAt(float percent, float within, const std::string& pattern = "BCM_Progressbar.png") {
+  return {fmt::format("{} is about {} % full", pattern, percent), [=](const Game& game) {
+            const auto bar = game.look().any(pattern).percent;
+            return bar && std::abs(*bar - percent) <= within;
+          }};
+}
+// Something of this picture is there and not hidden, on the screen or off it.
+bool placed(const Game& game, const std::string& pattern) {
+  const Sight sight = game.look();
+  return std::ranges::any_of(sight.everything(),
+                             [&](const Seen& thing) { return thing.visible && fits(pattern, thing.file); });
+}
+int tagOf(const Game& game, const std::string& pattern) { return game.look().any(pattern).tag; }
+
+const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
+                                    "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
+// In the moment just come to, one praise voice was heard, or none.
+[[maybe_unused]] See praised(bool once = true) {
+  return {once ? "one praise voice is heard" : "no praise voice is heard", [=](const Game& game) {
+            return std::ranges::count_if(game.sinceTheMoment(Event::sound), [](const std::string& file) {
+                     return kPraise.contains(file);
+                   }) == (once ? 1 : 0);
+          }};
+}
+// In the moment just come to, one germ's squash was heard: one of the four, drawn.
+[[maybe_unused]] See oneSquash() {
+  return {"one of kill_germs_1.mp3 to kill_germs_4.mp3 is heard", [](const Game& game) {
+            return std::ranges::count_if(game.sinceTheMoment(Event::sound), [](const std::string& file) {
+                     return fits("kill_germs_[1-4].mp3", file);
+                   }) == 1;
+          }};
+}
+
 // ---- Ways to a moment, on these screens.
+
+// Lets the clock run, untouched, until this holds.
+[[maybe_unused]] Reach stepUntil(std::string what, std::function<bool(const Game&)> done, double seconds = 10) {
+  return [=](Game& game) {
+    for (const double end = game.time() + seconds; !done(game) && game.time() < end;) game.step();
+    EXPECT_TRUE(done(game)) << what << " did not come in " << seconds << " s";
+  };
+}
+constexpr double kStep = 1 / 60.;
+
+// Takes the tool, brings it there in one move and lets it go: what it does there begins in the move's step.
+Reach takeTo(const std::string& tool, Vec2 point) {
+  return [=](Game& game) {
+    game.down(game.placeOf(tool));
+    game.move(point);
+    game.up();
+  };
+}
+// Takes the tool and brings the finger there in one move, without passing over anything on the way.
+std::function<void(Game&, Vec2)> jumpWith(const std::string& tool) {
+  return [=](Game& game, Vec2 point) {
+    game.down(game.placeOf(tool));
+    game.move(point);
+    game.wait(0.1);
+  };
+}
 
 Reach playUntilTreatment() {
   return playUntil("a treatment", [](const Game& game) { return game.screen() != "FaceSurgeryView"; });
@@ -205,31 +271,108 @@ const Storyboard kBoard[] = {
           {shows("FSV_Background.png"), patient(Face::sad), shows("CharacterShadow.png"),
            showsCount("Pimple_[0-9]*", 12), hidden("FSV_UseTool2_2.png"), hidden("FSV_Plate.png"),
            hidden("FSV_ThmTool?.png"), hidden("FSV_UseTool*"), hidden("FSV_ThmMeterBack.png"),
-           hidden("FSV_BottleTop.png"), hidden("Hand_Indication.png")}},
-         {"the plate unfolds with the thermometer",
-          after(2.1),
+           hidden("FSV_BottleTop.png"), hidden("Hand_Indication.png")},
+          // The patient sits at 0.7 of its size, 10 to the right of the middle and 100 lower; the plate is folded
+          // against the left edge, and the tools wait on it unpopped; the meter and the bottle wait off to the right.
+          {{"FSV_Background.png", kCentre, 1},
+           {.file = "Character_?_Body.png", .at = {394, 412}, .onScreen = true},
+           {.file = "FSV_Plate.png", .at = kPlate, .scale = engine::Scale{0, 1}, .anchor = Vec2{0, 0.5}},
+           {"FSV_ThmTool1.png", kToolHome, 0},
+           {"FSV_ThmTool2.png", kToolHome, 0},
+           {"FSV_ThmTool3.png", kToolHome, 0},
+           {.file = "FSV_UseTool1.png", .at = kToolHome, .scale = 1, .rotation = 0, .visible = false},
+           {.file = "FSV_UseTool2.png", .at = kToolHome, .scale = 1, .rotation = 120, .visible = false},
+           {.file = "FSV_UseToolInjection.png", .at = kToolHome, .scale = 1, .visible = false},
+           {.file = "FSV_UseTool1_1.png", .at = {95, 68}, .scale = 1, .visible = false},
+           {.file = "FSV_UseTool1Progres.png", .at = {95, 68}, .scale = 1, .visible = false},
+           {"FSV_ThmMeterBack.png", {768 + 687.1, 468.25}, 1},
+           {"FSV_ThmProgress.png", {78, 210}, 1},
+           {"FSV_ThmProgresUP.png", {78, 210}, 1},
+           {.file = "DummyInterSect.png", .at = kMouth, .scale = 1, .visible = false},
+           {"FSV_UseTool2_2.png", kParked, 1},
+           {"FSV_BottleTop.png", {768 + 661.5, 623.3}, 1},
+           {.file = "FSV_BottleBuch.png", .at = {75, 155}, .scale = 1, .z = -1},
+           {.file = "FSV_BottleLiquid.png", .at = {75, 125}, .scale = 1, .anchor = Vec2{0.5, 0}, .z = -1},
+           {.file = "FSV_UseTool3.png", .at = {75, -75}, .scale = 1, .z = -1, .visible = false},
+           {.file = "FSV_BottleBack.png", .at = {75, 155}, .scale = 1, .z = -1},
+           {.file = "FSV_UseTool3_2.png",
+            .at = {68, 42},
+            .scale = engine::Scale{1, 0},
+            .anchor = Vec2{0.5, 1},
+            .z = -1,
+            .visible = false},
+           {.file = "FSV_UseTool3_1.png", .at = {68, 50}, .scale = 1, .z = -1, .visible = false}}},
+         // The plate unfolds 1 s in, in 0.5 s, and then the thermometer grows on it in 0.5 s.
+         {"the thermometer pops up",
+          after(1.75),
+          {heard({"Panel_Entry.mp3"}), asked({"interstitialAd"})},
+          {{.file = "FSV_Plate.png", .at = kPlate, .scale = 1, .anchor = Vec2{0, 0.5}},
+           {.file = "FSV_ThmTool1.png", .at = kToolHome, .scale = 0.5f, .scaleWithin = 0.04f}}},
+         // A second after the plate, the hand glides from the plate to the mouth in 1 s.
+         {"the hand is half way to the mouth",
+          after(0.75),
           {shows("FSV_Plate.png"), shows("FSV_ThmTool1.png"), hidden("FSV_ThmTool[23].png"),
-           shows("Hand_Indication.png"), patient(Face::sad)}},
-         {"the thermometer dropped away from the mouth", dragOn("FSV_ThmTool1.png", {200, 100}), {}},
-         {"it has gone home", after(0.4), {shows("FSV_ThmTool1.png"), hidden("FSV_UseTool1.png")}},
+           shows("Hand_Indication.png"), handOnTheWay(kPlate, kMouth), patient(Face::sad)},
+          {{"FSV_ThmTool1.png", kToolHome, 1},
+           {.file = "Hand_Indication.png",
+            .at = (kPlate + kMouth) / 2.f,
+            .scale = 0.5f,
+            .rotation = 0,
+            .anchor = Vec2{0.3, 1},
+            .within = 8}}},
+         {"the thermometer dropped away from the mouth",
+          dragOn("FSV_ThmTool1.png", {200, 100}),
+          {heard({"ClickSoft.mp3"})}},
+         {"it has gone home",
+          after(0.4),
+          {shows("FSV_ThmTool1.png"), hidden("FSV_UseTool1.png")},
+          {{"FSV_ThmTool1.png", kToolHome, 1}, {.file = "DummyInterSect.png", .at = kParked, .visible = false}}},
+         {"the thermometer touches the mouth",
+          then({after(0.4), takeTo("FSV_ThmTool1.png", kMouth + Vec2{80, 40})}),
+          {heard({"ClickSoft.mp3"})}},
+         // The meter slides in from the right in 0.5 s.
+         {"the meter slides in",
+          after(0.25),
+          {},
+          {{.file = "FSV_ThmMeterBack.png", .at = {768 + 687.1 - 1536 * (0.25 + 1.5 * kStep), 468.25}, .within = 14}}},
          {"the thermometer in the mouth",
           playUntilHeard("MeterUp.mp3"),
           {shows("FSV_UseTool1_2.png"), shows("FSV_UseTool1_1.png"), at("FSV_UseTool1_2.png", {458.75, 610.65}),
            at("FSV_ThmMeterBack.png", {687.1, 468.25}), shows("FSV_ThmProgresUP.png"), hidden("FSV_Plate.png"),
-           hidden("FSV_ThmTool1.png"), patient(Face::sad)}},
+           hidden("FSV_ThmTool1.png"), patient(Face::sad), heard({"MeterUp.mp3"})},
+          {{"FSV_UseTool1_2.png", {458.75, 610.65}, 1},
+           {"FSV_UseTool1_1.png", {95, 68}, 1},
+           {"FSV_ThmMeterBack.png", {687.1, 468.25}, 1},
+           {"FSV_ThmProgresUP.png", {78, 210}, 1},
+           {.file = "FSV_Plate.png", .at = kPlate, .scale = engine::Scale{0, 1}, .anchor = Vec2{0, 0.5}},
+           {.file = "DummyInterSect.png", .at = kParked, .visible = false}}},
+         // A second on, the meter and the thermometer's bar fill in 2 s.
+         {"the temperature is half way up",
+          after(1),
+          {fillingAt(50, 1.5, "FSV_ThmProgress.png"), fillingAt(50, 1.5, "FSV_UseTool1Progres.png")},
+          {{"FSV_UseTool1Progres.png", {95, 68}, 1}, {"FSV_ThmProgress.png", {78, 210}, 1}}},
          {"the temperature has risen",
-          after(2.05),
-          {filled(100, "FSV_ThmProgress.png"), filled(100, "FSV_UseTool1Progres.png")}},
-         {"row 1", then({playUntilRows(1), after(1.3)}), {checklist(1)}},
+          after(1.05),
+          {filled(100, "FSV_ThmProgress.png"), filled(100, "FSV_UseTool1Progres.png"), heard({"Panel_Entry.mp3"})}},
+         {"row 1",
+          then({playUntilRows(1), after(1.3)}),
+          {checklist(1)},
+          {{"FSV_ThmMeterBack.png", {768 + 687.1, 468.25}, 1}, {"FSV_ThmTool2.png", kToolHome, 1}}},
          {"the cream is offered",
           closeChecklist,
           {shows("FSV_Plate.png"), shows("FSV_ThmTool2.png"), hidden("FSV_ThmTool[13].png"), hidden("FSV_UseTool1*"),
-           hidden("FSV_ThmMeterBack.png"), shows("Hand_Indication.png")}},
+           hidden("FSV_ThmMeterBack.png"), shows("Hand_Indication.png"), handOnTheWay(kPlate, kMouth)},
+          // The cream's box is smaller than the thermometer's.
+          {{.file = "FSV_Plate.png", .at = kPlate, .scale = 1, .anchor = Vec2{0, 0.5}},
+           {.file = "DummyInterSect.png", .at = kParked, .scale = 0.7f, .visible = false}}},
          {"the cream tube held",
           holdOver("FSV_ThmTool2.png", {600, 250}),
           {shows("FSV_UseTool2.png"), turned("FSV_UseTool2.png", 120), at("FSV_UseTool2.png", {620, 280}),
            hidden("FSV_ThmTool2.png"), hidden("Hand_Indication.png"), patient(Face::asleep),
-           showsCount("Pimple_[0-9]*", 12)}},
+           showsCount("Pimple_[0-9]*", 12), heard({"ClickSoft.mp3"})},
+          // The tube rides 20 right of the finger and 30 above it, and its box 100 right and 10 below.
+          {{"FSV_UseTool2.png", {620, 280}, 1, 120},
+           {.file = "DummyInterSect.png", .at = {700, 240}, .scale = 0.7f, .visible = false}}},
          {"the tube let go has gone home",
           then({lift(), after(0.4)}),
           {shows("FSV_ThmTool2.png"), hidden("FSV_UseTool2.png")}},
@@ -239,45 +382,132 @@ const Storyboard kBoard[] = {
          {"the twelfth pimple creamed",
           playUntilShows("ESV_Clock.png"),
           {creamedPimples(12), hidden("Pimple_[0-9]*"), patient(Face::sad), showsCount("ESV_ClockItem1.png", 2),
-           inFront("ESV_Clock.png", "Character_?_Body.png")}},
+           inFront("ESV_Clock.png", "Character_?_Body.png"), heard({"Clock_Timer.mp3"})},
+          {{"ESV_Clock.png", kCentre, 1},
+           {.file = "ESV_ClockItem1.png", .at = {359.42, 475.15}, .rotation = 0, .anchor = Vec2{0.5, 0}},
+           {.file = "Tv_PopupBG.png", .at = kCentre, .scale = 1, .onScreen = true}}},
+         // The clock's cover fades in over 0.5 s, and its hand goes round in 3 s.
+         {"the cover is half faded in", after(0.25), {opacity("Tv_PopupBG.png", 110, 145)}},
          {"the clock's hand has gone half round",
-          after(1.5),
+          after(1.25),
           {turned("ESV_ClockItem1.png", 0), turned("ESV_ClockItem1.png", 180, 10), hidden("FSV_Plate.png"),
-           opacity("Tv_PopupBG.png", 255), inFront("ESV_Clock.png", "Tv_PopupBG.png")}},
-         {"row 2", then({playUntilRows(2), after(1.3)}), {checklist(2), hidden("ESV_Clock.png")}},
+           opacity("Tv_PopupBG.png", 255), inFront("ESV_Clock.png", "Tv_PopupBG.png")},
+          // The player comes to the twelfth pimple a step or two before it is seen.
+          {{.file = "ESV_ClockItem1.png",
+            .at = {359.42, 475.15},
+            .rotation = 180,
+            .anchor = Vec2{0.5, 0},
+            .turnWithin = 6},
+           {.file = "FSV_Plate.png", .at = kPlate, .scale = engine::Scale{0, 1}, .anchor = Vec2{0, 0.5}}}},
+         {"row 2",
+          then({playUntilRows(2), after(1.3)}),
+          {checklist(2), hidden("ESV_Clock.png"), heard({"Panel_Entry.mp3"})}},
          {"the syringe is offered",
           closeChecklist,
           {shows("FSV_ThmTool3.png"), hidden("FSV_ThmTool[12].png"), hidden("FSV_UseTool2.png"), hintFigure(kToolHome),
-           creamedPimples(12)}},
+           creamedPimples(12)},
+          {{"FSV_ThmTool3.png", kToolHome, 1}, {"Hand_Indicat*", kToolHome, 0.2f}}},
          {"the empty syringe held",
           holdOver("FSV_ThmTool3.png", {300, 300}),
           {shows("FSV_UseToolInjection.png"), at("FSV_UseToolInjection.png", {320, 330}), hidden("FSV_ThmTool3.png"),
-           noHintFigure()}},
+           noHintFigure(), heard({"ClickSoft.mp3"})},
+          // Its box rides 10 right of the finger and 60 above it, at its full size again.
+          {{"FSV_UseToolInjection.png", {320, 330}, 1},
+           {.file = "DummyInterSect.png", .at = {310, 360}, .scale = 1, .visible = false}}},
          {"the bottle has come",
           after(0.2),
           {at("FSV_BottleTop.png", {661.5, 623.3}), shows("FSV_BottleLiquid.png"), shows("arrow.png"),
-           upsideDown("arrow.png")}},
+           upsideDown("arrow.png")},
+          // The arrow hops in place, 5 high.
+          {{"FSV_BottleTop.png", {661.5, 623.3}, 1},
+           {.file = "arrow.png",
+            .at = {659.46, 510.48},
+            .scale = 0.4f,
+            .rotation = 0,
+            .anchor = Vec2{0.5, 0},
+            .flipY = true,
+            .within = 6}}},
          {"the syringe let go has gone home",
           then({lift(), after(1.1)}),
           {shows("FSV_ThmTool3.png"), hidden("FSV_UseToolInjection.png"), hidden("arrow.png"),
-           at("FSV_BottleTop.png", {661.5, 623.3}), hintFigure(kToolHome)}},
+           at("FSV_BottleTop.png", {661.5, 623.3}), hintFigure(kToolHome)},
+          {{"FSV_BottleTop.png", {661.5, 623.3}, 1}}},
+         // The syringe goes down into the bottle in 1 s and then draws the medicine up in 1 s.
+         {"the syringe begins to draw",
+          playUntilHeard("InjectionIn.mp3"),
+          {heard({"InjectionIn.mp3"})},
+          {{.file = "FSV_UseTool3.png", .at = {75, 25}, .scale = 1, .z = -1, .mayBeCovered = true, .within = 1}}},
+         {"half drawn",
+          after(0.5),
+          {drawnInOrder({"FSV_BottleBuch.png", "FSV_BottleLiquid.png", "FSV_UseTool3_2.png", "FSV_UseTool3_1.png",
+                         "FSV_UseTool3.png", "FSV_BottleBack.png", "FSV_BottleTop.png"})},
+          {{.file = "FSV_BottleLiquid.png",
+            .at = {75, 125},
+            .scale = engine::Scale{1, 0.5},
+            .anchor = Vec2{0.5, 0},
+            .mayBeCovered = true,
+            .scaleWithin = 0.03f},
+           {.file = "FSV_UseTool3_2.png",
+            .at = {68, 42},
+            .scale = engine::Scale{1, 0.5},
+            .anchor = Vec2{0.5, 1},
+            .mayBeCovered = true,
+            .scaleWithin = 0.03f},
+           {.file = "FSV_UseTool3_1.png", .at = {68, 25}, .mayBeCovered = true, .within = 1.5}}},
          {"the syringe draws from the bottle",
-          then({playUntilHeard("InjectionIn.mp3"), after(1.1)}),
+          after(0.6),
           {shows("FSV_UseTool3.png"), inFront("FSV_BottleTop.png", "FSV_UseTool3.png"), shows("FSV_UseTool3_2.png"),
            hidden("FSV_BottleLiquid.png"), hidden("FSV_UseToolInjection.png"), hidden("FSV_Plate.png"),
            hidden("arrow.png"), noHintFigure()}},
+         // Three seconds after it has drawn, it rises 70 in 1 s.
+         {"the syringe rises in the bottle",
+          after(2.4),
+          {},
+          {{.file = "FSV_UseTool3.png", .at = {75, -10}, .mayBeCovered = true, .within = 2}}},
+         // Out of the bottle it waits at 0.7 of its size, over the rest, and the bottle goes back in 0.5 s.
+         {"the filled syringe comes out",
+          playUntil("the syringe is filled", [](const Game& game) { return tagOf(game, "FSV_UseTool3.png") == 20; }),
+          {},
+          {{.file = "FSV_UseTool3.png", .at = kSyringeHome, .scale = 0.7f, .z = 10, .scaleWithin = 0.01f}}},
+         {"it beckons, and the bottle goes",
+          after(0.2),
+          {},
+          {{.file = "FSV_UseTool3.png", .at = kSyringeHome, .scale = 0.75f, .z = 10, .scaleWithin = 0.01f},
+           {.file = "FSV_BottleTop.png", .at = {661.5 + 768 * 0.4, 623.3}, .within = 28}}},
          {"the filled syringe waits",
-          then({playUntilGone("FSV_BottleTop.png"), after(1.1)}),
-          {at("FSV_UseTool3.png", {624.64, 492.04}), shows("FSV_UseTool3_2.png"), shows("Hand_Indication.png")}},
+          after(0.9),
+          {at("FSV_UseTool3.png", {624.64, 492.04}), shows("FSV_UseTool3_2.png"), shows("Hand_Indication.png"),
+           hidden("FSV_BottleTop.png"), handOnTheWay(kSyringeHome, {493.57, 396.09})},
+          {{"FSV_BottleTop.png", {768 + 661.5, 623.3}, 1}}},
          {"the filled syringe dropped away from the arm", dragOn("FSV_UseTool3.png", {300, 800}), {}},
          {"it waits again",
           after(0.6),
           {at("FSV_UseTool3.png", {624.64, 492.04}), shows("FSV_UseTool3_2.png"), patient(Face::sad)}},
+         // It turns to the arm in 0.4 s.
+         {"the syringe touches the arm", takeTo("FSV_UseTool3.png", {493.57, 346.09}), {patient(Face::sick)}},
+         {"it turns to the arm", after(0.2), {turned("FSV_UseTool3.png", -120 * (0.2 + 1.5 * kStep) / 0.4, 3)}},
          {"the injection",
           then({playUntilHeard("injection.mp3"), after(0.1)}),
           {patient(Face::sick), at("FSV_UseTool3.png", {570, 450}), turned("FSV_UseTool3.png", -120),
-           hidden("Hand_Indication.png")}},
-         {"the patient falls asleep", after(1.1), {patient(Face::asleep), hidden("FSV_UseTool3_2.png")}},
+           hidden("Hand_Indication.png"), heard({"injection.mp3"})},
+          // Its beckoning stopped when it was taken, somewhere between 0.7 and 0.8 of its size.
+          {{.file = "FSV_UseTool3.png", .at = {570, 450}, .scale = 0.75f, .rotation = -120, .scaleWithin = 0.05f}}},
+         // The plunger goes down 50 in 1 s, and the medicine empties.
+         {"half injected",
+          after(0.4),
+          {},
+          {{.file = "FSV_UseTool3_1.png", .at = {68, 25}, .mayBeCovered = true, .within = 1.5},
+           {.file = "FSV_UseTool3_2.png",
+            .at = {68, 42},
+            .scale = engine::Scale{1, 0.5},
+            .anchor = Vec2{0.5, 1},
+            .mayBeCovered = true,
+            .scaleWithin = 0.03f}}},
+         // A second after the push the patient sleeps, and the syringe leaves to the right, two widths in 1 s.
+         {"the patient falls asleep",
+          after(0.6),
+          {patient(Face::asleep), hidden("FSV_UseTool3_2.png")},
+          {{.file = "FSV_UseTool3.png", .at = {570 + 1536 * 0.1, 450}, .within = 28}}},
          {"a treatment",
           playUntilTreatment(),
           {onScreen({"FaceSurgeryBloodView1", "FaceSurgeryBloodView2", "fruit_ninja"}), rowsShown({1, 2})}},
@@ -743,6 +973,66 @@ const Draw kDraws[] = {
      2},
 };
 INSTANTIATE_DRAWS(Face, kDraws);
+
+// ---- The boxes.
+
+// Whether pimple 5, on the left cheek, has gone under the cream.
+bool fifthPimpleCreamed(Game& game) {
+  const Sight sight = game.look();
+  return std::ranges::none_of(sight.everything(),
+                              [](const Seen& slot) { return slot.file == "Pimple_5" && slot.opacity > 0; });
+}
+// To the screen's tools one after another: the checklist's rows shown so far are closed.
+Reach toTool(std::size_t rows) {
+  return [=](Game& game) {
+    game.playUntil([&] { return game.rows().size() >= rows; }, 120);
+    game.closeChecklist();
+    game.wait(1.1);
+  };
+}
+
+// The hit boxes are 64 units square. The thermometer's rides 80 left of the finger and 40 below it, and must meet the
+// box at the mouth; the empty syringe's rides 10 right and 60 above, and must meet the box at the bottle's neck; the
+// filled syringe's rides 50 above, and must meet the box at the arm; the tube care's tube's rides 70 above, and must
+// meet the box on the face. The cream's box, at 0.7 of that size, 100 right of the finger and 10 below it, must hold a
+// pimple: as the first patient falls asleep under the tube, its pimple 5 stands at (361.45, 584.95) in the window.
+const TouchBox kBoxes[] = {
+    {"FaceSurgeryView_Thermometer",
+     {.screen = "FaceSurgeryView"},
+     after(2.1),
+     Rect::around(kMouth + Vec2{80, 40}, {128, 128}),
+     jumpWith("FSV_ThmTool1.png"),
+     [](Game& game) { return placed(game, "FSV_UseTool1_2.png"); }},
+    {"FaceSurgeryView_Cream",
+     {.screen = "FaceSurgeryView", .globals = {{"WhichCharacter", 1}}},
+     toTool(1),
+     Rect::around(Vec2{361.45, 584.95} - Vec2{100, -10}, {44.8, 44.8}),
+     jumpWith("FSV_ThmTool2.png"),
+     fifthPimpleCreamed,
+     1},
+    {"FaceSurgeryView_EmptySyringe",
+     {.screen = "FaceSurgeryView"},
+     toTool(2),
+     Rect::around(Vec2{659.46, 576.48} - Vec2{10, 60}, {128, 128}),
+     jumpWith("FSV_ThmTool3.png"),
+     [](Game& game) { return placed(game, "FSV_UseTool3.png"); }},
+    {"FaceSurgeryView_FilledSyringe",
+     {.screen = "FaceSurgeryView"},
+     [](Game& game) {
+       game.playUntil([&] { return tagOf(game, "FSV_UseTool3.png") == 20; }, 200);
+       game.wait(1.1);
+     },
+     Rect::around(Vec2{493.57, 396.09} - Vec2{0, 50}, {128, 128}),
+     jumpWith("FSV_UseTool3.png"),
+     [](Game& game) { return tagOf(game, "FSV_UseTool3.png") == 25; }},
+    {"FaceSurgeryTubeView_Tube",
+     {.screen = "FaceSurgeryTubeView"},
+     after(0.1),
+     Rect::around(kMouth - Vec2{0, 70}, {128, 128}),
+     jumpWith("DBM_Tube.png"),
+     [](Game& game) { return tagOf(game, "DBM_Tube.png") == 100; }},
+};
+INSTANTIATE_TOUCH_BOXES(Face, kBoxes);
 
 }  // namespace
 }  // namespace stage
