@@ -173,7 +173,7 @@ const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp
 // ---- Ways to a moment, on these screens.
 
 // Lets the clock run, untouched, until this holds.
-[[maybe_unused]] Reach stepUntil(std::string what, std::function<bool(const Game&)> done, double seconds = 10) {
+Reach stepUntil(std::string what, std::function<bool(const Game&)> done, double seconds = 10) {
   return [=](Game& game) {
     for (const double end = game.time() + seconds; !done(game) && game.time() < end;) game.step();
     EXPECT_TRUE(done(game)) << what << " did not come in " << seconds << " s";
@@ -258,6 +258,55 @@ void catchUnwanted(Game& game) {
   }
   game.up();
   EXPECT_EQ(game.timesPlayed("sfxDropWrong.mp3"), 1) << "no unwanted drop was caught";
+}
+
+// A caught drop is sliding into the tube, from where it waits.
+bool dropInTheTube(const Game& game) {
+  const Sight sight = game.look();
+  return std::ranges::any_of(sight.everything(), [](const Seen& drop) {
+    return drop.visible && fits("DBM_ColorDrop*.png", drop.file) && glm::distance(drop.position, Vec2{61, 352}) < 8;
+  });
+}
+// Holds the tube under the wanted drops and away from the others until it is full, and keeps holding it.
+void holdUntilFull(Game& game) {
+  game.down(game.placeOf("DBM_Tube.png"));
+  for (const double giveUp = game.time() + 120;
+       game.percentOf("DBM_ProgressItem?.png") < 100 && game.time() < giveUp;) {
+    float x = game.fingers().begin()->second.x;
+    for (const Seen& drop : game.look().all("DBM_ColorDrop?_1.png"))
+      if (std::abs(drop.centre().y - 210) < 70 && std::abs(drop.centre().x - x) < 80)
+        x = drop.centre().x < 384 ? 700 : 60;
+    for (const Seen& drop : game.look().all("DBM_ColorDrop?.png"))
+      if (std::abs(drop.centre().y - 210) < 30) x = drop.centre().x;
+    game.move({std::clamp(x, 45.f, 725.f), 50});
+  }
+  EXPECT_EQ(game.percentOf("DBM_ProgressItem?.png"), 100) << "the tube was not filled";
+}
+// The drops that have come by the win: each drop's picture is tagged with the count of drops made.
+const auto kDropsAtTheWin = std::make_shared<int>(0);
+int newestDrop(const Game& game) {
+  int newest = 0;
+  const Sight sight = game.look();
+  for (const Seen& drop : sight.everything())
+    if (fits("DBM_ColorDrop*.png", drop.file)) newest = std::max(newest, drop.tag);
+  return newest;
+}
+void noteDrops(Game& game) { *kDropsAtTheWin = newestDrop(game); }
+See noDropSinceTheWin() {
+  return {"no drop has come since the win",
+          [](const Game& game) { return *kDropsAtTheWin > 0 && newestDrop(game) == *kDropsAtTheWin; }};
+}
+// The finger that held the tube as it filled slides on: the tube is no longer held, and stays.
+const auto kTubeAtTheWin = std::make_shared<float>(0);
+void slideOn(Game& game) {
+  ASSERT_FALSE(game.fingers().empty()) << "the finger let the tube go before it was full";
+  *kTubeAtTheWin = game.look().any("DBM_Tube.png").position.x;
+  game.slide({*kTubeAtTheWin < 384 ? 600.f : 150.f, game.fingers().begin()->second.y}, 10);
+}
+See tubeStaysPut() {
+  return {"the tube stays where it was filled", [](const Game& game) {
+            return std::abs(game.look().any("DBM_Tube.png").position.x - *kTubeAtTheWin) < 0.5f;
+          }};
 }
 
 // ---- The storyboards.
@@ -604,26 +653,81 @@ const Storyboard kBoard[] = {
           atStart,
           {shows("DBM_Background.png"), shows("DBM_PhotoFrame.png"), framedDropIsWanted(),
            inFront("DBM_PhotoDrop?.png", "DBM_PhotoFrame.png"), shows("DBM_Tube.png"),
-           filled(0, "DBM_ProgressItem?.png"), hidden("DBM_ProgressItem?_1.png"), hidden("Tv_PopupBG.png")}},
-         {"the frame has swung", after(1.5), {turned("DBM_PhotoFrame.png", 20)}},
+           filled(0, "DBM_ProgressItem?.png"), hidden("DBM_ProgressItem?_1.png"), hidden("Tv_PopupBG.png")},
+          // The tube stands 186.53 up in the tall layout, less 130; its liquid, drop and splashes lie behind it.
+          {{"DBM_Background.png", kCentre, 1},
+           {.file = "Tv_PopupBG.png", .at = kCentre, .scale = 1, .opacity = 0},
+           {.file = "DBM_PhotoFrame.png", .at = {710.65, 933.42}, .scale = 1, .rotation = 0, .anchor = Vec2{0.65, 1}},
+           {"DBM_PhotoDrop?.png", {78, 85}, 1},
+           {"DBM_Tube.png", {384, 186.53 - 130}, 1},
+           {.file = "DBM_ProgressItem1_1.png", .at = {61, 170}, .scale = 1, .z = 0, .visible = false},
+           {.file = "DBM_ColorDrop1.png", .at = {61, 352}, .scale = 1, .z = -1, .visible = false},
+           {.file = "DBM_ProgressItem?.png", .at = {61, 130}, .scale = 1, .z = -1, .mayBeCovered = true},
+           {.file = "DBM_DropDip5.png", .at = {61, 75}, .scale = 1, .z = -1, .mayBeCovered = true},
+           {.file = "DBM_DropEffect4.png", .at = {61, 352}, .scale = 1, .z = -1, .mayBeCovered = true},
+           {.file = "BS_XrayLine.png",
+            .at = {1e8, 310 - 130},
+            .scale = engine::Scale{0.15, 1},
+            .z = 1,
+            .visible = false}}},
+         // The frame turns by 20 in 1.5 s.
+         {"the frame swings",
+          after(0.75),
+          {},
+          {{.file = "DBM_PhotoFrame.png", .at = {710.65, 933.42}, .rotation = 10, .turnWithin = 0.5}}},
+         {"the frame has swung", after(0.75), {turned("DBM_PhotoFrame.png", 20)}},
          {"and swings again", after(4.6), {turned("DBM_PhotoFrame.png", 20)}},
          {"drops fall",
           playUntil(
               "drops of both looks",
               [](const Game& game) { return game.shows("DBM_ColorDrop?.png") && game.shows("DBM_ColorDrop?_1.png"); }),
-          {dropsShowWhetherWanted(), framedDropIsWanted()}},
-         {"a wanted drop caught", then({playUntilHeard("sfxDropDip.mp3"), after(0.3)}), {tubeGlows(true)}},
+          {dropsShowWhetherWanted(), framedDropIsWanted()},
+          // Each drop's picture stands 25 above the middle of its box, at 1.2 of its size.
+          {{.file = "DBM_ColorDrop?.png", .at = {32, 57}, .scale = 1.2f, .z = -1},
+           {.file = "DBM_ColorDrop?_1.png", .at = {32, 57}, .scale = 1.2f, .z = -1}}},
+         // A drop caught slides 200 down into the tube in 1 s; the player comes to it a step or two late.
+         {"a wanted drop slides in", playUntil("a drop sliding into the tube", dropInTheTube), {}},
+         {"it is half way in",
+          after(0.5),
+          {},
+          {{.file = "DBM_ColorDrop?.png", .at = {61, 352 - 200 * 0.55}, .z = -1, .mayBeCovered = true, .within = 8}}},
+         // Then it splashes at the tube's first height, and the tube begins to fill, 0.8 s after the catch, in 0.5 s.
+         {"it splashes",
+          stepUntil("the splash", [](const Game& game) { return game.timesPlayed("sfxDropDip.mp3") > 0; }),
+          {heard({"sfxDropDip.mp3"}), notHeard("sfxDropWrong.mp3"),
+           fillingAt(14 * 0.2 / 0.5, 1.5, "DBM_ProgressItem?.png")},
+          {{.file = "DBM_DropDip?.png", .at = {61, 92}, .z = -1, .mayBeCovered = true},
+           {.file = "DBM_ColorDrop?.png", .at = {61, 300}, .z = -1, .visible = false}}},
+         {"a wanted drop caught", after(0.3), {tubeGlows(true)}},
          {"the tube fills a seventh", after(1), {filled(14, "DBM_ProgressItem?.png")}},
-         {"an unwanted drop caught", then({catchUnwanted, after(0.3)}), {tubeGlows(false)}},
+         // The wrong splash stands a height above the level that the tube comes down to.
+         {"an unwanted drop caught",
+          catchUnwanted,
+          {heard({"sfxDropWrong.mp3"}), notHeard("sfxDropDip.mp3"),
+           fillingAt(14 - 14 * 0.1, 1.5, "DBM_ProgressItem?.png")},
+          {{.file = "DBM_DropEffect1.png", .at = {61, 92}, .z = -1, .mayBeCovered = true},
+           {.file = "DBM_ColorDrop?_1.png", .at = {61, 300}, .z = -1, .visible = false}}},
+         {"the tube glows for it", after(0.3), {tubeGlows(false)}},
          {"the tube loses it", after(0.7), {filled(0, "DBM_ProgressItem?.png")}},
-         {"the tube is full",
-          playUntil("a full tube", [](const Game& game) { return game.percentOf("DBM_ProgressItem?.png") == 100; }),
-          {hidden("Tv_PopupBG.png")}},
-         {"the screen darkens", after(1.5), {opacity("Tv_PopupBG.png", 60, 200)}},
+         {"the tube is nearly full",
+          playUntil("a tube six sevenths full",
+                    [](const Game& game) { return game.percentOf("DBM_ProgressItem?.png") >= 6 * 14; }),
+          {}},
+         {"the tube is full", then({holdUntilFull, noteDrops}), {hidden("Tv_PopupBG.png")}},
+         {"the finger slides on", slideOn, {tubeStaysPut()}},
+         // A second after the win, the tube spins twice and goes to the middle in 1 s, as the screen darkens: each
+         // of them has moved on a step by the time that the curtain is seen.
+         {"the screen begins to darken",
+          stepUntil(
+              "the curtain", [](const Game& game) { return game.look().any("Tv_PopupBG.png").opacity > 0; }, 3),
+          {}},
+         {"the screen darkens",
+          after(0.5),
+          {opacity("Tv_PopupBG.png", 115, 145), turned("DBM_Tube.png", 720 * (0.5 + kStep), 8)}},
          {"the tube has spun to the middle",
           after(0.6),
           {at("DBM_Tube.png", {384, 512}), turned("DBM_Tube.png", 720), opacity("Tv_PopupBG.png", 255),
-           inFront("DBM_Tube.png", "Tv_PopupBG.png")}},
+           inFront("DBM_Tube.png", "Tv_PopupBG.png"), noDropSinceTheWin()}},
          {"the tube care", playUntilScreen("FaceSurgeryTubeView"), {tubeOfWantedColour(), rowsShown({})}},
      }},
 
@@ -886,6 +990,17 @@ std::string wrongLooks(Game& game, const std::vector<std::string>&) {
   return "";
 }
 
+// How long each drop takes from the top of the tall screen, 130 above the window's, to 120 below it, in whole
+// seconds, from how far it falls in one step.
+std::vector<std::string> fallTimes(Game& game) {
+  std::vector<std::string> times;
+  for (const Newcomer& drop : newcomers(game, ofFile("DummyInterSect.png"), 12)) {
+    const float fell = drop.first.place.y - drop.next.place.y;
+    if (fell > 0) times.push_back(std::to_string(int((1024 + 130 + 120) / (fell * 60))));
+  }
+  return times;
+}
+
 std::set<std::string> numbers(int first, int last) {
   std::set<std::string> numbers;
   for (int number = first; number <= last; ++number) numbers.insert(std::to_string(number));
@@ -963,6 +1078,14 @@ const Draw kDraws[] = {
      false,
      kWanted.mismatch(),
      22},
+    {"DropBloodMinigame_FallTimes",
+     {.screen = "DropBloodMinigame"},
+     atStart,
+     fallTimes,
+     {"4", "5", "6"},
+     true,
+     nullptr,
+     2},
     {"DropBloodMinigame_DropColours",
      {.screen = "DropBloodMinigame"},
      atStart,
