@@ -309,6 +309,86 @@ See tubeStaysPut() {
           }};
 }
 
+// How long ago this sound was last heard.
+double sinceHeard(const Game& game, const std::string& file) {
+  for (auto event = game.events().rbegin(); event != game.events().rend(); ++event) {
+    if (event->kind == Event::sound && event->text == file) return game.time() - event->time;
+  }
+  return 1e9;
+}
+
+// The viruses that the net has caught, as they were before they were caught, in turn: each time that the net is
+// heard to catch, the one that has gone from nearest its mouth.
+const auto kCaught = std::make_shared<std::vector<std::string>>();
+Reach noting(Reach reach) {
+  return [=](Game& game) {
+    const auto free = [&] {
+      std::vector<Seen> viruses = game.look().all("FSV1_BloodShell[89].png");
+      std::erase_if(viruses, [](const Seen& virus) { return virus.box.size().x < 90; });
+      return viruses;
+    };
+    if (game.timesPlayed("sfxkillJerms.mp3") == 0) kCaught->clear();
+    auto before = std::make_shared<std::vector<Seen>>(free());
+    auto heard = std::make_shared<int>(game.timesPlayed("sfxkillJerms.mp3"));
+    game.afterStep = [&game, free, before, heard] {
+      std::vector<Seen> now = free();
+      if (game.timesPlayed("sfxkillJerms.mp3") > *heard) {
+        ++*heard;
+        const Vec2 mouth = game.look().any("FSV1_NetUp.png").centre() + Vec2{45, 35};
+        std::optional<Seen> gone;
+        for (const Seen& virus : *before) {
+          if (std::ranges::any_of(now, [&](const Seen& still) { return still.node == virus.node; })) continue;
+          if (!gone || glm::distance(virus.centre(), mouth) < glm::distance(gone->centre(), mouth)) gone = virus;
+        }
+        kCaught->push_back(gone ? gone->file : "nothing");
+      }
+      *before = std::move(now);
+    };
+    reach(game);
+    game.afterStep = nullptr;
+  };
+}
+constexpr Vec2 kNetMouth{194, 133};
+constexpr Vec2 kCaughtPlaces[] = {{162, 34}, {225, 40}, {195, 36}, {146, 50},
+                                  {177, 30}, {242, 65}, {194, 50}, {177, 33}};
+// Each virus caught lies at its place in the net, at 0.6 of its size, as the kind of virus that it was.
+See caughtLieInTheNet() {
+  return {"each virus caught lies at its place in the net, as the virus that it was", [](const Game& game) {
+            const Sight sight = game.look();
+            for (std::size_t catches = 0; catches < kCaught->size(); ++catches) {
+              if (std::ranges::none_of(sight.all((*kCaught)[catches]), [&](const Seen& virus) {
+                    return glm::distance(virus.position, kCaughtPlaces[catches]) < 1 &&
+                           std::abs(virus.scale.x - 0.6f) < 0.01f && virus.z == -1;
+                  }))
+                return false;
+            }
+            return !kCaught->empty();
+          }};
+}
+See bothVirusesCaught() {
+  return {"the net has caught viruses of both kinds", [](const Game&) {
+            return std::ranges::count(*kCaught, "FSV1_BloodShell8.png") > 0 &&
+                   std::ranges::count(*kCaught, "FSV1_BloodShell9.png") > 0;
+          }};
+}
+// The last virus caught is on its way from the net's mouth to its place, in 1 s.
+See slidingIntoTheNet(std::size_t catches) {
+  return {"the virus caught slides from the net's mouth to its place", [=](const Game& game) {
+            const float along = std::min(sinceHeard(game, "sfxkillJerms.mp3") / 1., 1.);
+            const Vec2 place = glm::mix(kNetMouth, kCaughtPlaces[catches - 1], along);
+            const Sight sight = game.look();
+            return std::ranges::any_of(sight.all("FSV1_BloodShell[89].png"),
+                                       [&](const Seen& virus) { return glm::distance(virus.position, place) < 2.5f; });
+          }};
+}
+// The bar has risen by so much in so long since the catch.
+See risenSinceTheCatch(float by, float seconds) {
+  return {fmt::format("the bar rises by {} % in {} s", by, seconds), [=](const Game& game) {
+            const float along = std::min(sinceHeard(game, "sfxkillJerms.mp3") / seconds, 1.);
+            return std::abs(game.percentOf() - by * along) < 0.8f;
+          }};
+}
+
 // ---- The storyboards.
 
 const Storyboard kBoard[] = {
@@ -569,23 +649,69 @@ const Storyboard kBoard[] = {
           atStart,
           {shows("FSV1_Background.png"), shows("FSV1_BackUp.png"), shows("FSV1_PanelPhoto.png"),
            inFront("FSV1_PanelPhoto.png", "FSV1_BackUp.png"), at("FSV1_NetUp.png", {384, 100}),
-           shows("FSV1_NetBack.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0),
-           hidden("FSV1_BloodShell*")}},
-         {"the photo has swung", after(1.5), {turned("FSV1_PanelPhoto.png", -20)}},
+           shows("FSV1_NetBack.png"), at("BCM_Progressback.png", {384, 874.31}), filled(0), hidden("FSV1_BloodShell*")},
+          {{"FSV1_Background.png", kCentre, 1},
+           {.file = "FSV1_BackUp.png", .at = kCentre, .scale = 1, .z = 1},
+           {.file = "FSV1_PanelPhoto.png",
+            .at = {80.9, 796.79},
+            .scale = 1,
+            .rotation = 0,
+            .anchor = Vec2{0.35, 1},
+            .z = 2},
+           {.file = "BCM_Progressback.png", .at = {384, 874.31}, .scale = 1, .z = 1},
+           {.file = "BCM_Progressbar.png", .at = {220, 28}, .scale = 1, .mayBeCovered = true},  // empty
+           {.file = "FSV1_NetUp.png", .at = {384, 100}, .scale = 1, .z = 1},
+           {.file = "FSV1_NetBack.png", .at = {149, 98}, .scale = 1, .z = -1},
+           {.file = "BS_XrayLine.png", .at = kParked, .scale = engine::Scale{0.3, 1}, .z = 1, .visible = false}}},
+         // The photo turns by -20 in 1.5 s; the net breathes, to its size in 0.5 s and then to 1.1 of it in 0.5 s.
+         {"the photo swings, and the net breathes",
+          after(0.75),
+          {asked({})},
+          {{.file = "FSV1_PanelPhoto.png", .at = {80.9, 796.79}, .rotation = -10, .turnWithin = 0.5},
+           {.file = "FSV1_NetUp.png", .at = {384, 100}, .scale = 1.05f, .scaleWithin = 0.01f}}},
+         {"the photo has swung", after(0.75), {turned("FSV1_PanelPhoto.png", -20)}},
          {"cells drift in",
           after(1.5),
           {shows("FSV1_BloodShell?.png"), inFront("FSV1_BackUp.png", "FSV1_BloodShell?.png"),
            turned("FSV1_PanelPhoto.png", 0)}},
          {"the photo swings again", after(3.1), {turned("FSV1_PanelPhoto.png", -20)}},
-         {"the net held up", holdOver("FSV1_NetUp.png", {300, 400}), {at("FSV1_NetUp.png", {420, 390})}},
-         {"the net let go has gone home", then({lift(), after(0.6)}), {at("FSV1_NetUp.png", {384, 100}), filled(0)}},
+         // The net rides 120 right of the finger and 10 below it; its two lines 165 right, 25 above and 5 below.
+         {"the net held up",
+          holdOver("FSV1_NetUp.png", {300, 400}),
+          {at("FSV1_NetUp.png", {420, 390}), heard({"ClickSoft.mp3"})},
+          {{"FSV1_NetUp.png", {420, 390}},
+           {.file = "BS_XrayLine.png", .at = {465, 425}, .scale = engine::Scale{0.3, 1}, .visible = false},
+           {.file = "BS_XrayLine.png", .at = {465, 395}, .scale = engine::Scale{0.3, 1}, .visible = false}}},
+         {"the finger goes up past 800, and the net follows it across only",
+          [](Game& game) { game.move({200, 900}); },
+          {},
+          {{"FSV1_NetUp.png", {320, 390}},
+           {.file = "BS_XrayLine.png", .at = {365, 425}, .visible = false},
+           {.file = "BS_XrayLine.png", .at = {365, 395}, .visible = false}}},
+         // Let go, it goes home in 0.5 s.
+         {"the net let go goes home",
+          then({lift(), after(0.25)}),
+          {},
+          {{.file = "FSV1_NetUp.png",
+            .at = glm::mix(Vec2{320, 390}, Vec2{384, 100}, (0.25f + 1 / 60.f) / 0.5f),
+            .within = 6},
+           {.file = "BS_XrayLine.png", .at = kParked, .visible = false}}},
+         {"the net let go has gone home", after(0.35), {at("FSV1_NetUp.png", {384, 100}), filled(0)}},
+         // A virus caught shows in the net's mouth and slides in 1 s to its place; the bar rises an eighth in 0.4 s.
+         {"the first catch", noting(playUntilHeard("sfxkillJerms.mp3")), {heard({"sfxkillJerms.mp3"})}},
+         {"the bar rises", after(0.2), {risenSinceTheCatch(12.5, 0.4)}},
+         {"the virus slides into the net", after(0.3), {slidingIntoTheNet(1)}},
          {"the first catch lies in the net",
-          then({playUntilHeard("sfxkillJerms.mp3"), after(1.1)}),
-          {filled(12.5), inTheNet(1), inFront("FSV1_NetUp.png", "FSV1_BloodShell[89].png")}},
+          after(0.6),
+          {filled(12.5), inTheNet(1), inFront("FSV1_NetUp.png", "FSV1_BloodShell[89].png"), caughtLieInTheNet()}},
          {"the eighth catch lies in the net",
-          then({playUntilHeard("sfxkillJerms.mp3", 8), after(1.1)}),
-          {filled(100), inTheNet(8)}},
-         {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), hidden("FSV1_NetUp.png")}},
+          then({noting(playUntilHeard("sfxkillJerms.mp3", 8)), after(1.1)}),
+          {filled(100), inTheNet(8), caughtLieInTheNet(), bothVirusesCaught()}},
+         {"row 3",
+          then({playUntilRows(1), after(1.3)}),
+          {checklist(3), hidden("FSV1_NetUp.png")},
+          {{.file = "FSV1_NetUp.png", .at = {384 + 768, 100}, .z = 1},
+           {.file = "BS_XrayLine.png", .at = kParked, .visible = false}}},
      }},
 
     {"FaceSurgeryBloodView2",
