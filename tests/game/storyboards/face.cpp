@@ -162,7 +162,7 @@ const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp
           }};
 }
 // In the moment just come to, one germ's squash was heard: one of the four, drawn.
-[[maybe_unused]] See oneSquash() {
+See oneSquash() {
   return {"one of kill_germs_1.mp3 to kill_germs_4.mp3 is heard", [](const Game& game) {
             return std::ranges::count_if(game.sinceTheMoment(Event::sound), [](const std::string& file) {
                      return fits("kill_germs_[1-4].mp3", file);
@@ -386,6 +386,40 @@ See risenSinceTheCatch(float by, float seconds) {
   return {fmt::format("the bar rises by {} % in {} s", by, seconds), [=](const Game& game) {
             const float along = std::min(sinceHeard(game, "sfxkillJerms.mp3") / seconds, 1.);
             return std::abs(game.percentOf() - by * along) < 0.8f;
+          }};
+}
+
+// Where a thing thrown from there to there, so high in one jump, is so far along its throw.
+constexpr Vec2 thrown(Vec2 from, Vec2 to, float height, float along) {
+  return {from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along + height * 4 * along * (1 - along)};
+}
+// The demonstration's item, half way through its throw, where it is cut.
+constexpr Vec2 kDemoCut = thrown({384, -400}, {50, -400}, 800, 0.5f);
+// Some item stands half way through a throw from one of the three lanes to one of the two sides.
+See thrownHalfWay() {
+  return {"an item is half way through its throw", [](const Game& game) {
+            const Sight sight = game.look();
+            std::vector<Seen> items = sight.all("MiniGameSlice_Head_use_?.png");
+            for (const Seen& item : sight.all("MiniGameSlice_Head_use_??.png")) items.push_back(item);
+            return std::ranges::any_of(items, [](const Seen& item) {
+              for (const float lane : {384.f, 256.f, 340.f}) {
+                for (const float side : {974.f, 50.f}) {
+                  if (glm::distance(item.position, thrown({lane, -400}, {side, -500}, 1000, 0.5f)) < 8 && item.z == 10)
+                    return true;
+                }
+              }
+              return false;
+            });
+          }};
+}
+// The jug's fill moves from so much by so much in so long from the squash of a bad cut.
+See jugSinceTheSquash(float from, float by, float seconds) {
+  return {fmt::format("the jug goes from {} % by {} % in {} s", from, by, seconds), [=](const Game& game) {
+            double since = 1e9;
+            for (int sound = 1; sound <= 4; ++sound)
+              since = std::min(since, sinceHeard(game, fmt::format("kill_germs_{}.mp3", sound)));
+            const float along = std::min(since / seconds, 1.);
+            return std::abs(game.percentOf("FruitNinjaJugFill1.png") - (from + by * along)) < 0.6f;
           }};
 }
 
@@ -741,34 +775,100 @@ const Storyboard kBoard[] = {
          {"the start",
           atStart,
           {shows("fuitNinja_Backgroun.png"), opacity("Tv_PopupBG.png", 150, 150), hidden("FruitNinjaJugUp.png"),
-           hidden("FruitJugPanel.png"), hidden("MiniGameSlice_Head_use_*")}},
-         {"the demonstration throws one", after(1), {shows("MiniGameSlice_Head_use_1.png")}},
+           hidden("FruitJugPanel.png"), hidden("MiniGameSlice_Head_use_*")},
+          // The jug and its panel stand on the bottom edge, 130 lower in the tall layout, flat until they rise.
+          {{"fuitNinja_Backgroun.png", kCentre},
+           {.file = "Tv_PopupBG.png", .at = kCentre, .opacity = 150},
+           {.file = "SlicePoint.png", .at = {512, 384}, .visible = false},
+           {.file = "FruitJugPanel.png",
+            .at = {384, -20 - 130},
+            .scale = engine::Scale{1, 0},
+            .anchor = Vec2{0.5, 0},
+            .z = 15},
+           {.file = "FruitNinjaJugUp.png",
+            .at = {384, 15 - 130},
+            .scale = engine::Scale{1, 0},
+            .anchor = Vec2{0.5, 0},
+            .z = 15},
+           {.file = "FruitNinjaJugRed.png", .at = {118, 120}, .scale = 1, .z = -1, .visible = false},
+           {.file = "FruitNinjaJugBack.png", .at = {118, 120}, .scale = 1, .z = -1},
+           {.file = "FruitNinjaWrongSign.png", .at = {118, 120}, .scale = 1, .z = 0, .visible = false},
+           {.file = "FruitNinjaJugFill1.png", .at = {118, 108}, .scale = 1, .z = -1}}},
+         // At 0.2 s the demonstration throws one from (384, -400) to (50, -400), 800 high in 2 s, turning it half
+         // round.
+         {"the demonstration throws one",
+          after(1),
+          {shows("MiniGameSlice_Head_use_1.png"), asked({})},
+          {{.file = "MiniGameSlice_Head_use_1.png",
+            .at = thrown({384, -400}, {50, -400}, 800, 0.8 / 2),
+            .scale = 1,
+            .rotation = 180 * 0.8 / 2,
+            .z = 10,
+            .within = 4,
+            .turnWithin = 2}}},
+         // A second later it is cut, half way: its halves stand where they are cut from it, turned as it was, and its
+         // juice where it was.
          {"the demonstration cuts it",
-          after(0.3),
+          stepUntil("the cut", [](const Game& game) { return game.shows("MiniGameSlice_Head_use_1_1.png"); }),
+          {drawnInOrder({"fuitNinja_Backgroun.png", "Fruit_Juice1.png", "MiniGameSlice_Head_use_1_?.png"}),
+           inFront("Fruit_Juice1.png", "Tv_PopupBG.png")},
+          {{.file = "MiniGameSlice_Head_use_1_1.png",
+            .at = kDemoCut + Vec2{-8, -28},
+            .scale = 1,
+            .rotation = 90,
+            .z = 9,
+            .within = 1},
+           {.file = "MiniGameSlice_Head_use_1_2.png",
+            .at = kDemoCut + Vec2{-8, 28},
+            .scale = 1,
+            .rotation = 90,
+            .z = 9,
+            .within = 1},
+           {.file = "Fruit_Juice1.png", .at = kDemoCut, .scale = 1, .z = 1, .within = 5}}},
+         // The cutting point goes from (209, 373) to (424, 535) in 0.5 s.
+         {"the cutting point crosses",
+          after(0.25),
+          {},
+          {{.file = "SlicePoint.png",
+            .at = glm::mix(Vec2{209, 373}, Vec2{424, 535}, 0.5f),
+            .visible = false,
+            .within = 6}}},
+         {"the demonstration's cut",
+          after(0.05),
           {hidden("MiniGameSlice_Head_use_1.png"), shows("MiniGameSlice_Head_use_1_1.png"),
            shows("MiniGameSlice_Head_use_1_2.png"), shows("Fruit_Juice1.png"),
            inFront("MiniGameSlice_Head_use_1_?.png", "Fruit_Juice1.png")}},
          {"the jug is up",
           after(0.9),
           {shows("FruitNinjaJugUp.png"), shows("FruitJugPanel.png"), shows("FruitNinjaJugBack.png"),
-           hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(0, "FruitNinjaJugFill1.png")}},
+           hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(0, "FruitNinjaJugFill1.png")},
+          {{.file = "FruitJugPanel.png", .at = {384, -150}, .scale = 1, .anchor = Vec2{0.5, 0}, .z = 15},
+           {.file = "FruitNinjaJugUp.png", .at = {384, -115}, .scale = 1, .anchor = Vec2{0.5, 0}, .z = 15}}},
+         // From 4.2 s one is thrown every 0.7 s, 1000 high in 3 s: half way, the first is at the top of its throw.
+         {"the first throw is half way", after(4), {thrownHalfWay()}},
          {"a good cut",
           then({playUntilHeard("Plant_Fruit.mp3"), after(0.5)}),
           {shows("MiniGameSlice_Head_use_[1-7]_?.png"), shows("Fruit_Juice1.png"), hidden("FruitNinjaJugRed.png"),
            hidden("FruitNinjaWrongSign.png"), filled(5, "FruitNinjaJugFill1.png")}},
-         {"a good item cut in two", cutGood, {halvesOfTheCut()}},
+         {"a good item cut in two", cutGood, {halvesOfTheCut(), notHeard("kill_germs_*")}},
          {"a bad cut flashes the jug",
           cutJunk,
           {shows("FruitNinjaJugRed.png"), shows("FruitNinjaWrongSign.png"),
            inFront("FruitNinjaWrongSign.png", "FruitNinjaJugUp.png"),
-           inFront("FruitNinjaJugUp.png", "FruitNinjaJugRed.png"), junkHalves()}},
+           inFront("FruitNinjaJugUp.png", "FruitNinjaJugRed.png"), junkHalves(), oneSquash(),
+           notHeard("Plant_Fruit.mp3")}},
+         // The jug loses 5 % in 0.4 s.
+         {"the jug empties a little", after(0.15), {jugSinceTheSquash(10, -5, 0.4)}},
          {"the flash is over",
-          after(0.6),
+          after(0.45),
           {hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(5, "FruitNinjaJugFill1.png")}},
          {"the jug is full",
           playUntil("a full jug", [](const Game& game) { return game.percentOf("FruitNinjaJugFill1.png") == 100; }),
           {shows("FruitNinjaJugUp.png")}},
-         {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100, "FruitNinjaJugFill1.png")}},
+         {"row 3",
+          then({playUntilRows(1), after(1.3)}),
+          {checklist(3), filled(100, "FruitNinjaJugFill1.png")},
+          {{.file = "SlicePoint.png", .at = kParked, .visible = false}}},
      }},
 
     // On this seed the wanted colour is not the first, which the tube care would show for want of any.
