@@ -154,7 +154,7 @@ int tagOf(const Game& game, const std::string& pattern) { return game.look().any
 const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
                                     "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
 // In the moment just come to, one praise voice was heard, or none.
-[[maybe_unused]] See praised(bool once = true) {
+See praised(bool once = true) {
   return {once ? "one praise voice is heard" : "no praise voice is heard", [=](const Game& game) {
             return std::ranges::count_if(game.sinceTheMoment(Event::sound), [](const std::string& file) {
                      return kPraise.contains(file);
@@ -309,12 +309,22 @@ See tubeStaysPut() {
           }};
 }
 
-// How long ago this sound was last heard.
-double sinceHeard(const Game& game, const std::string& file) {
+// How long ago a sound of this pattern was last heard.
+double sinceHeard(const Game& game, const std::string& pattern) {
   for (auto event = game.events().rbegin(); event != game.events().rend(); ++event) {
-    if (event->kind == Event::sound && event->text == file) return game.time() - event->time;
+    if (event->kind == Event::sound && fits(pattern, event->text)) return game.time() - event->time;
   }
   return 1e9;
+}
+// The bar goes from so much by so much in so long, from when this sound was heard.
+See barSince(const std::string& sound, float from, float by, float seconds,
+             const std::string& bar = "BCM_Progressbar.png") {
+  return {fmt::format("{} goes from {} % by {} % in {} s from {}", bar, from, by, seconds, sound),
+          [=](const Game& game) {
+            // A step's worth either way: what a touch sets going moves on in the touch's own step.
+            const float along = std::min(sinceHeard(game, sound) / seconds, 1.);
+            return std::abs(game.percentOf(bar) - (from + by * along)) <= std::abs(by) / seconds / 60 + 0.3f;
+          }};
 }
 
 // The viruses that the net has caught, as they were before they were caught, in turn: each time that the net is
@@ -381,14 +391,6 @@ See slidingIntoTheNet(std::size_t catches) {
                                        [&](const Seen& virus) { return glm::distance(virus.position, place) < 2.5f; });
           }};
 }
-// The bar has risen by so much in so long since the catch.
-See risenSinceTheCatch(float by, float seconds) {
-  return {fmt::format("the bar rises by {} % in {} s", by, seconds), [=](const Game& game) {
-            const float along = std::min(sinceHeard(game, "sfxkillJerms.mp3") / seconds, 1.);
-            return std::abs(game.percentOf() - by * along) < 0.8f;
-          }};
-}
-
 // Where a thing thrown from there to there, so high in one jump, is so far along its throw.
 constexpr Vec2 thrown(Vec2 from, Vec2 to, float height, float along) {
   return {from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along + height * 4 * along * (1 - along)};
@@ -412,17 +414,6 @@ See thrownHalfWay() {
             });
           }};
 }
-// The jug's fill moves from so much by so much in so long from the squash of a bad cut.
-See jugSinceTheSquash(float from, float by, float seconds) {
-  return {fmt::format("the jug goes from {} % by {} % in {} s", from, by, seconds), [=](const Game& game) {
-            double since = 1e9;
-            for (int sound = 1; sound <= 4; ++sound)
-              since = std::min(since, sinceHeard(game, fmt::format("kill_germs_{}.mp3", sound)));
-            const float along = std::min(since / seconds, 1.);
-            return std::abs(game.percentOf("FruitNinjaJugFill1.png") - (from + by * along)) < 0.6f;
-          }};
-}
-
 // ---- The storyboards.
 
 const Storyboard kBoard[] = {
@@ -733,7 +724,7 @@ const Storyboard kBoard[] = {
          {"the net let go has gone home", after(0.35), {at("FSV1_NetUp.png", {384, 100}), filled(0)}},
          // A virus caught shows in the net's mouth and slides in 1 s to its place; the bar rises an eighth in 0.4 s.
          {"the first catch", noting(playUntilHeard("sfxkillJerms.mp3")), {heard({"sfxkillJerms.mp3"})}},
-         {"the bar rises", after(0.2), {risenSinceTheCatch(12.5, 0.4)}},
+         {"the bar rises", after(0.2), {barSince("sfxkillJerms.mp3", 0, 12.5, 0.4)}},
          {"the virus slides into the net", after(0.3), {slidingIntoTheNet(1)}},
          {"the first catch lies in the net",
           after(0.6),
@@ -754,18 +745,43 @@ const Storyboard kBoard[] = {
          {"the start",
           atStart,
           {shows("FSB2_Background.png"), shows("FSB2_BGUP.png"), inFront("FSB2_BGUP.png", "FSB2_Jurms?.png"), filled(0),
-           noHintFigure()}},
+           noHintFigure(), drawnInOrder({"FSB2_Background.png", "FSB2_Jurms?.png", "FSB2_BGUP.png"})},
+          // The germs wait 120 inside their holes, behind the picture that has the holes; the bar stands upright by
+          // the right edge.
+          {{"FSB2_Background.png", kCentre, 1},
+           {.file = "FSB2_BGUP.png", .at = kCentre, .scale = 1, .z = 1},
+           {.file = "FSB2_Jurms1.png", .at = kHoles[0] - Vec2{120, 0}, .scale = 1, .z = 0, .mayBeCovered = true},
+           {.file = "FSB2_Jurms2.png", .at = kHoles[4] + Vec2{120, 0}, .scale = 1, .z = 0, .mayBeCovered = true},
+           {.file = "FSB2_Jurms1.png", .at = kHoles[1] - Vec2{120, 0}, .scale = 1, .z = 0, .mayBeCovered = true},
+           {.file = "BCM_Progressback.png", .at = {768 - 60, 512}, .scale = 1, .rotation = -90, .z = 1},
+           {.file = "BCM_Progressbar.png", .at = {220, 28}, .scale = 1, .mayBeCovered = true}}},
          {"the first germ is out",
           after(1.1),
           {at("FSB2_Jurms1.png", kHoles[1]), hintFigure(kHoles[1] + Vec2{30, 0}), germAtHole(2, 2),
-           inFront("FSB2_BGUP.png", "FSB2_Jurms?.png")}},
-         {"the first germ tapped", tapAt(kHoles[1]), {shows("FSB2_JurmsKill2.png"), noHintFigure(), filled(0)}},
-         {"it has faded", after(0.5), {hidden("FSB2_JurmsKill2.png"), filled(0)}},
+           inFront("FSB2_BGUP.png", "FSB2_Jurms?.png"), asked({})},
+          {{"Hand_Indicat*", kHoles[1] + Vec2{30, 0}, 0.2f}, {"FSB2_Jurms1.png", kHoles[1], 1}}},
+         {"the first germ tapped",
+          tapAt(kHoles[1]),
+          {shows("FSB2_JurmsKill2.png"), noHintFigure(), filled(0), oneSquash()}},
+         // A germ hit fades in 0.4 s.
+         {"it fades", after(0.2), {opacity("FSB2_JurmsKill2.png", 105, 150)}},
+         {"it has faded",
+          after(0.3),
+          {hidden("FSB2_JurmsKill2.png"), filled(0)},
+          {{.file = "FSB2_JurmsKill2.png", .at = kParked, .opacity = 0}}},
          {"a left germ is out", after(1.6), {germAtHole(1, 4), filled(0)}},
          {"germs that nobody taps count for nothing", after(3), {filled(0)}},
-         {"the first kill", playUntilHeard("kill_germs_*", 2), {shows("FSB2_JurmsKill?.png")}},
-         {"the bar has risen", after(0.45), {filled(10), hidden("FSB2_JurmsKill?.png")}},
-         {"the tenth kill", then({playUntilHeard("kill_germs_*", 11), after(0.3)}), {filled(100)}},
+         {"the first kill",
+          playUntilHeard("kill_germs_*", 2),
+          {shows("FSB2_JurmsKill?.png"), oneSquash(), praised(false)}},
+         // The bar rises a tenth in 0.2 s.
+         {"the bar rises", after(0.1), {barSince("kill_germs_[1-4].mp3", 0, 10, 0.2)}},
+         {"the bar has risen", after(0.35), {filled(10), hidden("FSB2_JurmsKill?.png")}},
+         {"the eighth kill", playUntilHeard("kill_germs_*", 9), {}},
+         {"the ninth kill is praised", playUntilHeard("kill_germs_*", 10), {oneSquash(), praised()}},
+         {"the tenth kill",
+          then({playUntilHeard("kill_germs_*", 11), after(0.3)}),
+          {filled(100), oneSquash(), praised(false)}},
          {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), shows("FSV1_BloodShell?.png")}},
      }},
 
@@ -858,7 +874,9 @@ const Storyboard kBoard[] = {
            inFront("FruitNinjaJugUp.png", "FruitNinjaJugRed.png"), junkHalves(), oneSquash(),
            notHeard("Plant_Fruit.mp3")}},
          // The jug loses 5 % in 0.4 s.
-         {"the jug empties a little", after(0.15), {jugSinceTheSquash(10, -5, 0.4)}},
+         {"the jug empties a little",
+          after(0.15),
+          {barSince("kill_germs_[1-4].mp3", 10, -5, 0.4, "FruitNinjaJugFill1.png")}},
          {"the flash is over",
           after(0.45),
           {hidden("FruitNinjaJugRed.png"), hidden("FruitNinjaWrongSign.png"), filled(5, "FruitNinjaJugFill1.png")}},
@@ -964,23 +982,82 @@ const Storyboard kBoard[] = {
           atStart,
           {shows("FSV_Background.png"), patient(Face::sad), hidden("Pimple_[0-9]*"), showsCount("Pimple_Done_*", 12),
            at("DBM_Tube.png", {92.16, 494.34}), shows("DBM_ProgressItem4.png"), filled(100, "DBM_ProgressItem?.png"),
-           hidden("DBM_TubeFillDummy?.png"), hidden("Hand_Indication.png")}},
+           hidden("DBM_TubeFillDummy?.png"), hidden("Hand_Indication.png")},
+          // The patient sits as in the first screen; the tube lies at 0.7 of its size with its stream folded.
+          {{"FSV_Background.png", kCentre, 1},
+           {.file = "Character_?_Body.png", .at = {394, 412}, .onScreen = true},
+           {"DBM_Tube.png", kTubeHome, 0.7f},
+           {.file = "DBM_TubeFillDummy4.png",
+            .at = {94, 300},
+            .scale = engine::Scale{0, 1},
+            .anchor = Vec2{1, 0},
+            .z = -1},
+           {.file = "DBM_ProgressItem4.png", .at = {61, 130}, .scale = 1, .z = -1, .mayBeCovered = true},
+           {.file = "DummyInterSect.png", .at = kMouth, .scale = 1, .visible = false}}},
          {"the hand points from the tube to the face",
           after(2.1),
           {shows("Hand_Indication.png"), at("Hand_Indication.png", {122.27, 502.63}, 3)}},
-         {"it has come to the face", after(0.95), {at("Hand_Indication.png", {393.22, 577.25}, 2)}},
-         {"the tube dropped away from the face", dragOn("DBM_Tube.png", {600, 250}), {}},
-         {"it has gone home", after(0.6), {at("DBM_Tube.png", {92.16, 494.34}), patient(Face::sad)}},
+         // Two seconds in, the hand glides from the tube to the face in 1 s.
+         {"the hand is half way",
+          after(0.4),
+          {handOnTheWay(kTubeHome, kMouth)},
+          {{.file = "Hand_Indication.png",
+            .at = (kTubeHome + kMouth) / 2.f,
+            .scale = 0.4f,
+            .rotation = 0,
+            .anchor = Vec2{0.3, 1},
+            .within = 8}}},
+         {"it has come to the face", after(0.55), {at("Hand_Indication.png", {393.22, 577.25}, 2)}},
+         {"the tube dropped away from the face", dragOn("DBM_Tube.png", {600, 250}), {heard({"ClickSoft.mp3"})}},
+         // It goes home in 0.5 s.
+         {"it goes home",
+          after(0.25),
+          {},
+          {{.file = "DBM_Tube.png", .at = glm::mix(Vec2{600, 250}, kTubeHome, 0.5f), .within = 20},
+           {.file = "DummyInterSect.png", .at = kParked, .visible = false}}},
+         {"it has gone home", after(0.35), {at("DBM_Tube.png", {92.16, 494.34}), patient(Face::sad)}},
+         // Its box rides 70 above the finger; at the face it turns to 60 and goes to (291.84, 558.82) in 0.5 s.
          {"the tube at the face",
-          playUntil("a sick face", [](const Game& game) { return patient(Face::sick).holds(game); }),
-          {hidden("Hand_Indication.png"), showsCount("Pimple_Done_*", 12)}},
+          then({after(0.5), takeTo("DBM_Tube.png", kMouth - Vec2{0, 70})}),
+          {hidden("Hand_Indication.png"), showsCount("Pimple_Done_*", 12), patient(Face::sick)}},
+         {"it turns to pour",
+          after(0.25),
+          {},
+          {{.file = "DBM_Tube.png",
+            .at = glm::mix(kMouth - Vec2{0, 70}, Vec2{291.84, 558.82}, (0.25f + 1.5f / 60) / 0.5f),
+            .rotation = 60 * (0.25f + 1.5f / 60) / 0.5f,
+            .within = 6,
+            .turnWithin = 4}}},
+         // Half a second after the hit, the stream opens in 0.2 s.
+         {"the stream opens",
+          after(0.35),
+          {heard({"MeterUp.mp3"})},
+          {{.file = "DBM_TubeFillDummy4.png",
+            .at = {94, 300},
+            .scale = engine::Scale{(0.1f + 1.5f / 60) / 0.2f, 1},
+            .anchor = Vec2{1, 0},
+            .z = -1,
+            .scaleWithin = 0.06f}}},
          {"it pours",
-          after(0.8),
+          after(0.2),
           {at("DBM_Tube.png", {291.84, 558.82}), turned("DBM_Tube.png", 60), shows("DBM_TubeFillDummy4.png"),
-           inFront("DBM_Tube.png", "DBM_TubeFillDummy4.png"), patient(Face::sick)}},
+           inFront("DBM_Tube.png", "DBM_TubeFillDummy4.png"), patient(Face::sick)},
+          {{"DBM_Tube.png", {291.84, 558.82}, 0.7f, 60},
+           {.file = "DBM_TubeFillDummy4.png", .at = {94, 300}, .scale = 1, .anchor = Vec2{1, 0}, .z = -1}}},
+         // The tube empties in 4 s.
+         {"it is half empty", after(1.7), {barSince("MeterUp.mp3", 100, -100, 4, "DBM_ProgressItem?.png")}},
+         // It stops pouring 4.5 s after the hit, and 0.2 s later leaves across at the height of the hit, in 1 s.
+         {"it leaves",
+          after(2.4),
+          {praised()},
+          {{.file = "DBM_Tube.png",
+            .at = glm::mix(Vec2{291.84, 558.82}, Vec2{1536, 507.25}, 0.2f + 2.f / 60),
+            .rotation = 0,
+            .within = 12}}},
+         // From 4.7 s after the hit, the marks fade by a tenth every 0.3 s.
          {"the marks fade",
-          after(4.7),
-          {hidden("DBM_TubeFillDummy?.png"), filled(0, "DBM_ProgressItem?.png"), opacity("Pimple_Done_*", 140, 215),
+          after(0.6),
+          {hidden("DBM_TubeFillDummy?.png"), filled(0, "DBM_ProgressItem?.png"), opacity("Pimple_Done_*", 170, 186),
            showsCount("Pimple_Done_*", 12)}},
          {"the marks have gone", after(2.2), {hidden("Pimple_Done_*"), hidden("DBM_Tube.png")}},
          {"the patient smiles", after(0.4), {patient(Face::happy)}},
@@ -1262,6 +1339,19 @@ const Draw kDraws[] = {
      numbers(1, 4),
      true,
      kGermKinds.hits(),
+     2},
+    {"FaceSurgeryBloodView2_KillSounds",
+     {.screen = "FaceSurgeryBloodView2"},
+     playUntilHeard("kill_germs_*", 11),
+     [](Game& game) {
+       std::vector<std::string> sounds;
+       for (const std::string& file : game.texts(Event::sound))
+         if (fits("kill_germs_[1-4].mp3", file)) sounds.push_back(std::to_string(numberIn(file, "kill_germs_")));
+       return sounds;
+     },
+     numbers(1, 4),
+     true,
+     nullptr,
      2},
     {"FaceSurgeryBloodView2_DecorativeCells",
      {.screen = "FaceSurgeryBloodView2"},
