@@ -917,7 +917,7 @@ const Storyboard kBoard[] = {
          // The frame turns by 20 in 1.5 s.
          {"the frame swings",
           after(0.75),
-          {},
+          {asked({})},
           {{.file = "DBM_PhotoFrame.png", .at = {710.65, 933.42}, .rotation = 10, .turnWithin = 0.5}}},
          {"the frame has swung", after(0.75), {turned("DBM_PhotoFrame.png", 20)}},
          {"and swings again", after(4.6), {turned("DBM_PhotoFrame.png", 20)}},
@@ -996,7 +996,7 @@ const Storyboard kBoard[] = {
            {.file = "DummyInterSect.png", .at = kMouth, .scale = 1, .visible = false}}},
          {"the hand points from the tube to the face",
           after(2.1),
-          {shows("Hand_Indication.png"), at("Hand_Indication.png", {122.27, 502.63}, 3)}},
+          {shows("Hand_Indication.png"), at("Hand_Indication.png", {122.27, 502.63}, 3), asked({})}},
          // Two seconds in, the hand glides from the tube to the face in 1 s.
          {"the hand is half way",
           after(0.4),
