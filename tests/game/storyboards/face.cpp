@@ -1304,6 +1304,19 @@ std::vector<std::string> fallTimes(Game& game) {
   return times;
 }
 
+// Where each drop comes in across, from 30 to 700: near either end, or between.
+std::vector<std::string> dropPlaces(Game& game) {
+  std::vector<std::string> places;
+  for (const Newcomer& drop : newcomers(game, ofFile("DummyInterSect.png"), 30)) {
+    const float x = drop.first.place.x;
+    places.push_back(x < 29.5f || x > 700.5f ? fmt::format("at {}", x)
+                     : x < 100               ? "near 30"
+                     : x > 630               ? "near 700"
+                                             : "between");
+  }
+  return places;
+}
+
 std::set<std::string> numbers(int first, int last) {
   std::set<std::string> numbers;
   for (int number = first; number <= last; ++number) numbers.insert(std::to_string(number));
@@ -1399,6 +1412,14 @@ const Draw kDraws[] = {
      atStart,
      fallTimes,
      {"4", "5", "6"},
+     true,
+     nullptr,
+     2},
+    {"DropBloodMinigame_Places",
+     {.screen = "DropBloodMinigame"},
+     atStart,
+     dropPlaces,
+     {"near 30", "between", "near 700"},
      true,
      nullptr,
      2},
