@@ -414,6 +414,19 @@ See thrownHalfWay() {
             });
           }};
 }
+// Some cell has come so far, from 0 to 1, from the top right corner to the point where it bends.
+See cellOnItsWay(float along) {
+  return {fmt::format("a cell has come {} of the way to where it bends", along), [=](const Game& game) {
+            const Sight sight = game.look();
+            return std::ranges::any_of(sight.all("FSV1_BloodShell?.png"), [&](const Seen& cell) {
+              const Vec2 at = cell.centre();
+              const Vec2 least = glm::mix(Vec2{768, 1024}, Vec2{370, 755}, along),
+                         most = glm::mix(Vec2{768, 1024}, Vec2{572, 755}, along);
+              return at.x >= least.x - 1 && at.x <= most.x + 1 && std::abs(at.y - least.y) < 3;
+            });
+          }};
+}
+
 // ---- The storyboards.
 
 const Storyboard kBoard[] = {
@@ -695,10 +708,13 @@ const Storyboard kBoard[] = {
           {{.file = "FSV1_PanelPhoto.png", .at = {80.9, 796.79}, .rotation = -10, .turnWithin = 0.5},
            {.file = "FSV1_NetUp.png", .at = {384, 100}, .scale = 1.05f, .scaleWithin = 0.01f}}},
          {"the photo has swung", after(0.75), {turned("FSV1_PanelPhoto.png", -20)}},
+         // A cell comes every second from the top right corner, and goes in 2 s to a point 755 up, from 370 to 572
+         // across: of those come at 1 s and 2 s, one is there, and the other half way.
          {"cells drift in",
           after(1.5),
           {shows("FSV1_BloodShell?.png"), inFront("FSV1_BackUp.png", "FSV1_BloodShell?.png"),
-           turned("FSV1_PanelPhoto.png", 0)}},
+           turned("FSV1_PanelPhoto.png", 0), cellOnItsWay(1), cellOnItsWay(0.5)},
+          {{.file = "FSV1_BloodShell?.png", .at = {32, 32}, .scale = 1, .z = 1}}},
          {"the photo swings again", after(3.1), {turned("FSV1_PanelPhoto.png", -20)}},
          // The net rides 120 right of the finger and 10 below it; its two lines 165 right, 25 above and 5 below.
          {"the net held up",
