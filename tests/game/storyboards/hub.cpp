@@ -215,6 +215,68 @@ bool askedFor(const Game& game, const std::string& method) {
   return std::ranges::count(game.texts(Event::host), method) > 0;
 }
 
+// ---- The patient's parts, where each stands in the patient for each look.
+
+struct PartPlaces {
+  Vec2 left1, left2, left3, right1, right2, right3, raised4, raised5, bandHand, bandage, bandArm, head;
+};
+// clang-format off
+const PartPlaces kPartPlaces[] = {
+    {{267.26, 562.66}, {221.18, 429.87}, {214.02, 341.59}, {488.45, 562.66}, {535.55, 429.87}, {535.55, 341.59},
+     {531.46, 661.69}, {521.22, 584.92}, {446.46, 551.15}, {431.1, 557.29}, {421.89, 554.22}, {384, 661.69}},
+    {{268.29, 564.2}, {232.45, 433.7}, {223.23, 346.19}, {491.52, 564.2}, {527.36, 432.17}, {531.46, 341.59},
+     {527.36, 654.01}, {521.22, 584.92}, {447.49, 551.92}, {429.06, 554.99}, {433.15, 551.15}, {384, 661.69}},
+    {{280.58, 564.97}, {226.3, 431.4}, {222.21, 343.12}, {478.21, 562.66}, {531.46, 426.79}, {531.46, 345.43},
+     {531.46, 663.99}, {521.22, 584.92}, {446.46, 549.61}, {428.03, 556.52}, {416.77, 551.15}, {384, 661.69}},
+    {{274.43, 572.64}, {218.11, 437.54}, {215.04, 351.57}, {480.26, 570.34}, {536.58, 432.94}, {535.55, 345.43},
+     {526.34, 662.45}, {509.95, 584.16}, {453.63, 556.52}, {435.2, 568.04}, {437.25, 562.66}, {384, 661.69}},
+    {{272.38, 567.27}, {219.14, 436.77}, {219.14, 345.43}, {480.26, 568.04}, {533.5, 437.54}, {536.58, 347.73},
+     {531.46, 661.69}, {521.22, 584.92}, {446.46, 559.59}, {443.39, 577.25}, {421.89, 568.8}, {376.83, 665.52}},
+};
+// clang-format on
+
+// Every part of the patient of this look as it is built, in its own place in the patient: the arms, the body and the
+// head shown, the left arm mirrored; the shadow for the face and the hair; the long back hair for the fifth look; the
+// raised arm and the bandages hidden.
+std::vector<Place> patientParts(int look, int ailment) {
+  const PartPlaces& at = kPartPlaces[look - 1];
+  const auto arm = [&](int part) { return fmt::format("Char_{}_HandPart{}.png", look, part); };
+  return {
+      {.file = "CharacterShadow.png", .at = {391.17, 34.54}, .scale = 1, .visible = ailment == 1 || ailment == 5},
+      {.file = "Character_5_HairBack.png", .at = kCentre, .scale = 1, .visible = look == 5},
+      {.file = arm(1), .at = at.right1, .scale = 1, .flipX = false},
+      {.file = arm(2), .at = at.right2, .scale = 1, .flipX = false},
+      {.file = arm(1), .at = at.left1, .scale = 1, .flipX = true},
+      {.file = arm(2), .at = at.left2, .scale = 1, .flipX = true},
+      {.file = arm(5), .at = at.raised5, .scale = 1, .visible = false},
+      {.file = fmt::format("Character_{}_Body.png", look), .at = kCentre, .scale = 1},
+      {.file = arm(3), .at = at.right3, .scale = 1, .flipX = false},
+      {.file = arm(3), .at = at.left3, .scale = 1, .flipX = true},
+      {.file = "Char_Banded1.png", .at = at.bandage, .scale = 1, .visible = false},
+      {.file = fmt::format("Char{}_BandHand.png", look), .at = at.bandArm, .scale = 1, .visible = false},
+      {.file = "Char_BandedHand1.png", .at = at.bandHand, .scale = 1, .visible = false},
+      {.file = fmt::format("jsonCharacter{}.json", look), .at = at.head, .scale = 1},
+      {.file = arm(4), .at = at.raised4, .scale = 1, .visible = false},
+  };
+}
+// Back to front: the shadow and the back hair where they show, the upper arms, the body, the hands.
+See patientDrawnInOrder(int look, int ailment) {
+  std::vector<std::string> order;
+  if (ailment == 1 || ailment == 5) order.push_back("CharacterShadow.png");
+  if (look == 5) order.push_back("Character_5_HairBack.png");
+  for (const char* part : {"Char_{}_HandPart[12].png", "Character_{}_Body.png", "Char_{}_HandPart3.png"}) {
+    order.push_back(fmt::format(fmt::runtime(part), look));
+  }
+  return drawnInOrder(order);
+}
+Storyboard patientOfLook(int look, int ailment) {
+  return {
+      fmt::format("EntryRoomViewWithLook{}", look),
+      {.screen = "EntryRoomView",
+       .globals = {{"isEnterFromLevel", 1}, {"SurgeryNo", ailment}, {"WhichCharacter", look}}},
+      {{"the start", atStart, {patientLook(look), patientDrawnInOrder(look, ailment)}, patientParts(look, ailment)}}};
+}
+
 // ---- The storyboards.
 
 const Storyboard kBoard[] = {
@@ -476,12 +538,42 @@ const Storyboard kBoard[] = {
           {shows("ER_Background.png"), shows("Btn_BackButton.png"), shows("ER_BoardItem1.png"),
            shows("ER_DoorItem1.png"), shows("ER_DoorItem2.png"), hidden("ER_DoorLock.png"), hidden("ER_DummyDoor.png"),
            hidden("ER_Popup.png"), hidden("Tv_PopupBG.png"), patient(Face::sad), showsCount("Pimple_*", 24),
-           inFront("Character_?_Body.png", "ER_Background.png")}},
+           inFront("Character_?_Body.png", "ER_Background.png")},
+          {{"ER_Background.png", kCentre, 1},
+           {"Btn_BackButton.png", {68.61, 880.46}, 1},
+           {"ER_BoardItem1.png", {384, 760}, 1},
+           {.file = "ER_DoorItem1.png", .at = {514, 733}, .scale = 1, .anchor = Vec2{0.5, 1}},
+           {.file = "ER_DoorLock.png", .at = {514, 572}, .scale = 1, .anchor = Vec2{0.5, 1}, .visible = false},
+           {.file = "ER_DoorItem2.png", .at = {514, 563}, .scale = 1, .anchor = Vec2{1, 0.5}},
+           {.file = "ER_DummyDoor.png", .at = {378.88, 589.53}, .scale = 1, .z = 12, .visible = false},
+           // The star panel starts a window's width to the right of its place.
+           {.file = "cmnStarPanel.png", .at = {1395.71, 893.51}, .scale = 1, .anchor = Vec2{0, 0.5}, .z = 12},
+           {"cmnStarInPanel.png", {30, 42}, 1},
+           {.file = "", .at = {90, 45}, .scale = 1},
+           {"partStarAdd.plist", {30, 42}, 1},
+           // The unlock popup, folded away, and its blocker.
+           {"ER_Popup.png", kCentre, 1},
+           {.file = "ER_Star.png", .at = {659.46, 896.77}, .scale = 1, .opacity = 0},
+           {"ER_LockClose.png", kCentre, 1},
+           {"ER_Cancel.png", {303.1, 432.94}, 1},
+           {"ER_Done.png", {472.06, 432.94}, 1},
+           {.file = "Tv_PopupBG.png", .at = kCentre, .z = 11, .opacity = 0},
+           // The patient: a tenth over half its size, moved 180 to the left and 100 down.
+           {.file = "Character_1_Body.png", .at = {204, 412}, .onScreen = true},
+           {.file = "Char_1_HandPart1.png", .at = {263.54, 440.88}, .flipX = false, .onScreen = true}}},
+         // It slides in in 1 s and overshoots its place by a tenth of the way.
+         {"the star panel overshoots",
+          after(0.5833),
+          {},
+          {{.file = "cmnStarPanel.png", .at = {550.91, 893.51}, .anchor = Vec2{0, 0.5}, .within = 2}}},
          {"the star panel has slid in",
-          after(1.05),
+          after(0.4667),
           {at("cmnStarPanel.png", {627.71, 893.51}), shows("cmnStarInPanel.png"), reads("10"),
-           emits("partStarAdd.plist", false), patient(Face::sad)}},
-         {"the door knocked on", then({tapOn("ER_DoorItem1.png"), after(0.05)}), {turned("ER_DoorItem1.png", 5, 20)}},
+           emits("partStarAdd.plist", false), patient(Face::sad)},
+          {{.file = "cmnStarPanel.png", .at = {627.71, 893.51}, .anchor = Vec2{0, 0.5}, .z = 12}}},
+         {"the door knocked on",
+          then({tapOn("ER_DoorItem1.png"), after(0.05)}),
+          {turned("ER_DoorItem1.png", 5, 20), story::heard({"ClickSoft.mp3"})}},
          {"the first scene", after(1.4), {onScreen("FaceSurgeryView")}},
      }},
     {"EntryRoomViewWithTheEyePatient",
@@ -490,43 +582,86 @@ const Storyboard kBoard[] = {
     {"EntryRoomViewWithTheHairPatient",
      {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 1}, {"SurgeryNo", 5}}},
      {{"the start", atStart, {patient(Face::sad), marksOf(5), shows("CharacterShadow.png")}}}},
+    patientOfLook(1, 1),
+    patientOfLook(2, 2),
+    patientOfLook(3, 4),
+    patientOfLook(4, 7),
+    patientOfLook(5, 5),
     {"EntryRoomViewLocked",
      {.seed = 2, .screen = "EntryRoomView"},
      {
          {"the start", atStart, {shows("ER_DoorLock.png"), at("ER_DoorLock.png", {514, 572})}},
-         {"the lock shaken", then({tapOn("ER_DoorLock.png"), after(0.45)}), {turned("ER_DoorLock.png", 10, 20)}},
+         // The locked door turns to 20 degrees in 0.5 s.
+         {"the lock shaken",
+          then({tapOn("ER_DoorLock.png"), after(0.45)}),
+          {turned("ER_DoorLock.png", 10, 20), story::heard({"ClickSoft.mp3"})},
+          {{.file = "ER_DoorLock.png", .at = {514, 572}, .rotation = 19.33f, .turnWithin = 1}}},
+         // After a wobble of 1.6 s the popup opens, and its blocker darkens over 1 s.
          {"the unlock popup",
           after(1.6),
           {shows("ER_Popup.png"), shows("ER_LockClose.png"), shows("ER_Cancel.png"), shows("ER_Done.png"),
            hidden("ER_Star.png"), inFront("ER_Popup.png", "ER_DoorItem1.png"),
-           inFront("Tv_PopupBG.png", "Character_?_Body.png"), inFront("ER_Done.png", "ER_Popup.png")}},
+           inFront("Tv_PopupBG.png", "Character_?_Body.png"), inFront("ER_Done.png", "ER_Popup.png")},
+          {{"ER_Popup.png", kCentre, 1},
+           {"ER_LockClose.png", kCentre, 1},
+           {"ER_Cancel.png", {303.1, 432.94}, 1},
+           {"ER_Done.png", {472.06, 432.94}, 1},
+           // Some 0.47 s into its fade.
+           {.file = "Tv_PopupBG.png", .at = kCentre, .z = 11, .opacity = 119, .mayBeCovered = true}}},
          {"cancelled",
           then({tapOn("ER_Cancel.png"), after(0.3)}),
           {hidden("ER_Popup.png"), hidden("Tv_PopupBG.png"), shows("ER_DoorLock.png"), reads("10")}},
          {"the popup again", then({after(1.8), tapOn("ER_DoorLock.png"), after(2.1)}), {shows("ER_Done.png")}},
-         {"paid", then({tapOn("ER_Done.png"), after(0.35)}), {showsCount("ER_Star.png", 3), reads("10")}},
+         {"paid",
+          then({tapOn("ER_Done.png"), after(0.35)}),
+          {showsCount("ER_Star.png", 3), reads("10"), story::heard({"UiClick.mp3"}), notHeard("Coin collect.mp3")}},
          {"the Done button has pulsed in", after(0.05), {sizedAs("ER_Done.png", "ER_Cancel.png", 0.9)}},
          {"the first star has landed", after(0.15), {reads("9")}},
          {"the lock opens",
           after(0.85),
-          {shows("ER_LockOpen.png"), hidden("ER_LockClose.png"), reads("7"),
-           sizedAs("ER_Done.png", "ER_Cancel.png", 1)}},
+          {shows("ER_LockOpen.png"), hidden("ER_LockClose.png"), reads("7"), sizedAs("ER_Done.png", "ER_Cancel.png", 1),
+           story::heard({"Coin collect.mp3", "Coin collect.mp3", "ItemRady.mp3"}), soundHeard("Coin collect.mp3", 3)},
+          // Each star has landed in its own socket over the door.
+          {{.file = "ER_Star.png", .at = {289.79, 587.99}, .opacity = 255},
+           {.file = "ER_Star.png", .at = {379.9, 607.95}, .opacity = 255},
+           {.file = "ER_Star.png", .at = {473.09, 588.76}, .opacity = 255}}},
          {"the first scene", after(1.2), {onScreen("FaceSurgeryView")}},
      }},
     {"EntryRoomViewCuredBone",
-     {.screen = "EntryRoomView", .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 2}, {"whichColorBanded", 3}}},
+     {.screen = "EntryRoomView",
+      .globals = {{"isEnterFromLevel", 0}, {"SurgeryNo", 2}, {"whichColorBanded", 3}, {"WhichCharacter", 4}}},
      {
          {"the start",
           atStart,
           {patient(Face::happy), shows("Char_Banded3.png"), shows("Char_BandedHand3.png"), shows("Char?_BandHand.png"),
-           showsCount("Char_?_HandPart[23].png", 2), hidden("ER_DoorLock.png")}},
+           showsCount("Char_?_HandPart[23].png", 2), hidden("ER_DoorLock.png")},
+          // The fourth look's bandage in the third colour, in place of the forearm and the hand.
+          {{"Char_Banded3.png", {435.2, 568.04}, 1},
+           {"Char4_BandHand.png", {437.25, 562.66}, 1},
+           {"Char_BandedHand3.png", {453.63, 556.52}, 1},
+           {.file = "Char_4_HandPart1.png", .at = {480.26, 570.34}, .flipX = false},
+           {.file = "Char_4_HandPart2.png", .at = {536.58, 432.94}, .flipX = false, .visible = false},
+           {.file = "Char_4_HandPart3.png", .at = {535.55, 345.43}, .flipX = false, .visible = false}}},
+         // 1.5 s after the cure a star grows in the middle in 0.5 s, bouncing as it lands on its size.
          {"the star grows",
-          after(1.8),
-          {showsCount("cmnStarInPanel.png", 2), oneAt("cmnStarInPanel.png", kCentre), reads("10")}},
+          after(1.75),
+          {showsCount("cmnStarInPanel.png", 2), oneAt("cmnStarInPanel.png", kCentre), reads("10")},
+          {{.file = "cmnStarInPanel.png", .at = kCentre, .scale = 0.7656f, .z = 10, .scaleWithin = 0.03f}}},
          {"a tap does nothing",
-          then({tapOn("ER_DoorItem1.png"), tapOn("Btn_BackButton.png"), after(0.1)}),
-          {upright("ER_DoorItem1.png"), onScreen("EntryRoomView")}},
-         {"the star has landed", after(1.3), {reads("11"), emits("partStarAdd.plist"), patient(Face::happy)}},
+          then({after(0.05), tapOn("ER_DoorItem1.png"), tapOn("Btn_BackButton.png"), after(0.1)}),
+          {upright("ER_DoorItem1.png"), onScreen("EntryRoomView"), notHeard("ClickSoft.mp3")},
+          {{.file = "cmnStarInPanel.png", .at = kCentre, .z = 10}}},
+         // It flies to the star panel in 1 s, first drawing back a little from it.
+         {"the star draws back",
+          after(0.55),
+          {},
+          {{.file = "cmnStarInPanel.png", .at = {363.32, 476.73}, .scale = 1, .z = 10, .within = 3}}},
+         // It lands 20 to the left of the panel's place.
+         {"the star lands",
+          after(0.55),
+          {story::heard({"Coin collect.mp3"})},
+          {{.file = "cmnStarInPanel.png", .at = {607.71, 893.51}, .scale = 1, .z = 10}}},
+         {"the star has landed", after(0.2), {reads("11"), emits("partStarAdd.plist"), patient(Face::happy)}},
          {"it has gone", after(0.3), {showsCount("cmnStarInPanel.png", 1)}},
          {"the lobby", after(2.6), {onScreen("MainRoom")}},
      }},
@@ -935,6 +1070,38 @@ const TouchBox kBoxes[] = {
      Rect::around({384, 843}, {576, 320}),
      tapThere,
      [](Game& game) { return game.timesPlayed("Mediwinks.mp3") == 2; }},
+    // The door, the lock and the door's second part lie within the hidden box over the doorway.
+    {"EntryRoomDoor",
+     {.seed = 1, .screen = "EntryRoomView"},
+     atStart,
+     Rect::around({378.88, 589.53}, {420, 604}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("ClickSoft.mp3") == 1; }},
+    {"EntryRoomBack",
+     {.seed = 1, .screen = "EntryRoomView"},
+     atStart,
+     Rect::around({68.61, 880.46}, {104, 104}),
+     tapThere,
+     [](Game& game) {
+       game.wait(0.6);
+       return game.screen() == "MainRoom";
+     }},
+    // The popup of the locked door.
+    {"EntryRoomCancel",
+     {.seed = 2, .screen = "EntryRoomView"},
+     then({tapOn("ER_DoorLock.png"), after(2.1)}),
+     Rect::around({303.1, 432.94}, {104, 104}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("UiClick.mp3") == 1; }},
+    {"EntryRoomDone",
+     {.seed = 2, .screen = "EntryRoomView"},
+     then({tapOn("ER_DoorLock.png"), after(2.1)}),
+     Rect::around({472.06, 432.94}, {104, 104}),
+     tapThere,
+     [](Game& game) {
+       game.wait(0.6);
+       return game.timesPlayed("Coin collect.mp3") == 1;
+     }},
     {"TitlePlay",
      {.screen = "QV_MW_MainScreen"},
      after(1),
