@@ -758,20 +758,79 @@ const Storyboard kBoard[] = {
     {"SettingsOnFaceSurgeryBloodView1",
      {.screen = "FaceSurgeryBloodView1"},
      {
-         {"the start", atStart, {settingsAtRest({60, 840}), exitPopupClosed(), emits("fallingstar.plist", false)}},
+         {"the start",
+          atStart,
+          {settingsAtRest({60, 840}), exitPopupClosed(), emits("fallingstar.plist", false),
+           drawnInOrder({"Btn_sound_on.png", "Btn_Menu.png", "Btn_setting.png"})},
+          {{.file = "Btn_setting.png", .at = {60, 840}, .scale = 1, .onScreen = true},
+           {.file = "Btn_Menu.png", .at = {60, 840}, .scale = 1, .onScreen = true, .mayBeCovered = true},
+           {.file = "Btn_sound_on.png", .at = {60, 840}, .scale = 1, .onScreen = true, .mayBeCovered = true},
+           {.file = "fallingstar.plist", .at = {559, 383}, .scale = 1, .z = 1000},
+           // The exit popup, folded away.
+           {.file = "Tv_PopupBG.png", .at = kCentre, .scale = 1.2f, .z = 300},
+           {.file = "UP_ExitYes.png", .at = {184, 212}, .scale = 1, .z = 300},
+           {.file = "UP_ExitNo.png", .at = {384, 212}, .scale = 1, .z = 300},
+           {.file = "UP_MoreGamesButon.png", .at = {584, 212}, .scale = 1, .z = 300},
+           {.file = "Up_TextExitPopup.png", .at = {384, 352}, .scale = 0.7f, .z = 300}}},
+         // The home and sound buttons slide out in 0.5 s, bouncing on their places; at 0.27 s they are at the top
+         // of the first bounce, three quarters of the way out.
+         {"opening",
+          then({tapOn("Btn_setting.png"), after(0.25)}),
+          {story::heard({"tap button.mp3"})},
+          {{.file = "Btn_Menu.png", .at = {141, 840}, .onScreen = true, .within = 1.5},
+           {.file = "Btn_sound_on.png", .at = {222, 840}, .onScreen = true, .within = 3}}},
+         // A play screen that is not the first of its ailment asks for no advertisement.
          {"opened",
-          then({tapOn("Btn_setting.png"), after(0.6)}),
-          {at("Btn_Menu.png", {168, 840}), at("Btn_sound_on.png", {276, 840}), at("Btn_setting.png", {60, 840})}},
-         {"the exit popup", then({tapOn("Btn_Menu.png"), after(0.45)}), {exitPopupOpen()}},
+          after(0.35),
+          {at("Btn_Menu.png", {168, 840}), at("Btn_sound_on.png", {276, 840}), at("Btn_setting.png", {60, 840}),
+           asked({})},
+          {{.file = "Btn_Menu.png", .at = {168, 840}, .onScreen = true},
+           {.file = "Btn_sound_on.png", .at = {276, 840}, .onScreen = true}}},
+         // The home button pulses for 0.2 s, then the popup grows in 0.2 s from the middle of the window.
+         {"the exit popup grows",
+          then({tapOn("Btn_Menu.png"), after(0.29)}),
+          {story::heard({"tap button.mp3"}), asked({"showRectangleBanner", "hideBanner"})},
+          {{.file = "UP_ExitYes.png", .at = {284, 362}, .onScreen = true, .within = 12},
+           {.file = "UP_MoreGamesButon.png", .at = {484, 362}, .onScreen = true, .within = 12}}},
+         {"the exit popup",
+          after(0.16),
+          {exitPopupOpen()},
+          {{.file = "Tv_PopupBG.png", .at = kCentre, .scale = 1.2f, .z = 300, .onScreen = true},
+           {.file = "UP_ExitYes.png", .at = {184, 212}, .scale = 1, .z = 300, .onScreen = true},
+           {.file = "UP_ExitNo.png", .at = {384, 212}, .scale = 1, .z = 300, .onScreen = true},
+           {.file = "UP_MoreGamesButon.png", .at = {584, 212}, .scale = 1, .z = 300, .onScreen = true},
+           {.file = "Up_TextExitPopup.png", .at = {384, 352}, .scale = 0.7f, .z = 300, .onScreen = true}}},
+         {"more games",
+          tapOn("UP_MoreGamesButon.png"),
+          {asked({"moreApps"}), story::heard({"tap button.mp3"}), exitPopupOpen()}},
          {"No",
           then({tapOn("UP_ExitNo.png"), after(0.25)}),
-          {exitPopupClosed(), at("Btn_Menu.png", {168, 840}), onScreen("FaceSurgeryBloodView1")}},
+          {exitPopupClosed(), at("Btn_Menu.png", {168, 840}), onScreen("FaceSurgeryBloodView1"),
+           asked({"bannerAdTop", "rectangleBannerHide"}), story::heard({"tap button.mp3"})}},
          {"the sound switched off",
           tapOn("Btn_sound_on.png"),
-          {at("Btn_sound_off.png", {276, 840}), hidden("Btn_sound_on.png")}},
+          {at("Btn_sound_off.png", {276, 840}), hidden("Btn_sound_on.png"), story::heard({"tap button.mp3"})}},
          {"closed",
           then({after(0.3), tapOn("Btn_setting.png"), after(0.6)}),
           {settingsAtRest({60, 840}), shows("Btn_sound_off.png")}},
+     }},
+    // The first screen of an ailment asks for a full-screen advertisement; the back key opens and closes the popup,
+    // and Yes leaves for the lobby.
+    {"SettingsOnFaceSurgeryView",
+     {.screen = "FaceSurgeryView"},
+     {
+         {"the advertisement", after(0.25), {asked({"interstitialAd"})}},
+         {"the back key too soon", then({after(1), [](Game& game) { game.back(); }}), {asked({}), exitPopupClosed()}},
+         {"the back key",
+          then({after(1), [](Game& game) { game.back(); }, after(0.45)}),
+          {asked({"showRectangleBanner", "hideBanner"}), exitPopupOpen(), story::heard({"tap button.mp3"})}},
+         {"the back key again",
+          then({[](Game& game) { game.back(); }, after(0.25)}),
+          {asked({"bannerAdTop", "rectangleBannerHide"}), exitPopupClosed(), notHeard("tap button.mp3")}},
+         {"Yes",
+          then({[](Game& game) { game.back(); }, after(0.45), tapOn("UP_ExitYes.png")}),
+          {asked({"showRectangleBanner", "hideBanner", "bannerAdTop", "rectangleBannerHide"})}},
+         {"the lobby", after(0.6), {onScreen("MainRoom")}},
      }},
     {"SettingsOnFaceSurgeryBloodView2",  // the buttons slide downwards, and the sound was switched off before
      {.screen = "FaceSurgeryBloodView2", .globals = {{"isMusic", 0}}},
@@ -1061,6 +1120,8 @@ const Draw kDraws[] = {
 };
 INSTANTIATE_DRAWS(Hub, kDraws);
 
+const Reach kToTheExitPopup = then({tapOn("Btn_setting.png"), after(0.6), tapOn("Btn_Menu.png"), after(0.45)});
+
 const TouchBox kBoxes[] = {
     // The hidden area near the top, 64 units square at scale 9 by 5 about (384, 843), replays the title voice once the
     // voice's own lock is over.
@@ -1102,6 +1163,34 @@ const TouchBox kBoxes[] = {
        game.wait(0.6);
        return game.timesPlayed("Coin collect.mp3") == 1;
      }},
+    // The settings panel of a play screen, and its exit popup.
+    {"SettingsButton",
+     {.screen = "FaceSurgeryBloodView1"},
+     after(0.1),
+     Rect::around({60, 840}, {104, 104}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("tap button.mp3") == 1; }},
+    {"ExitPopupYes",
+     {.screen = "FaceSurgeryBloodView1"},
+     kToTheExitPopup,
+     Rect::around({184, 212}, {168, 168}),
+     tapThere,
+     [](Game& game) {
+       game.wait(0.6);
+       return game.screen() == "MainRoom";
+     }},
+    {"ExitPopupNo",
+     {.screen = "FaceSurgeryBloodView1"},
+     kToTheExitPopup,
+     Rect::around({384, 212}, {168, 168}),
+     tapThere,
+     [](Game& game) { return askedFor(game, "bannerAdTop"); }},
+    {"ExitPopupMoreGames",
+     {.screen = "FaceSurgeryBloodView1"},
+     kToTheExitPopup,
+     Rect::around({584, 212}, {168, 168}),
+     tapThere,
+     [](Game& game) { return askedFor(game, "moreApps"); }},
     {"TitlePlay",
      {.screen = "QV_MW_MainScreen"},
      after(1),
