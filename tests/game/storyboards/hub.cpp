@@ -277,6 +277,23 @@ Storyboard patientOfLook(int look, int ailment) {
       {{"the start", atStart, {patientLook(look), patientDrawnInOrder(look, ailment)}, patientParts(look, ailment)}}};
 }
 
+// ---- The hint layer's numbers.
+
+constexpr Vec2 kFingertip{0.3f, 1};  // where the hand points, in its picture
+constexpr Vec2 kPlate{0, 334.68}, kFaceTarget{393.22, 577.25};
+constexpr Vec2 kStomachTarget{482.3, 462.1};
+
+// The next sound after this one is a praise voice.
+See praisedAfter(const std::string& file) {
+  static const std::set<std::string> kPraised{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
+                                              "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
+  return {"a praise voice follows " + file, [=](const Game& game) {
+            const std::vector<std::string> sounds = game.sinceTheMoment(Event::sound);
+            const auto before = std::ranges::find(sounds, file);
+            return before != sounds.end() && std::next(before) != sounds.end() && kPraised.contains(*std::next(before));
+          }};
+}
+
 // ---- The storyboards.
 
 const Storyboard kBoard[] = {
@@ -841,36 +858,143 @@ const Storyboard kBoard[] = {
           {at("Btn_Menu.png", {60, 730}), at("Btn_sound_off.png", {60, 620}), at("Btn_setting.png", {60, 840})}},
      }},
 
+    // The face's first screen: the hand glides from the tool plate at (0, 334.68) to the target box at
+    // (393.22, 577.25) at half its size, 1 s after the plate has unfolded, in 1 s, fades in 0.5 s, and comes again.
     {"HintsAndChecklistOnFaceSurgeryView",
      {.screen = "FaceSurgeryView", .globals = {{"WhichCharacter", 3}}},
      {
          {"the start",
           atStart,
           {hidden("Hand_Indication.png"), hidden("Round_indication.png"), hidden("arrow.png"), noHintFigure(),
-           hidden("Common_checkList.png"), hidden("ChkRightIcon.png"), hidden("Tv_PopupBG.png")}},
-         {"the hand waits for its delay", after(1.95), {hidden("Hand_Indication.png")}},
-         {"the hand shows the way", after(0.2), {opacity("Hand_Indication.png", 255)}},
+           hidden("Common_checkList.png"), hidden("ChkRightIcon.png"), hidden("Tv_PopupBG.png")},
+          {{.file = "Hand_Indicat.json", .at = {1e8, 1e8}, .scale = 0, .opacity = 0},
+           {.file = "Hand_Indication.png", .at = {10000, 10000}, .scale = 0, .anchor = kFingertip, .opacity = 0},
+           {.file = "Round_indication.png", .at = {10000, 10000}, .scale = 1, .opacity = 0},
+           {.file = "Round_indication.png", .at = {10000, 10000}, .scale = 0, .opacity = 0},
+           {.file = "arrow.png", .at = {10000, 10000}, .scale = 1, .anchor = Vec2{0.5, 0}, .visible = false}}},
+         {"the hand waits for its delay",
+          after(1.95),
+          {hidden("Hand_Indication.png")},
+          {{.file = "Hand_Indication.png",
+            .at = kPlate,
+            .scale = 0.5f,
+            .rotation = 0,
+            .anchor = kFingertip,
+            .opacity = 0}}},
+         {"the hand shows the way",
+          after(0.2),
+          {opacity("Hand_Indication.png", 255), handOnTheWay(kPlate, kFaceTarget)},
+          {{.file = "Hand_Indication.png", .at = {58.98, 371.07}, .scale = 0.5f, .opacity = 255, .within = 8}}},
+         {"halfway",
+          after(0.35),
+          {handOnTheWay(kPlate, kFaceTarget)},
+          {{.file = "Hand_Indication.png", .at = {196.61, 455.97}, .scale = 0.5f, .opacity = 255, .within = 8}}},
+         {"it has come, and fades",
+          after(0.75),
+          {},
+          {{.file = "Hand_Indication.png", .at = kFaceTarget, .scale = 0.5f, .within = 1}}},
+         {"it comes again from the plate",
+          after(0.35),
+          {handOnTheWay(kPlate, kFaceTarget)},
+          {{.file = "Hand_Indication.png", .at = {39.32, 358.94}, .scale = 0.5f, .opacity = 255, .within = 8}}},
          {"the first step done", playUntilRows(1), {hidden("Hand_Indication.png")}},
+         // The checklist swings in from up and to the left in 0.6 s, turning upright.
          {"the checklist swings in",
           after(0.3),
-          {awayFrom("Common_checkList.png", kCentre), opacity("Tv_PopupBG.png", 1, 255)}},
+          {awayFrom("Common_checkList.png", kCentre), opacity("Tv_PopupBG.png", 1, 255)},
+          {{.file = "Common_checkList.png", .at = {0, 1024}, .onScreen = true, .within = 40}}},
          {"it has swung in",
           after(0.35),
           {at("Common_checkList.png", kCentre), shows("CmnCharacter3.png"), hidden("ChkRightIcon.png"),
            inFront("Tv_PopupBG.png", "Btn_setting.png"), inFront("Common_checkList.png", "Tv_PopupBG.png"),
-           inFront("Chk1Icon*.png", "Common_checkList.png")}},
-         {"the first tick", after(0.65), {checklist(1)}},
+           inFront("Chk1Icon*.png", "Common_checkList.png")},
+          {{"Common_checkList.png", kCentre, 1, 0},
+           {.file = "Common_checkList.png", .at = kCentre, .onScreen = true},
+           {"CmnCharacter3.png", {266.24, 731.54}, 0.8f, 9},
+           {"cmn_SuregeryIcon1.png", {576.51, 675.5}, 1},
+           {"Chk1Icon1.png", {239.62, 591.83}, 1},
+           {"Chk1Icon2.png", {231.42, 525.05}, 1},
+           {"Chk1Icon3.png", {223.23, 467.48}, 1},
+           {"Chk1Icon4.png", {216.06, 403.77}, 1},
+           {.file = "ChkRightIcon.png", .at = {566.27, 561.13}, .visible = false},
+           {.file = "ChkRightIcon.png", .at = {561.15, 495.88}, .visible = false},
+           {.file = "ChkRightIcon.png", .at = {552.96, 436.01}, .visible = false},
+           {.file = "ChkRightIcon.png", .at = {545.79, 372.29}, .visible = false},
+           {"settingClose.png", {660, 860}, 1},
+           {.file = "Tv_PopupBG.png", .at = kCentre, .opacity = 255}}},
+         // 1 s after it is shown the tick grows in 0.2 s and bounces: at the top of its first bounce it is three
+         // quarters of its size.
+         {"the tick pops in",
+          after(0.4583),
+          {story::heard({"ItemRady.mp3"}), praisedAfter("ItemRady.mp3")},
+          {{.file = "ChkRightIcon.png", .at = {566.27, 561.13}, .scale = 0.758f, .scaleWithin = 0.02f}}},
+         {"the first tick", after(0.19), {checklist(1)}, {{"ChkRightIcon.png", {566.27, 561.13}, 1}}},
          {"closed",
           closeChecklist,
-          {hidden("Common_checkList.png"), hidden("Tv_PopupBG.png"), shows("Btn_setting.png")}},
-         {"the second tick", then({playUntilRows(2), after(1.3)}), {checklist(2)}},
+          {hidden("Common_checkList.png"), hidden("Tv_PopupBG.png"), shows("Btn_setting.png"),
+           story::heard({"UiClick.mp3"})}},
+         {"the second tick",
+          then({playUntilRows(2), after(1.3)}),
+          {checklist(2)},
+          {{"ChkRightIcon.png", {566.27, 561.13}, 1}, {"ChkRightIcon.png", {561.15, 495.88}, 1}}},
+         // The hint figure taps on the third tool's thumbnail, at a fifth of its size.
          {"closed again, and the hint figure shows",
           closeChecklist,
-          {hintFigureOpaque(), plays("Hand_Indicat*", "Animation_2", true)}},
+          {hintFigureOpaque(), plays("Hand_Indicat*", "Animation_2", true)},
+          {{.file = "Hand_Indicat.json", .at = {107.52, 356.17}, .scale = 0.2f, .opacity = 255}}},
+         // The arrow, upside down at two fifths of its size, hops 5 high twice in 0.5 s after 0.2 s and a 0.1 s fade.
          {"the syringe taken, and the arrow shows where it goes",
           then({after(1), holdOver("FSV_ThmTool3.png", {500, 400}), after(0.35)}),
-          {upsideDown("arrow.png"), at("arrow.png", {659.46, 510.48}, 6), noHintFigure()}},
-         {"let go", then({lift(), after(0.05)}), {hidden("arrow.png")}},
+          {upsideDown("arrow.png"), at("arrow.png", {659.46, 510.48}, 6), noHintFigure()},
+          {{.file = "arrow.png",
+            .at = {659.46, 515.28},
+            .scale = 0.4f,
+            .rotation = 0,
+            .anchor = Vec2{0.5, 0},
+            .opacity = 255,
+            .flipY = true,
+            .within = 1.5},
+           {.file = "Hand_Indicat.json", .at = {1e8, 1e8}, .opacity = 0}}},
+         {"let go",
+          then({lift(), after(0.05)}),
+          {hidden("arrow.png")},
+          {{.file = "arrow.png", .at = {1e8, 1e8}, .opacity = 0}}},
+     }},
+    // The stomach's first screen: the hand from (76.8, 267.13) to (476.16, 464.41) after 0.5 s, and the ring on the
+    // target box at (482.3, 462.1) once the syringe is taken, after 0.2 s and a 0.1 s fade, stretching to 1.1 of its
+    // height and squashing to 0.9 in 0.4 s each.
+    {"HintRingOnStomachSurgeryView",
+     {.screen = "StomachSurgeryView"},
+     {
+         {"the hand halfway",
+          after(1),
+          {handOnTheWay({76.8, 267.13}, {476.16, 464.41})},
+          {{.file = "Hand_Indication.png", .at = {276.48, 365.77}, .scale = 0.5f, .opacity = 255, .within = 8}}},
+         {"the syringe taken",
+          then({after(1), [](Game& game) { game.down(game.placeOf("BS_Injection.png")); }}),
+          {},
+          {{.file = "Round_indication.png", .at = kStomachTarget, .scale = 1, .opacity = 0},
+           {.file = "Hand_Indication.png", .at = {10000, 10000}, .opacity = 0}}},
+         {"the ring stretches",
+          after(0.4833),
+          {},
+          {{.file = "Round_indication.png",
+            .at = kStomachTarget,
+            .scale = engine::Scale{1, 1.05f},
+            .opacity = 255,
+            .mayBeCovered = true}}},
+         {"and squashes",
+          after(0.5),
+          {},
+          {{.file = "Round_indication.png",
+            .at = kStomachTarget,
+            .scale = engine::Scale{1, 0.95f},
+            .opacity = 255,
+            .mayBeCovered = true}}},
+         {"the syringe let go elsewhere",
+          then({lift(), after(0.05)}),
+          {hidden("Round_indication.png")},
+          {{.file = "Round_indication.png", .at = {10000, 10000}, .opacity = 0}}},
      }},
 };
 INSTANTIATE_STORYBOARDS(Hub, kBoard);
