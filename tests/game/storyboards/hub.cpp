@@ -282,6 +282,7 @@ Storyboard patientOfLook(int look, int ailment) {
 constexpr Vec2 kFingertip{0.3f, 1};  // where the hand points, in its picture
 constexpr Vec2 kPlate{0, 334.68}, kFaceTarget{393.22, 577.25};
 constexpr Vec2 kStomachTarget{482.3, 462.1};
+const Watch kRing{"Round_indication.png"};
 
 // The next sound after this one is a praise voice.
 See praisedAfter(const std::string& file) {
@@ -501,7 +502,12 @@ const Storyboard kBoard[] = {
          {"the start",
           after(0.65),
           {shows("MR_SurgeryItem6.png"), patientLook(5), at("Character_5_Body.png", {354, 412}), patient(Face::sad),
-           hidden("Char_Strecher?.png"), hidden("Eye_Red"), armsFaceEachOther(), noDoctor()}},
+           hidden("Char_Strecher?.png"), hidden("Eye_Red"), armsFaceEachOther(), noDoctor()},
+          // The patient walks in at 0.57 of its size, 30 to the left and 100 down: the body's middle and the right
+          // upper arm of the fifth look.
+          {{.file = "Character_5_Body.png", .at = {354, 412}, .onScreen = true},
+           {.file = "Char_5_HandPart1.png", .at = {408.87, 443.94}, .flipX = false, .onScreen = true},
+           {.file = "Char_5_HandPart1.png", .at = {480.26, 568.04}, .scale = 1, .flipX = false}}},
          {"a while later", after(6), {patient(Face::sad), hidden("Char_Strecher?.png")}},
      }},
     {"MainRoomWithTheEyePatient",
@@ -510,7 +516,9 @@ const Storyboard kBoard[] = {
          {"the start",
           after(0.65),
           {shows("MR_SurgeryItem4.png"), patientLook(1), at("Character_1_Body.png", {354, 412}), patient(Face::idle),
-           shows("Eye_Red"), hidden("Char_Strecher?.png"), noDoctor()}},
+           shows("Eye_Red"), hidden("Char_Strecher?.png"), noDoctor()},
+          {{.file = "Character_1_Body.png", .at = {354, 412}, .onScreen = true},
+           {.file = "Char_1_HandPart1.png", .at = {413.54, 440.88}, .flipX = false, .onScreen = true}}},
          {"the television comes on",
           after(3.45),
           {opacity("MR_TVScreen1.png", 255), inFront("MR_TVScreen1.png", "MR_Computer.png"),
@@ -743,7 +751,7 @@ const Storyboard kBoard[] = {
          {"the ambulance has driven off the top",
           after(1.2),
           {hidden("QV_MWCR_Ambulance_?.png"), onScreen("QV_MW_CarRacing_View")}},
-         {"the lobby", after(0.4), {onScreen("MainRoom")}},
+         {"the lobby", after(0.4), {onScreen("MainRoom"), asked({"bannerAdTop", "rectangleBannerHide"})}},
      }},
 
     {"QV_MW_HelicopterRescue_View",
@@ -769,7 +777,7 @@ const Storyboard kBoard[] = {
          {"the first rescue", playUntilHeard("sfx_kid_jump.mp3"), {aboard(1), marksLeft(6)}},
          {"the fourth", playUntilHeard("sfx_kid_jump.mp3", 4), {aboard(4), marksLeft(3)}},
          {"the seventh", playUntilHeard("sfx_kid_jump.mp3", 7), {aboard(7), marksLeft(0)}},
-         {"the lobby", after(2.05), {onScreen("MainRoom")}},
+         {"the lobby", after(2.05), {onScreen("MainRoom"), asked({"bannerAdTop", "rectangleBannerHide"})}},
      }},
 
     {"SettingsOnFaceSurgeryBloodView1",
@@ -995,6 +1003,9 @@ const Storyboard kBoard[] = {
           then({lift(), after(0.05)}),
           {hidden("Round_indication.png")},
           {{.file = "Round_indication.png", .at = {10000, 10000}, .opacity = 0}}},
+         {"taken again, the ring pulses again",
+          then({after(0.6), [](Game& game) { game.down(game.placeOf("BS_Injection.png")); }, kRing.over(1.2)}),
+          {kRing.pulses(8), oneAt("Round_indication.png", kStomachTarget)}},
      }},
 };
 INSTANTIATE_STORYBOARDS(Hub, kBoard);
