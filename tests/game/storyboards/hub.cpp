@@ -1181,6 +1181,20 @@ const Draw kDraws[] = {
      false,
      [](Game& game, const std::vector<std::string>& drawn) { return lobbyMismatch(game, std::stoi(drawn[0])); },
      32},
+    // One in ten each for 1, 2 and 9; the never-drawn 3, 8 and 10 are drawn again among 4 to 7, which come up three
+    // times in ten more.
+    {"TheLobbysAilmentMoreOftenFourToSeven",
+     {.screen = "MainRoom"},
+     atStart,
+     [](Game& game) {
+       const std::string ailment = numberIn(game.look().any("MR_SurgeryItem*.png").file);
+       return std::vector<std::string>{ailment == "1" || ailment == "2" || ailment == "9" ? "1, 2 or 9" : "4 to 7"};
+     },
+     {"1, 2 or 9", "4 to 7"},
+     false,
+     nullptr,
+     120,
+     {{"1, 2 or 9", 0.3}, {"4 to 7", 0.7}}},
     {"TheLobbysLook",
      {.screen = "MainRoom"},
      after(0.65),
@@ -1234,7 +1248,10 @@ const Draw kDraws[] = {
      [](Game& game, const std::vector<std::string>& drawn) -> std::string {
        return drawn[0] == "open" || at("ER_DoorLock.png", {514, 572}).holds(game) ? "" : "the lock is not on the door";
      },
-     2},
+     // With ten stars the door is locked two times in five.
+     60,
+     {{"locked", 0.4}, {"open", 0.6}},
+     0.1},
     {"TheRacesCars",
      {.screen = "QV_MW_CarRacing_View"},
      after(4.1),
