@@ -555,6 +555,20 @@ const Storyboard kBoard[] = {
          {"the title", after(0.6), {onScreen("QV_MW_MainScreen")}},
      }},
 
+    {"MainRoomBackKey",
+     {.seed = 1, .screen = "MainRoom"},
+     {
+         {"the back key",
+          then({after(0.2), [](Game& game) { game.back(); }}),
+          {notHeard("UiClick.mp3"), asked({"bannerAdTop", "rectangleBannerHide"})}},
+         {"the title", after(0.6), {onScreen("QV_MW_MainScreen")}},
+     }},
+    {"EntryRoomViewBackKey",
+     {.seed = 1, .screen = "EntryRoomView"},
+     {
+         {"the back key", then({after(0.2), [](Game& game) { game.back(); }}), {notHeard("ClickSoft.mp3"), asked({})}},
+         {"the lobby", after(0.6), {onScreen("MainRoom")}},
+     }},
     {"EntryRoomView",  // from the lobby, with the face's pimples, and the door open
      {.seed = 1, .screen = "EntryRoomView"},
      {
@@ -1343,6 +1357,13 @@ const TouchBox kBoxes[] = {
      Rect::around({584, 212}, {168, 168}),
      tapThere,
      [](Game& game) { return askedFor(game, "moreApps"); }},
+    // The checklist's close button, once it has swung in.
+    {"ChecklistClose",
+     {.screen = "FaceSurgeryView"},
+     then({playUntilRows(1), after(0.7)}),
+     Rect::around({660, 860}, {120, 120}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("UiClick.mp3") == 1; }},
     {"TitlePlay",
      {.screen = "QV_MW_MainScreen"},
      after(1),
