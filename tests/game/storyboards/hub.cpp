@@ -282,6 +282,7 @@ Storyboard patientOfLook(int look, int ailment) {
 constexpr Vec2 kFingertip{0.3f, 1};  // where the hand points, in its picture
 constexpr Vec2 kPlate{0, 334.68}, kFaceTarget{393.22, 577.25};
 constexpr Vec2 kStomachTarget{482.3, 462.1};
+constexpr Vec2 kChartStart{336.9, 219.54}, kChartEnd{76.8, 221.84};
 const Watch kRing{"Round_indication.png"};
 
 // The next sound after this one is a praise voice.
@@ -483,10 +484,12 @@ const Storyboard kBoard[] = {
          {"it has wobbled",
           after(0.45),
           {upright("MR_BtnSurgery1.png"), shows("MR_SurgeryItem7.png"), onScreen("MainRoom")}},
+         // 1 s after closing, the doors slide 212 apart in 1 s and wait 2 s.
          {"the doctor's next round, and the phone rings",
           after(2.35),
           {plays("JsonDoctorGirl*", "Animation_1", false), turned("MR_PhonePart2.png", -10, -1),
-           hidden("MR_TVScreen?.png"), story::heard({"sfxAmbulaceSmall.mp3", "sfxPhoneRing.mp3"})}},
+           hidden("MR_TVScreen?.png"), story::heard({"sfxAmbulaceSmall.mp3", "sfxPhoneRing.mp3"})},
+          {{"MR_DoorLeft.png", {65.24, 694.96}, 1}, {"MR_DoorRight.png", {706.41, 694.96}, 1}}},
          {"the phone rings on", after(1.8), {turned("MR_PhonePart2.png", -10, -1), notHeard("sfxPhoneRing.mp3")}},
          {"the doctor waves",
           after(2.3),
@@ -981,6 +984,32 @@ const Storyboard kBoard[] = {
           then({lift(), after(0.05)}),
           {hidden("arrow.png")},
           {{.file = "arrow.png", .at = {1e8, 1e8}, .opacity = 0}}},
+     }},
+    // The eye chart: the hand goes from (336.9, 219.54) to (76.8, 221.84) and back, 1 s each way, at 0.6 of its size,
+    // after 2 s.
+    {"HintHandOnEyeLensView1",
+     {.screen = "EyeLensView1"},
+     {
+         {"the hand waits",
+          after(1.9),
+          {hidden("Hand_Indication.png")},
+          {{.file = "Hand_Indication.png", .at = kChartStart, .scale = 0.6f, .anchor = kFingertip, .opacity = 0}}},
+         {"it goes",
+          after(0.6),
+          {handOnTheWay(kChartStart, kChartEnd)},
+          {{.file = "Hand_Indication.png", .at = {206.85, 220.69}, .scale = 0.6f, .opacity = 255, .within = 5}}},
+         {"it has come",
+          after(0.5),
+          {},
+          {{.file = "Hand_Indication.png", .at = kChartEnd, .opacity = 255, .within = 5}}},
+         {"it comes back, unfaded",
+          after(0.5),
+          {handOnTheWay(kChartStart, kChartEnd)},
+          {{.file = "Hand_Indication.png", .at = {206.85, 220.69}, .opacity = 255, .within = 5}}},
+         {"and goes again",
+          after(1),
+          {handOnTheWay(kChartStart, kChartEnd)},
+          {{.file = "Hand_Indication.png", .at = {206.85, 220.69}, .opacity = 255, .within = 5}}},
      }},
     // The stomach's first screen: the hand from (76.8, 267.13) to (476.16, 464.41) after 0.5 s, and the ring on the
     // target box at (482.3, 462.1) once the syringe is taken, after 0.2 s and a 0.1 s fade, stretching to 1.1 of its
