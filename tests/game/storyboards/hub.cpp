@@ -37,12 +37,6 @@ See skeletonAt(const std::string& file, Vec2 place) {
           }};
 }
 
-// This sound has been heard so many times since the screen opened.
-See heard(const std::string& pattern, int times = 1) {
-  return {fmt::format("{} has been heard {} times", pattern, times),
-          [=](const Game& game) { return game.timesPlayed(pattern) == times; }};
-}
-
 See noDoctor() {
   return {"no doctor shows", [](const Game& game) { return game.look().skeletons("JsonDoctor*").empty(); }};
 }
@@ -328,7 +322,7 @@ const Storyboard kBoard[] = {
          {"the side buttons nod, and the rays turn",
           after(0.15),
           {turned("Btn_Moregame.png", -25, -1), turned("Btn_Rateus.png", 1, 25), turned("MW_CM_Rays.png", 15, 28),
-           story::heard({"Helicopter_sfx.mp3"})},
+           heard({"Helicopter_sfx.mp3"})},
           // The clouds cross from 1200 to -200 in 15 s, the helicopter from (-100, 611) to (1300, 646) in 22 s; the
           // side buttons swing out to 20 degrees in 0.2 s and overshoot on the way, the rays turn 720 degrees in 5 s,
           // and the Play button has grown three quarters of its 0.5 s.
@@ -348,7 +342,7 @@ const Storyboard kBoard[] = {
           {shows("Btn_Play.png"), at("Btn_Play.png", {379, 478}), inFront("Btn_Play.png", "MW_CM_Rays.png"),
            inFront("MW_CM_Rays.png", "MW_MS_BG.png"), upright("Btn_Moregame.png")},
           {{"Btn_Play.png", {379, 478}, 1}}},
-         {"the title voice", after(0.5), {story::heard({"Mediwinks.mp3"})}},
+         {"the title voice", after(0.5), {heard({"Mediwinks.mp3"})}},
          {"the logo bounces on",
           after(1.15),
           {plays("json_Main_Screen*", "Animation_2", true), plays("JsonDoctor*", "Animation_1", true)}},
@@ -372,7 +366,7 @@ const Storyboard kBoard[] = {
            {.file = "MW_MS_helicopter.png", .at = {482.27, 625.56}, .within = 3}}},
          {"Play tapped",
           tapOn("Btn_Play.png"),
-          {emits("Tool_Complete_Shine1.plist"), story::heard({"fix_success.mp3", "ClickSoft.mp3"}), asked({})},
+          {emits("Tool_Complete_Shine1.plist"), heard({"fix_success.mp3", "ClickSoft.mp3"}), asked({})},
           // The sparkle goes off on the Play button.
           {{"Tool_Complete_Shine1.plist", {379, 478}, 1}}},
          {"the lobby", after(2.1), {onScreen("MainRoom")}},
@@ -381,9 +375,7 @@ const Storyboard kBoard[] = {
     {"QV_MW_MainScreenSideButtons",
      {.screen = "QV_MW_MainScreen"},
      {
-         {"more games",
-          then({after(1), tapOn("Btn_Moregame.png")}),
-          {asked({"moreApps"}), story::heard({"ClickSoft.mp3"})}},
+         {"more games", then({after(1), tapOn("Btn_Moregame.png")}), {asked({"moreApps"}), heard({"ClickSoft.mp3"})}},
          // The button shrinks by a tenth in 0.3 s, and comes back.
          {"it pulses", after(0.15), {}, {{.file = "Btn_Moregame.png", .at = {301, 322}, .scale = 0.95f}}},
          {"the rate button, while the lock of the side buttons lasts",
@@ -391,7 +383,7 @@ const Storyboard kBoard[] = {
           {asked({}), notHeard("ClickSoft.mp3")}},
          {"the rate button",
           then({after(1.9), tapOn("Btn_Rateus.png")}),
-          {asked({"launchMarket"}), story::heard({"ClickSoft.mp3"})}},
+          {asked({"launchMarket"}), heard({"ClickSoft.mp3"})}},
          {"the back key", [](Game& game) { game.back(); }, {asked({"popup1"}), onScreen("QV_MW_MainScreen")}},
      }},
 
@@ -480,7 +472,7 @@ const Storyboard kBoard[] = {
           {{.file = "MR_Ambulance.png", .at = {302.7, 656.32}, .mayBeCovered = true, .within = 11}}},
          {"a wrong button",
           tapOn("MR_BtnSurgery1.png"),
-          {turned("MR_BtnSurgery1.png", -10, -0.1), heard("Wrong 1.mp3")}},
+          {turned("MR_BtnSurgery1.png", -10, -0.1), heard({"Wrong 1.mp3"}), asked({})}},
          {"it has wobbled",
           after(0.45),
           {upright("MR_BtnSurgery1.png"), shows("MR_SurgeryItem7.png"), onScreen("MainRoom")}},
@@ -488,15 +480,15 @@ const Storyboard kBoard[] = {
          {"the doctor's next round, and the phone rings",
           after(2.35),
           {plays("JsonDoctorGirl*", "Animation_1", false), turned("MR_PhonePart2.png", -10, -1),
-           hidden("MR_TVScreen?.png"), story::heard({"sfxAmbulaceSmall.mp3", "sfxPhoneRing.mp3"})},
+           hidden("MR_TVScreen?.png"), heard({"sfxAmbulaceSmall.mp3", "sfxPhoneRing.mp3"})},
           {{"MR_DoorLeft.png", {65.24, 694.96}, 1}, {"MR_DoorRight.png", {706.41, 694.96}, 1}}},
          {"the phone rings on", after(1.8), {turned("MR_PhonePart2.png", -10, -1), notHeard("sfxPhoneRing.mp3")}},
          {"the doctor waves",
           after(2.3),
-          {plays("JsonDoctorGirl*", "Animation_2", false), story::heard({"sfxPhoneRing.mp3", "sfxPhoneRing.mp3"})}},
+          {plays("JsonDoctorGirl*", "Animation_2", false), heard({"sfxPhoneRing.mp3", "sfxPhoneRing.mp3"})}},
          {"the right button",
           tapOn("MR_BtnSurgery7.png"),
-          {story::heard({"UiClick.mp3"}), notHeard("Wrong 1.mp3"), asked({})}},
+          {heard({"UiClick.mp3"}), notHeard("Wrong 1.mp3"), asked({})}},
          {"the entry room", after(0.6), {onScreen("EntryRoomView")}},
      }},
     {"MainRoomWithTheLaboratoryPatient",
@@ -536,16 +528,16 @@ const Storyboard kBoard[] = {
          {"tapped before it rings", then({after(1), tapOn("MR_PhonePart1.png")}), {asked({}), notHeard("UiClick.mp3")}},
          {"tapped as it rings",
           then({after(3.1), tapOn("MR_PhonePart1.png")}),
-          {asked({"hideBanner", "rectangleBannerHide"}), story::heard({"UiClick.mp3"})}},
+          {asked({"hideBanner", "rectangleBannerHide"}), heard({"UiClick.mp3"})}},
          {"the race", after(0.6), {onScreen("QV_MW_CarRacing_View")}},
      }},
     {"MainRoomTheTelevision",
      {.seed = 5, .screen = "MainRoom"},
      {
-         {"the television comes on", after(4.05), {story::heard({"sfxVoiceTv.mp3"}), notHeard("sfxPhoneRing.mp3")}},
+         {"the television comes on", after(4.05), {heard({"sfxVoiceTv.mp3"}), notHeard("sfxPhoneRing.mp3")}},
          {"the computer tapped",
           tapOn("MR_Computer.png"),
-          {asked({"hideBanner", "rectangleBannerHide"}), story::heard({"UiClick.mp3"})}},
+          {asked({"hideBanner", "rectangleBannerHide"}), heard({"UiClick.mp3"})}},
          {"the rescue", after(0.6), {onScreen("QV_MW_HelicopterRescue_View")}},
      }},
     {"MainRoomHome",
@@ -554,7 +546,7 @@ const Storyboard kBoard[] = {
          // The title is built as the fade into it begins, and asks for the top banner.
          {"the home button",
           then({after(0.2), tapOn("Btn_Home.png")}),
-          {story::heard({"UiClick.mp3"}), asked({"bannerAdTop", "rectangleBannerHide"})}},
+          {heard({"UiClick.mp3"}), asked({"bannerAdTop", "rectangleBannerHide"})}},
          {"the title", after(0.6), {onScreen("QV_MW_MainScreen")}},
      }},
 
@@ -617,7 +609,7 @@ const Storyboard kBoard[] = {
           {{.file = "cmnStarPanel.png", .at = {627.71, 893.51}, .anchor = Vec2{0, 0.5}, .z = 12}}},
          {"the door knocked on",
           then({tapOn("ER_DoorItem1.png"), after(0.05)}),
-          {turned("ER_DoorItem1.png", 5, 20), story::heard({"ClickSoft.mp3"})}},
+          {turned("ER_DoorItem1.png", 5, 20), heard({"ClickSoft.mp3"})}},
          {"the first scene", after(1.4), {onScreen("FaceSurgeryView")}},
      }},
     {"EntryRoomViewWithTheEyePatient",
@@ -638,7 +630,7 @@ const Storyboard kBoard[] = {
          // The locked door turns to 20 degrees in 0.5 s.
          {"the lock shaken",
           then({tapOn("ER_DoorLock.png"), after(0.45)}),
-          {turned("ER_DoorLock.png", 10, 20), story::heard({"ClickSoft.mp3"})},
+          {turned("ER_DoorLock.png", 10, 20), heard({"ClickSoft.mp3"})},
           {{.file = "ER_DoorLock.png", .at = {514, 572}, .rotation = 19.33f, .turnWithin = 1}}},
          // After a wobble of 1.6 s the popup opens, and its blocker darkens over 1 s.
          {"the unlock popup",
@@ -658,13 +650,13 @@ const Storyboard kBoard[] = {
          {"the popup again", then({after(1.8), tapOn("ER_DoorLock.png"), after(2.1)}), {shows("ER_Done.png")}},
          {"paid",
           then({tapOn("ER_Done.png"), after(0.35)}),
-          {showsCount("ER_Star.png", 3), reads("10"), story::heard({"UiClick.mp3"}), notHeard("Coin collect.mp3")}},
+          {showsCount("ER_Star.png", 3), reads("10"), heard({"UiClick.mp3"}), notHeard("Coin collect.mp3")}},
          {"the Done button has pulsed in", after(0.05), {sizedAs("ER_Done.png", "ER_Cancel.png", 0.9)}},
          {"the first star has landed", after(0.15), {reads("9")}},
          {"the lock opens",
           after(0.85),
           {shows("ER_LockOpen.png"), hidden("ER_LockClose.png"), reads("7"), sizedAs("ER_Done.png", "ER_Cancel.png", 1),
-           story::heard({"Coin collect.mp3", "Coin collect.mp3", "ItemRady.mp3"}), soundHeard("Coin collect.mp3", 3)},
+           heard({"Coin collect.mp3", "Coin collect.mp3", "ItemRady.mp3"}), soundHeard("Coin collect.mp3", 3)},
           // Each star has landed in its own socket over the door.
           {{.file = "ER_Star.png", .at = {289.79, 587.99}, .opacity = 255},
            {.file = "ER_Star.png", .at = {379.9, 607.95}, .opacity = 255},
@@ -703,7 +695,7 @@ const Storyboard kBoard[] = {
          // It lands 20 to the left of the panel's place.
          {"the star lands",
           after(0.55),
-          {story::heard({"Coin collect.mp3"})},
+          {heard({"Coin collect.mp3"})},
           {{.file = "cmnStarInPanel.png", .at = {607.71, 893.51}, .scale = 1, .z = 10}}},
          {"the star has landed", after(0.2), {reads("11"), emits("partStarAdd.plist"), patient(Face::happy)}},
          {"it has gone", after(0.3), {showsCount("cmnStarInPanel.png", 1)}},
@@ -820,7 +812,7 @@ const Storyboard kBoard[] = {
          // of the first bounce, three quarters of the way out.
          {"opening",
           then({tapOn("Btn_setting.png"), after(0.25)}),
-          {story::heard({"tap button.mp3"})},
+          {heard({"tap button.mp3"})},
           {{.file = "Btn_Menu.png", .at = {141, 840}, .onScreen = true, .within = 1.5},
            {.file = "Btn_sound_on.png", .at = {222, 840}, .onScreen = true, .within = 3}}},
          // A play screen that is not the first of its ailment asks for no advertisement.
@@ -833,7 +825,7 @@ const Storyboard kBoard[] = {
          // The home button pulses for 0.2 s, then the popup grows in 0.2 s from the middle of the window.
          {"the exit popup grows",
           then({tapOn("Btn_Menu.png"), after(0.29)}),
-          {story::heard({"tap button.mp3"}), asked({"showRectangleBanner", "hideBanner"})},
+          {heard({"tap button.mp3"}), asked({"showRectangleBanner", "hideBanner"})},
           {{.file = "UP_ExitYes.png", .at = {284, 362}, .onScreen = true, .within = 12},
            {.file = "UP_MoreGamesButon.png", .at = {484, 362}, .onScreen = true, .within = 12}}},
          {"the exit popup",
@@ -846,14 +838,14 @@ const Storyboard kBoard[] = {
            {.file = "Up_TextExitPopup.png", .at = {384, 352}, .scale = 0.7f, .z = 300, .onScreen = true}}},
          {"more games",
           tapOn("UP_MoreGamesButon.png"),
-          {asked({"moreApps"}), story::heard({"tap button.mp3"}), exitPopupOpen()}},
+          {asked({"moreApps"}), heard({"tap button.mp3"}), exitPopupOpen()}},
          {"No",
           then({tapOn("UP_ExitNo.png"), after(0.25)}),
           {exitPopupClosed(), at("Btn_Menu.png", {168, 840}), onScreen("FaceSurgeryBloodView1"),
-           asked({"bannerAdTop", "rectangleBannerHide"}), story::heard({"tap button.mp3"})}},
+           asked({"bannerAdTop", "rectangleBannerHide"}), heard({"tap button.mp3"})}},
          {"the sound switched off",
           tapOn("Btn_sound_on.png"),
-          {at("Btn_sound_off.png", {276, 840}), hidden("Btn_sound_on.png"), story::heard({"tap button.mp3"})}},
+          {at("Btn_sound_off.png", {276, 840}), hidden("Btn_sound_on.png"), heard({"tap button.mp3"})}},
          {"closed",
           then({after(0.3), tapOn("Btn_setting.png"), after(0.6)}),
           {settingsAtRest({60, 840}), shows("Btn_sound_off.png")}},
@@ -867,7 +859,7 @@ const Storyboard kBoard[] = {
          {"the back key too soon", then({after(1), [](Game& game) { game.back(); }}), {asked({}), exitPopupClosed()}},
          {"the back key",
           then({after(1), [](Game& game) { game.back(); }, after(0.45)}),
-          {asked({"showRectangleBanner", "hideBanner"}), exitPopupOpen(), story::heard({"tap button.mp3"})}},
+          {asked({"showRectangleBanner", "hideBanner"}), exitPopupOpen(), heard({"tap button.mp3"})}},
          {"the back key again",
           then({[](Game& game) { game.back(); }, after(0.25)}),
           {asked({"bannerAdTop", "rectangleBannerHide"}), exitPopupClosed(), notHeard("tap button.mp3")}},
@@ -953,13 +945,12 @@ const Storyboard kBoard[] = {
          // quarters of its size.
          {"the tick pops in",
           after(0.4583),
-          {story::heard({"ItemRady.mp3"}), praisedAfter("ItemRady.mp3")},
+          {heard({"ItemRady.mp3"}), praisedAfter("ItemRady.mp3")},
           {{.file = "ChkRightIcon.png", .at = {566.27, 561.13}, .scale = 0.758f, .scaleWithin = 0.02f}}},
          {"the first tick", after(0.19), {checklist(1)}, {{"ChkRightIcon.png", {566.27, 561.13}, 1}}},
          {"closed",
           closeChecklist,
-          {hidden("Common_checkList.png"), hidden("Tv_PopupBG.png"), shows("Btn_setting.png"),
-           story::heard({"UiClick.mp3"})}},
+          {hidden("Common_checkList.png"), hidden("Tv_PopupBG.png"), shows("Btn_setting.png"), heard({"UiClick.mp3"})}},
          {"the second tick",
           then({playUntilRows(2), after(1.3)}),
           {checklist(2)},
