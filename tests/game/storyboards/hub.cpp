@@ -846,9 +846,13 @@ const Storyboard kBoard[] = {
          {"the sound switched off",
           tapOn("Btn_sound_on.png"),
           {at("Btn_sound_off.png", {276, 840}), hidden("Btn_sound_on.png"), heard({"tap button.mp3"})}},
-         {"closed",
-          then({after(0.3), tapOn("Btn_setting.png"), after(0.6)}),
-          {settingsAtRest({60, 840}), shows("Btn_sound_off.png")}},
+         // They slide back under the settings button in 0.5 s, first drawing back a little further out.
+         {"closing",
+          then({after(0.3), tapOn("Btn_setting.png"), after(0.25)}),
+          {heard({"tap button.mp3"})},
+          {{.file = "Btn_Menu.png", .at = {177.47, 840}, .onScreen = true, .within = 2},
+           {.file = "Btn_sound_off.png", .at = {294.94, 840}, .onScreen = true, .within = 3}}},
+         {"closed", after(0.35), {settingsAtRest({60, 840}), shows("Btn_sound_off.png")}},
      }},
     // The first screen of an ailment asks for a full-screen advertisement; the back key opens and closes the popup,
     // and Yes leaves for the lobby.
