@@ -7,6 +7,7 @@ namespace game {
 namespace {
 
 enum PopupTag { kBackdrop = 500, kYes, kNo, kMoreGames };
+constexpr int kPopupZ = 300;  // of everything in the popup
 
 Action press(float scale) { return sequence(scaleTo(0.1f, scale), scaleTo(0.1f, 1)); }
 
@@ -42,7 +43,8 @@ setting_panel::setting_panel() {
 void setting_panel::buildPopup() {
   popup_ = place(std::make_unique<Layer>(), {}, {.z = 1000, .scale = 0});
   const auto addChoice = [this](const char* file, Vec2 position, int tag) {
-    Button* button = addButton(popup_, file, position, [this, tag] { onButtonClick(tag); });
+    Button* button = addButton(
+        popup_, file, position, [this, tag] { onButtonClick(tag); }, kPopupZ);
     button->setTag(tag);
     return button;
   };
@@ -50,7 +52,7 @@ void setting_panel::buildPopup() {
   addChoice("UP_ExitYes.png", {184, 212}, kYes);
   addChoice("UP_ExitNo.png", {384, 212}, kNo);
   addChoice("UP_MoreGamesButon.png", {584, 212}, kMoreGames);
-  popup_->addSprite("Up_TextExitPopup.png", {384, 352}, {.scale = 0.7f});
+  popup_->addSprite("Up_TextExitPopup.png", {384, 352}, {.z = kPopupZ, .scale = 0.7f});
 }
 
 void setting_panel::settingAction() {
