@@ -663,5 +663,110 @@ const Draw kDraws[] = {
 };
 INSTANTIATE_DRAWS(Bone, kDraws);
 
+// ---- Touch boxes.
+
+// The injection brought to the arm around the arm's box, from the side that the point lies on, so that it meets the
+// box first where it is let go.
+void injectionThere(Game& game, Vec2 point) {
+  const Vec2 from = game.placeOf("BS_Injection.png"), middle{482.3, 462.1};
+  const Vec2 away = point - middle;
+  const Vec2 outwards = std::abs(away.x) / 82 > std::abs(away.y) / 156 ? Vec2{away.x > 0 ? 1.f : -1.f, 0}
+                                                                       : Vec2{0, away.y > 0 ? 1.f : -1.f};
+  const Vec2 approach = point + outwards * 100.f;
+  const float lane = outwards.y > 0 ? 750 : 150;
+  game.down(from);
+  for (const Vec2 way : {Vec2{from.x, lane}, Vec2{approach.x, lane}, approach, point}) game.slide(way, 10);
+  game.up();
+  game.wait(0.1);
+}
+bool heardOnce(Game& game, const std::string& sound) { return game.timesPlayed(sound) == 1; }
+
+// Which edges are tried: those at the window's edge are not.
+constexpr std::array<bool, 4> kNotRight{true, false, true, true}, kNotBottom{true, true, false, true};
+
+const TouchBox kBoxes[] = {
+    // The lamp, 440 units square, lies partly beyond the right edge.
+    {"BoneSurgeryViewLamp",
+     {.screen = "BoneSurgeryView", .globals = {{"WhichCharacter", 1}}},
+     atStart,
+     Rect::around({630.78, 802.93}, {440, 440}),
+     tapThere,
+     [](Game& game) { return heardOnce(game, "sfx_LightOn.mp3"); },
+     3,
+     kNotRight},
+    // The switch, 104 units square at (497, 172) on the 556 by 340 head resting at (443.39, 310.88).
+    {"BoneSurgeryViewSwitch",
+     {.screen = "BoneSurgeryView", .globals = {{"WhichCharacter", 1}}},
+     then({tapAt({630, 800}), after(2.1)}),
+     Rect::around(Vec2{443.39 - 278 + 497, 310.88 - 170 + 172}, {104, 104}),
+     tapThere,
+     [](Game& game) { return heardOnce(game, "ScanMachineOn.mp3"); }},
+    // The blood line, 240 by 320, come in for look 1.
+    {"BoneSurgeryViewBloodLine",
+     {.screen = "BoneSurgeryView", .globals = {{"WhichCharacter", 1}}},
+     then({playUntilRows(1), closeChecklist, after(1)}),
+     Rect::around({214.02, 514.3}, {240, 320}),
+     tapThere,
+     [](Game& game) { return heardOnce(game, "MeterUp.mp3"); }},
+    // The injection, 100 by 248 about the finger, meets the arm's box, 64 units square at (482.3, 462.1).
+    {"BoneSurgeryViewInjection",
+     {.screen = "BoneSurgeryView", .globals = {{"WhichCharacter", 1}}},
+     then({playUntilRows(2), closeChecklist, after(0.6)}),
+     Rect::around({482.3, 462.1}, Vec2{64, 64} + Vec2{100, 248}),
+     injectionThere,
+     [](Game& game) { return game.look().any("BS_Injection.png").tag == 10; }},
+    // A piece snaps when its middle lies from 20 units left of and below its outline's middle to 10 right of and
+    // above it.
+    {"BoneJointJigshowSnap",
+     {.screen = "BoneJointJigshow"},
+     atStart,
+     Rect{{521.22 - 20, 472.08 - 20}, {521.22 + 10, 472.08 + 10}},
+     dropThere("BS_PUpItem1.png"),
+     [](Game& game) { return heardOnce(game, "bone_Put.mp3"); },
+     2},
+    // The calcium box, 440 by 272, opens the lid while the game runs; its bottom lies at the window's.
+    {"BoneCalciumMiniGameBox",
+     {.screen = "BoneCalciumMiniGame"},
+     pastTheLesson,
+     Rect::around({384, 138.94 - kTall}, {440, 272}),
+     tapThere,
+     [](Game& game) { return heardOnce(game, "OvenDoorOpenSFX.mp3"); },
+     3,
+     kNotBottom},
+    // A pencil, 110 by 150 standing on its place.
+    {"ColorThePictureMiniGamePencil",
+     {.screen = "ColorThePictureMiniGame"},
+     after(1.3),
+     Rect::at({168.03 - 55, kPencilsY}, {110, 150}),
+     tapThere,
+     [](Game& game) {
+       return oneAt("Color_Pencil1.png", {168.03, kPencilsY + 20}).holds(game);
+     }},
+    {"ColorThePictureMiniGameDone",
+     {.screen = "ColorThePictureMiniGame"},
+     atStart,
+     Rect::around({708, 740 + kTall}, {116, 116}),
+     tapThere,
+     [](Game& game) { return heardOnce(game, "UiClick.mp3"); },
+     3,
+     kNotRight},
+    // A bandage, 150 units square standing on the finger, meets the arm's box, 64 units square at three times.
+    {"HandBandageViewArm",
+     {.screen = "HandBandageView"},
+     atStart,
+     Rect{{432.13 - 96 - 75, 437.54 - 96 - 150}, {432.13 + 96 + 75, 437.54 + 96}},
+     dropThere("HBV_PanelItem1.png"),
+     [](Game& game) { return heardOnce(game, "Panel_Entry.mp3"); }},
+    {"HandBandageViewNext",
+     {.screen = "HandBandageView"},
+     atStart,
+     Rect::around({717.82, 125.89 - kTall}, {96, 96}),
+     tapThere,
+     [](Game& game) { return heardOnce(game, "UiClick.mp3"); },
+     3,
+     kNotRight},
+};
+INSTANTIATE_TOUCH_BOXES(Bone, kBoxes);
+
 }  // namespace
 }  // namespace stage
