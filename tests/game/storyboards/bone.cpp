@@ -232,7 +232,8 @@ const Storyboard kBoard[] = {
                          "BS_BloodInBottle.png", "BS_BloodBottleEmpty.png", "BS_BloodFillEmpty1.png",
                          "BS_PlateInjection.png"})},
           kXraySetUp},
-         {"the hint at the lamp", after(2.1), {hintFigure(kLamp)}},
+         // The first screen of an ailment asks for an advertisement as it starts.
+         {"the hint at the lamp", after(2.1), {hintFigure(kLamp), asked({"interstitialAd"})}},
          {"the lamp lit",
           tapAt({630, 800}),
           {shows("BS_Light.png"), hidden("Tv_PopupBG.png"), noHintFigure(), hidden("BS_XrayMachine2.png"),
@@ -333,7 +334,7 @@ const Storyboard kBoard[] = {
          {"the injection offered",
           then({closeChecklist, after(0.5)}),
           {hidden("BS_BottleStand.png"), shows("BS_PlateInjection.png"), at("BS_Injection.png", {65.51, 235.66}),
-           patient(Face::idle), shows("Hand_Indication.png")},
+           patient(Face::idle), handOnTheWay({76.8, 267.13}, {476.16, 464.41})},
           {{"BS_PlateInjection.png", {104.45, 222.61}, 1}, {"BS_Injection.png", {65.51, 235.66}, 1}}},
          {"the injection held away from the arm",
           then({holdOver("BS_Injection.png", {250, 650}), after(0.3)}),
@@ -344,7 +345,8 @@ const Storyboard kBoard[] = {
           then({lift(), after(0.2)}),
           {},
           {{.file = "BS_Injection.png", .at = (Vec2{250, 650} + Vec2{65.51, 235.66}) / 2.f, .within = 20}}},
-         {"it is back", after(0.3), {at("BS_Injection.png", {65.51, 235.66})}},
+         {"it is back", after(0.3), {at("BS_Injection.png", {65.51, 235.66}), hidden("Hand_Indication.png")}},
+         {"the hand shows the way again", after(1.2), {handOnTheWay({76.8, 267.13}, {476.16, 464.41})}},
          // Brought to the arm in one move, so that it meets the arm's box as the finger lifts.
          {"the injection in the arm",
           [](Game& game) { game.drag(game.placeOf("BS_Injection.png"), kArm, 1); },
@@ -379,7 +381,7 @@ const Storyboard kBoard[] = {
          // A piece taken stands under the finger, over the others.
          {"a piece held over another",
           holdOver("BS_PUpItem1.png", {516.1, 707.74}),
-          {inFront("BS_PUpItem1.png", "BS_PUpItem5.png"), heard({"ClickSoft.mp3"})},
+          {inFront("BS_PUpItem1.png", "BS_PUpItem5.png"), heard({"ClickSoft.mp3"}), asked({})},
           {{.file = "BS_PUpItem1.png", .at = {516.1, 707.74}, .z = 2}}},
          {"it is dropped off its outline",
           lift(),
