@@ -99,6 +99,10 @@ const std::vector<Place> kXraySetUp = {
     {"Round_indication.png", kCracks[3], 0},
     {"BS_Background.png", {384, 512}, 1},
     {"Character_3_Shadow.png", {393.22, 470.74}, 0.6},
+    // The patient at 0.6 about the middle of the screen, 10 right and 40 down: its body, and its head from
+    // (384, 661.69).
+    {.file = "Character_3_Body.png", .at = {394, 472}, .onScreen = true},
+    {.file = "jsonCharacter*", .at = {394, 512 + (661.69 - 512) * 0.6 - 40}, .onScreen = true},
     {.file = "BS_Light.png", .at = {630.78, 802.93}, .scale = 1, .visible = false},
     {.file = "Tv_PopupBG.png", .at = {384, 512}, .scale = 1, .opacity = 100},
     // One screen's width off to the right.
@@ -188,6 +192,9 @@ const std::vector<Place> kColouringSetUp = {
 constexpr float kBandagesY = 43.75 - kTall;
 const std::vector<Place> kBandageSetUp = {
     {"HBV_Background.png", {384, 512}, 1},
+    // The patient at 0.9, 110 down.
+    {.file = "Character_1_Body.png", .at = {384, 512 - 110}, .onScreen = true},
+    {.file = "jsonCharacter*", .at = {384, 512 + (661.69 - 512) * 0.9 - 110}, .onScreen = true},
     {"HBV_Panel.png", {384, 56.51 - kTall}, 1},
     {.file = "HBV_NextButton.png", .at = {717.82, 125.89 - kTall}, .scale = 1, .opacity = 255, .flipX = false},
     {.file = "HBV_NextButton.png", .at = {58.37, 125.89 - kTall}, .scale = 1, .opacity = 150, .flipX = true},
@@ -208,6 +215,8 @@ constexpr Vec2 kTeeth[] = {{187.39, 465.18}, {234.5, 481.3},   {289.79, 496.65},
 std::vector<Place> dentalSetUp() {
   std::vector<Place> rows = {
       {"DSV_backgroundZoom.png", {384, 512}, 1},
+      // The patient at 1.65, 10 right and 480 down.
+      {.file = "Character_1_Body.png", .at = {394, 512 - 480}, .onScreen = true},
       {.file = "Char1_OpenmouthBack.png", .at = {390, 385.8}, .scale = 1, .mayBeCovered = true},
       {"DSV_OpenMouth.png", {390, 385.8}, 1},
       {"Char1Nose1.png", {392.19, 587.23}, 1},
