@@ -624,6 +624,53 @@ std::vector<std::string> sides(Game& game) {
   return drawn;
 }
 
+// Each thrown item's arc: where it lands, 2 s after it is thrown, and how high it jumps above the line from its corner
+// to the bone, read half-way, 1 s in.
+struct Arc {
+  float landsAt, height;
+};
+std::vector<Arc> arcs(Game& game) {
+  struct Track {
+    int steps = 0;
+    float middleY = 0, lastX = 0;
+  };
+  std::map<const void*, Track> tracks;
+  for (int steps = 0; steps < 60 * 8; ++steps) {
+    game.step();
+    const Sight sight = game.look();
+    for (const Seen& item : sight.everything()) {
+      if (item.tag == 0 || !fits("BCM_Calcium?.png", item.file)) continue;
+      Track& track = tracks[item.node];
+      if (++track.steps == 61) track.middleY = item.position.y;
+      if (track.steps == 60 * 2 + 15) track.lastX = item.position.x;
+    }
+  }
+  std::vector<Arc> all;
+  for (const auto& [node, track] : tracks) {
+    if (track.steps > 60 * 2 + 15) all.push_back({track.lastX, track.middleY - kBone.y / 2});
+  }
+  return all;
+}
+// Which quarter of a range a value falls in, as words; or the value, when it lies outside.
+std::string quarterOf(float value, float least, float most, const std::string& unit) {
+  const float quarter = (most - least) / 4;
+  if (value < least - 1 || value > most + 1) return fmt::format("{} {}", value, unit);
+  const int which = std::clamp(int((value - least) / quarter), 0, 3);
+  return fmt::format("{} to {} {}", least + which * quarter, least + (which + 1) * quarter, unit);
+}
+// Within 100 units either side of the bone's middle.
+std::vector<std::string> landings(Game& game) {
+  std::vector<std::string> drawn;
+  for (const Arc& arc : arcs(game)) drawn.push_back(quarterOf(arc.landsAt - kBone.x, -100, 100, "from the bone"));
+  return drawn;
+}
+// From 600 to 900 units high.
+std::vector<std::string> heights(Game& game) {
+  std::vector<std::string> drawn;
+  for (const Arc& arc : arcs(game)) drawn.push_back(quarterOf(arc.height, 600, 900, "high"));
+  return drawn;
+}
+
 // The colouring picture, told by its parts.
 const std::vector<std::string> kColouringPictures = {"Submarine", "Teddy",        "SpinningTop",
                                                      "Fish",      "SpinningTop2", "Tortoise"};
@@ -668,6 +715,31 @@ const Draw kDraws[] = {
      .seeds = 12,
      .shares = {{"left", 0.5}, {"right", 0.5}},
      .shareWithin = 0.12},
+    // Each throw lands within 100 units of the bone's middle and jumps from 600 to 900 high, and each quarter of these
+    // comes up alike.
+    {.name = "BoneCalciumMiniGame_Landings",
+     .options = {.screen = "BoneCalciumMiniGame"},
+     .reach = pastTheLesson,
+     .drawn = landings,
+     .values = {"-100 to -50 from the bone", "-50 to 0 from the bone", "0 to 50 from the bone",
+                "50 to 100 from the bone"},
+     .eachItem = true,
+     .seeds = 8,
+     .shares = {{"-100 to -50 from the bone", 0.25},
+                {"-50 to 0 from the bone", 0.25},
+                {"0 to 50 from the bone", 0.25},
+                {"50 to 100 from the bone", 0.25}},
+     .shareWithin = 0.15},
+    {.name = "BoneCalciumMiniGame_Heights",
+     .options = {.screen = "BoneCalciumMiniGame"},
+     .reach = pastTheLesson,
+     .drawn = heights,
+     .values = {"600 to 675 high", "675 to 750 high", "750 to 825 high", "825 to 900 high"},
+     .eachItem = true,
+     .seeds = 8,
+     .shares =
+         {{"600 to 675 high", 0.25}, {"675 to 750 high", 0.25}, {"750 to 825 high", 0.25}, {"825 to 900 high", 0.25}},
+     .shareWithin = 0.15},
     {"ColorThePictureMiniGame_Picture",
      {.screen = "ColorThePictureMiniGame"},
      atStart,
