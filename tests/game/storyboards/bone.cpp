@@ -227,6 +227,9 @@ std::vector<Place> dentalSetUp() {
   return rows;
 }
 
+// Things that pulse without end once started.
+const Watch kEraser{.pattern = "Color_Eraser.png"}, kDone{.pattern = "setting_Next.png"};
+
 const Storyboard kBoard[] = {
     {"BoneSurgeryView",
      {.screen = "BoneSurgeryView", .globals = {{"WhichCharacter", 3}}},
@@ -513,6 +516,8 @@ const Storyboard kBoard[] = {
          {"the eraser taken instead",
           then({after(0.9), tapOn("Color_Eraser.png")}),
           {oneAt("Color_Pencil1.png", {318.51, 50}), showsCount("Color_Pencil1.png", 4)}},
+         // Shrinking by a tenth and back, 0.3 s each way, over and over.
+         {"the eraser pulses on", kEraser.over(1.5), {kEraser.pulses(6)}},
          {"the next page",
           then({tapAt(kNextPencils), after(1.3)}),
           {showsCount("Color_Pencil1.png", 4), oneAt("Color_Pencil1.png", {318.51, 50}), arrows(255, 255)}},
@@ -561,8 +566,9 @@ const Storyboard kBoard[] = {
           {bandaged(5), banded(5), soundHeard("Panel_Entry.mp3", 1), at("HBV_PanelItem5.png", {384, -86.25}),
            opacity("setting_Next.png", 255, 255), heard({"ClickSoft.mp3", "Panel_Entry.mp3"})},
           {{.file = "HBV_PanelItem5.png", .at = {384, kBandagesY}, .scale = 1, .z = 0}}},
+         {"Done pulses on", kDone.over(1.4), {kDone.pulses(6)}},
          {"another bandage on",
-          then({after(0.7), tapAt(kPrevious), after(0.6), dragOn("HBV_PanelItem3.png", kArm)}),
+          then({tapAt(kPrevious), after(0.6), dragOn("HBV_PanelItem3.png", kArm)}),
           {bandaged(3), banded(3), soundHeard("Panel_Entry.mp3", 2)}},
          {"done",
           then({after(0.7), tapOn("setting_Next.png")}),
