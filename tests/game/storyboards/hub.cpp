@@ -1,5 +1,5 @@
-// The title, the lobby, the entry room, the two arcade games of the lobby, and the layers that every play screen
-// carries, moment by moment; and the draws that they make.
+// The title, the lobby, the entry room, and the layers that every play screen carries, moment by moment; and the
+// draws that they make. The lobby's arcade games have their own file.
 #include <memory>
 
 #include "stage/storyboard.h"
@@ -98,69 +98,11 @@ See exitPopupClosed() {
           }};
 }
 
-// The people in the helicopter, and the rescue marks still waiting, from the left.
-std::vector<Seen> passengers(const Sight& sight) {
-  const auto helicopter = sight.find("QV_MW_HR_Helicopter.png");
-  const auto trolley = sight.find("QV_MW_Helicopter_Trolly.png");
-  std::vector<Seen> inside;
-  for (const Seen& person : sight.all("QV_MWHR_Character_*.png")) {
-    if (helicopter && trolley && helicopter->box.joined(trolley->box).contains(person.centre())) {
-      inside.push_back(person);
-    }
-  }
-  return inside;
-}
-See aboard(std::size_t count) {
-  return {fmt::format("{} people sit in the helicopter", count),
-          [=](const Game& game) { return passengers(game.look()).size() == count; }};
-}
-// The marks that remain are the left-most ones: they go from the right.
-See marksLeft(std::size_t count) {
-  return {fmt::format("the {} left-most rescue marks remain", count), [=](const Game& game) {
-            const auto marks = game.look().all("QV_MWHR_RescuHint.png");
-            return marks.size() == count && std::ranges::all_of(marks, [&](const Seen& mark) {
-                     return mark.centre().x < 275 + 40 * count - 20;
-                   });
-          }};
-}
-
-// The race's bar, whichever picture it has, is full.
-See raceBarFull() {
-  return {"the race's bar is full", [](const Game& game) {
-            const Sight sight = game.look();
-            return std::ranges::any_of(sight.everything(), [](const Seen& thing) {
-              return thing.percent && thing.file.starts_with("QV_MWCR_Progress") && *thing.percent > 99.5f;
-            });
-          }};
-}
-
 // The front-most one that shows stands somewhere else.
 See awayFrom(const std::string& pattern, Vec2 place) {
   return {fmt::format("{} shows, away from ({}, {})", pattern, place.x, place.y), [=](const Game& game) {
             const auto thing = game.look().find(pattern);
             return thing && glm::distance(thing->place, place) > 5;
-          }};
-}
-
-// The race's road has rolled on from where it lay at the start.
-See roadRolledOn() {
-  return {"the road has rolled on", [](const Game& game) {
-            return game.shows("QV_MWCR_BG.png") && !oneAt("QV_MWCR_BG.png", {384, 512}, 5).holds(game);
-          }};
-}
-// The race's bar, whichever picture it has, at how far it is filled.
-std::optional<float> raceBar(const Sight& sight) {
-  for (const Seen& thing : sight.everything()) {
-    if (thing.percent && thing.file.starts_with("QV_MWCR_Progress")) return thing.percent;
-  }
-  return {};
-}
-// The race's bar, which has filled since the race began at `start`, was set back by 5 points `ago` seconds before.
-See raceBarSetBack(double start, double ago) {
-  return {"the race's bar has been set back by 5 points", [=](const Game& game) {
-            const double filled = (game.time() - ago - start) / 15 * 100;
-            const auto bar = raceBar(game.look());
-            return bar && std::abs(*bar - (filled - 5)) < 1.5;
           }};
 }
 
@@ -186,20 +128,6 @@ See sizedAs(const std::string& pattern, const std::string& other, float ratio) {
             const auto thing = game.look().find(pattern), reference = game.look().find(other);
             return thing && reference && std::abs(thing->box.size().x / reference->box.size().x - ratio) < 0.01f;
           }};
-}
-
-// ---- Screen-specific ways.
-
-// Untouched, until this sound has been heard so many times.
-Reach waitUntilHeard(const std::string& pattern, int times = 1, double seconds = 60) {
-  return [=](Game& game) {
-    const double end = game.time() + seconds;
-    while (game.timesPlayed(pattern) < times && game.time() < end) game.step();
-    EXPECT_GE(game.timesPlayed(pattern), times) << pattern << " was not heard in " << seconds << " s";
-  };
-}
-Reach press(Vec2 point) {
-  return [=](Game& game) { game.down(point); };
 }
 
 constexpr Vec2 kCentre{384, 512};
@@ -716,81 +644,6 @@ const Storyboard kBoard[] = {
        atStart,
        {patient(Face::happy), hidden("Zoo_*"), hidden("Hair_Smoke_*"), hidden("Hair_Dust_*"), hidden("Dray_Hair")}}}},
 
-    {"QV_MW_CarRacing_View",
-     {.screen = "QV_MW_CarRacing_View"},
-     {
-         {"the start",
-          atStart,
-          {shows("Tv_PopupBG.png"), hidden("QV_MWCR_Number_*.png"), shows("QV_MWCR_BG.png"),
-           hidden("QV_MWCR_Finishing.png"), hidden("QV_MWCR_Hartpanel.png"), shows("QV_MWCR_ProgressBG.png"),
-           filled(0, "QV_MWCR_Progress.png"), shows("QV_MWCR_Ambulance_0.png"), shows("QV_MWCR_Ambulance_Light.png"),
-           at("QV_MWCR_Ambulance_0.png", {384, 153}), hidden("QV_MWCR_Ambulance_Dummy.png"),
-           inFront("Tv_PopupBG.png", "QV_MWCR_Ambulance_0.png"), shows("Btn_BackButton.png")}},
-         {"3", after(0.5), {shows("QV_MWCR_Number_3.png"), showsCount("QV_MWCR_Number_*.png", 1)}},
-         {"2", after(1), {shows("QV_MWCR_Number_2.png"), showsCount("QV_MWCR_Number_*.png", 1)}},
-         {"1", after(1), {shows("QV_MWCR_Number_1.png"), showsCount("QV_MWCR_Number_*.png", 1)}},
-         {"go", after(1), {shows("QV_MWCR_Number_0.png"), showsCount("QV_MWCR_Number_*.png", 1)}},
-         {"a swerve to the left lane",
-          then({tapAt({200, 100}), after(0.05)}),
-          {turned("QV_MWCR_Ambulance_Dummy.png", -20, -1)}},
-         {"in the left lane",
-          after(0.3),
-          {at("QV_MWCR_Ambulance_0.png", {199, 153}), upright("QV_MWCR_Ambulance_Dummy.png")}},
-         {"the race is on",
-          after(0.3),
-          {hidden("Tv_PopupBG.png"), hidden("QV_MWCR_Number_*.png"), opacity("QV_MWCR_Ambulance_Light.png", 60, 200),
-           roadRolledOn()}},
-         {"the ambulance's wheels turn",
-          atStart,
-          {shows("QV_MWCR_Ambulance_1.png"), filled(1, "QV_MWCR_Progress.png")}},
-         {"and go round again", after(0.4), {shows("QV_MWCR_Ambulance_1.png")}},
-         {"the light comes back", after(0.25), {opacity("QV_MWCR_Ambulance_Light.png", 60, 200)}},
-         {"a car comes down", after(1.6), {shows("QV_MWCR_Car_*.png")}},
-         {"a crash",
-          then({waitUntilHeard("ambulance_horn.mp3"), after(0.05)}),
-          {shows("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 150, 254), raceBarSetBack(4, 0.05)}},
-         {"after the crash",
-          after(0.7),
-          {shows("QV_MWCR_Progress.png"), hidden("QV_MWCR_Progress_Red.png"), opacity("QV_MWCR_Ambulance_?.png", 255)}},
-         {"the bar is full",
-          playUntil("the bar full", [](const Game& game) { return raceBarFull().holds(game); }),
-          {hidden("QV_MWCR_Finishing.png")}},
-         {"the finish line comes", after(0.3), {shows("QV_MWCR_Finishing.png")}},
-         {"past the finish line",
-          playUntilHeard("ambulance_crash.mp3"),
-          {shows("QV_MWCR_Finishing.png"), shows("QV_MWCR_Ambulance_?.png")}},
-         {"the ambulance has driven off the top",
-          after(1.2),
-          {hidden("QV_MWCR_Ambulance_?.png"), onScreen("QV_MW_CarRacing_View")}},
-         {"the lobby", after(0.4), {onScreen("MainRoom"), asked({"bannerAdTop", "rectangleBannerHide"})}},
-     }},
-
-    {"QV_MW_HelicopterRescue_View",
-     {.screen = "QV_MW_HelicopterRescue_View"},
-     {
-         {"the start",
-          atStart,
-          {at("QV_MW_HR_Helicopter.png", {181, 735}), shows("QV_MW_HR_BG_1.png"), shows("QV_MW_HR_Home_1.png"),
-           inFront("QV_MW_HR_Home_1.png", "QV_MW_HR_BG_1.png"), plays("Json_Fire1*", "Animation", true),
-           plays("Json_Fire2*", "Animation", true), plays("Json_Fire3*", "Animation", true),
-           showsCount("QV_MWHR_RescuHint.png", 7), marksLeft(7), aboard(0), shows("QV_MW_HR_Topfan_1.png"),
-           inFront("QV_MW_HR_Helicopter.png", "QV_MW_Helicopter_Trolly.png"),
-           inFront("QV_MW_HR_Fan.png", "QV_MW_HR_Helicopter.png"), shows("Btn_BackButton.png")}},
-         {"the rotor turns, and the tail fan",
-          after(0.15),
-          {shows("QV_MW_HR_Topfan_2.png"), hidden("QV_MW_HR_Topfan_1.png"), turned("QV_MW_HR_Fan.png", 95, 120)}},
-         {"the rotor goes round again", after(0.1), {shows("QV_MW_HR_Topfan_1.png"), hidden("QV_MW_HR_Topfan_2.png")}},
-         {"sinking, and the first person waits behind a parapet",
-          after(0.75),
-          {at("QV_MW_HR_Helicopter.png", {181, 654.5}, 2), inFront("QV_MW_HR_Home_2.png", "QV_MWHR_Character_1.png")}},
-         {"climbing while held", then({press({600, 300}), after(1)}), {at("QV_MW_HR_Helicopter.png", {181, 776.5}, 3)}},
-         {"sinking when let go", then({lift(), after(1)}), {at("QV_MW_HR_Helicopter.png", {181, 654.5}, 3)}},
-         {"the first rescue", playUntilHeard("sfx_kid_jump.mp3"), {aboard(1), marksLeft(6)}},
-         {"the fourth", playUntilHeard("sfx_kid_jump.mp3", 4), {aboard(4), marksLeft(3)}},
-         {"the seventh", playUntilHeard("sfx_kid_jump.mp3", 7), {aboard(7), marksLeft(0)}},
-         {"the lobby", after(2.05), {onScreen("MainRoom"), asked({"bannerAdTop", "rectangleBannerHide"})}},
-     }},
-
     {"SettingsOnFaceSurgeryBloodView1",
      {.screen = "FaceSurgeryBloodView1"},
      {
@@ -1147,27 +1000,6 @@ Draw routeToTheFirstChecklist() {
   };
 }
 
-// The cars that come down the road, each read off when it has just come: its picture's number, or its lane.
-std::vector<std::string> carsComing(Game& game, int cars, bool lanes) {
-  std::vector<std::string> drawn;
-  for (int car = 0; car < cars; ++car) {
-    game.wait(2);
-    const auto all = game.look().everything();
-    const Seen* newest = nullptr;
-    for (const Seen& thing : all) {
-      if (fits("QV_MWCR_Car_*.png", thing.file) && (!newest || thing.place.y > newest->place.y)) newest = &thing;
-    }
-    if (!newest) return drawn;
-    if (!lanes) {
-      drawn.push_back(numberIn(newest->file));
-      continue;
-    }
-    const float x = newest->place.x;
-    drawn.push_back(x == 211 ? "1" : x == 393 ? "2" : x == 568 ? "3" : fmt::format("at x {}", x));
-  }
-  return drawn;
-}
-
 // The ambulance behind the lobby's window: how long it takes to cross, and how long it waits before the next time.
 std::vector<std::string> ambulanceTimes(Game& game) {
   const auto x = [&] { return game.look().any("MR_Ambulance.png").place.x; };
@@ -1292,22 +1124,6 @@ const Draw kDraws[] = {
      60,
      {{"locked", 0.4}, {"open", 0.6}},
      0.1},
-    {"TheRacesCars",
-     {.screen = "QV_MW_CarRacing_View"},
-     after(4.1),
-     [](Game& game) { return carsComing(game, 6, false); },
-     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
-     true,
-     nullptr,
-     8},
-    {"TheRacesLanes",
-     {.screen = "QV_MW_CarRacing_View"},
-     after(4.1),
-     [](Game& game) { return carsComing(game, 4, true); },
-     {"1", "2", "3"},
-     true,
-     nullptr,
-     2},
     routeToTheFirstChecklist(),
 };
 INSTANTIATE_DRAWS(Hub, kDraws);
