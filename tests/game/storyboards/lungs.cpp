@@ -690,12 +690,19 @@ const Storyboard kBoard[] = {
          // Whatever way the ball comes, it leaves the paddle to the right at 15 metres a second.
          {"a bounce", then({playUntilAnother("sfxBallBounce.mp3"), kBall.now()}), {heard({"sfxBallBounce.mp3"})}},
          {"the ball leaves the paddle", after(0.1), {kBall.movedBy(15 * kUnitsAMetre * 0.1f, {}, 2)}},
-         {"a kill",
+         // The ball kills one germ on its first way up; the second kill brings the fourth germ to its place, where it
+         // grows in 0.4 s, and the bar fills by 5 % in 0.5 s.
+         {"the second kill",
           playUntilAnother("kill_germs_?.mp3"),
-          {shows("LJV1_Kill?Anim1.png")},
-          {{.file = "LTV1_Jurm?.png", .at = kParked, .scale = 0, .visible = false}}},
+          {shows("LJV1_Kill?Anim1.png"), soundHeard("kill_germs_?.mp3", 2)},
+          {{.file = "LTV1_Jurm?.png", .at = kParked, .scale = 0, .visible = false},
+           {.file = "LTV1_Jurm?.png", .at = kCourtPlaces[3], .scale = 0, .z = 2, .scaleWithin = 0.05f}}},
+         {"the next germ grows",
+          after(0.2 - kStep),
+          {filled(7)},
+          {{.file = "LTV1_Jurm?.png", .at = kCourtPlaces[3], .scale = 0.5, .z = 2, .scaleWithin = 0.05f}}},
          {"the next germ in",
-          then({lift(), after(0.6)}),
+          then({lift(), after(0.4)}),
           {showsCount("LTV1_Jurm?.png", 2), hidden("LJV1_Kill*.png"), aStepForEachKill()}},
          {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100), hidden("LTV1_Jurm?.png")}},
      }},
