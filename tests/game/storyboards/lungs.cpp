@@ -15,7 +15,7 @@ constexpr Vec2 kParked{100000000, 100000000};
 constexpr Vec2 kHitBox{64, 64};  // DummyInterSect.png
 constexpr Vec2 kLampSize{440, 440}, kMaskSize{160, 170}, kBarBackSize{440, 56}, kMonitorSize{250, 290};
 constexpr Vec2 kPaddleSize{300, 96}, kArrowSize{96, 96}, kSpraySize{150, 236};
-// An empty bar draws nothing, and so is not seen until it fills.
+constexpr Vec2 kSettingsSize{104, 104}, kChecklistSize{680, 880};
 
 // Where the first screen's target box waits for each tool, and for the squeezes of the bulb.
 constexpr Vec2 kMaskTarget{394.24, 618.7}, kBulb{575.49, 355.41}, kProbeTarget{429.06, 513.54};
@@ -56,7 +56,7 @@ const std::vector<std::string> kPraise = {"amzing.mp3",  "Excellent.mp3", "GOOD_
                                           "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
 const std::vector<std::string> kWrong = {"No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3"};
 
-// How far a back-out easing has come at this share of its time, and a back-in one.
+// How far a back-out easing has come at this share of its time.
 float backOut(float share) {
   const float rest = 1 - share;
   return 1 - rest * rest * (2.70158f * rest - 1.70158f);
@@ -160,6 +160,23 @@ See across(const std::string& pattern, float x, float within) {
   return {fmt::format("one of {} stands {} across", pattern, x), [=](const Game& game) {
             return std::ranges::any_of(game.look().all(pattern),
                                        [&](const Seen& thing) { return std::abs(thing.place.x - x) <= within; });
+          }};
+}
+// The front-most of these shows squashed upright by so much, for its picture is of this size.
+See squashed(const std::string& pattern, Vec2 picture, float by) {
+  return {fmt::format("{} shows squashed upright to {} of its height", pattern, by), [=](const Game& game) {
+            const auto thing = game.look().find(pattern);
+            if (!thing) return false;
+            const Vec2 size = thing->box.size();
+            return std::abs(size.y / size.x - by * picture.y / picture.x) < 0.01f;
+          }};
+}
+// This sound has started looping.
+See loops(const std::string& file) {
+  return {file + " loops", [=](const Game& game) {
+            return std::ranges::any_of(game.events(), [&](const Event& event) {
+              return event.kind == Event::sound && event.text == file && std::get<bool>(event.value);
+            });
           }};
 }
 // In the moment just come to, one voice of praise was heard, and none of a wrong answer.
@@ -327,8 +344,10 @@ const Storyboard kBoard[] = {
            {"LSV_Heartbit1.png", kMonitorSize / 2.f - Vec2{10, 40}, 1},
            {.file = "DummyInterSect.png", .at = kParked, .scale = 2, .visible = false},
            {.file = "DummyInterSect.png", .at = kMaskTarget, .scale = 1, .visible = false}}},
+         // A first screen asks for a full-screen advertisement 0.2 s after it starts.
+         {"the advertisement", after(0.25), {asked({"interstitialAd"})}},
          {"the hint at the lamp",
-          after(2.1),
+          after(1.85),
           {hintFigure(kLamp)},
           {{.file = "Hand_Indicat.json", .at = kLamp, .scale = 0.2, .opacity = 255}}},
          {"the lamp lit",
@@ -393,7 +412,11 @@ const Storyboard kBoard[] = {
          {"a squeeze",
           then({tapAt({575, 355}), after(0.25)}),
           {shows("LSV_OxygenUse3.png"), heard({"sfxOxygenInOut.mp3"}), filled(5)}},
-         {"its breath out", after(0.6), {shows("LSV_OxygenUse1.png"), filled(10)}},
+         // The hint figure comes back to the bulb 3 s after each squeeze.
+         {"its breath out",
+          after(0.6),
+          {shows("LSV_OxygenUse1.png"), filled(10)},
+          {{.file = "Hand_Indicat.json", .at = {600.49, 355.41}, .scale = 0.2, .opacity = 0}}},
          {"row 1",
           then({playUntilRows(1), after(1.3)}),
           {checklist(1), hidden("LSV_OxygenUse?.png"), hidden("BCM_Progressback.png")}},
@@ -403,6 +426,8 @@ const Storyboard kBoard[] = {
            handOnTheWay(kToolHome, kProbeTarget)},
           {{.file = "LSV_OxygenUse?.png", .at = kParked, .visible = false},
            {"BCM_Progressback.png", {1536, 540}, 1, -90},
+           {.file = "BS_PlateInjection.png", .at = {-2, 222.61}, .scale = 1, .anchor = Vec2{0, 0.5}},
+           {"LSV_PnlTool2.png", kToolHome, 1},
            {.file = "DummyInterSect.png", .at = kProbeTarget, .scale = 1, .visible = false}}},
          {"the probe on the chest",
           then({after(0.3), bring("LSV_PnlTool2.png", kHeart)}),
@@ -440,7 +465,8 @@ const Storyboard kBoard[] = {
          {"the scanner offered",
           then({closeChecklist, after(0.3)}),
           {at("LSV_PnlTool3.png", kToolHome), hidden("LSV_PnlTool[12].png")},
-          {{.file = "LSV_UseTool2.png", .at = kParked, .visible = false, .within = 20},
+          {{"LSV_PnlTool3.png", kToolHome, 1},
+           {.file = "LSV_UseTool2.png", .at = kParked, .visible = false, .within = 20},
            {.file = "DummyInterSect.png", .at = kScannerTarget, .scale = 0.5, .visible = false}}},
          {"the scanner on the body",
           then({after(0.3), bring("LSV_PnlTool3.png", kHeart)}),
@@ -484,7 +510,7 @@ const Storyboard kBoard[] = {
          // It slides in from the right in 0.5 s.
          {"the laser slides in",
           after(0.25),
-          {},
+          {heard({"PanelOut.mp3"}), asked({})},
           {{.file = "LTV1_LaserTool.png", .at = {(768 + 672.77 + 672.77) / 2, 442.15}, .within = 14}}},
          // Spot n waits 0.1 s times n before it grows.
          {"the last spot still waits",
@@ -508,7 +534,7 @@ const Storyboard kBoard[] = {
            shows("Hand_Indication.png")}},
          {"the laser taken to a spot",
           holdOver("LTV1_LaserTool.png", kDirt[0] + kBeamReach, 1),
-          {heard({"ClickSoft.mp3", "sfxLaser.mp3"}), hidden("Hand_Indication.png")},
+          {heard({"ClickSoft.mp3", "sfxLaser.mp3"}), loops("sfxLaser.mp3"), hidden("Hand_Indication.png")},
           {{"LTV1_LaserTool.png", kDirt[0] + kBeamReach, 0.6, 45},
            {.file = "LTV1_LaserLight.png", .at = {34, 10}, .scale = 1, .anchor = Vec2{0.5, 1}, .z = -1},
            {.file = "DummyInterSect.png", .at = kDirt[0], .scale = 0.2, .visible = false}}},
@@ -594,9 +620,11 @@ const Storyboard kBoard[] = {
            drawnInOrder({"LTV1_Background.png", "LTV2_BgPart.png", "LTV1_Jurm2.png", "BCM_Progressback.png",
                          "Btn_setting.png"})},
           withAll(bubbleGermsAtStart(),
+                  // The lungs cover it all.
                   {{.file = "LTV1_Background.png", .at = {384, 512}, .scale = 1, .mayBeCovered = true},
                    {"LTV2_BgPart.png", {384, 512}, 1},
                    {"BCM_Progressback.png", {384, 874.31}, 1, 0},
+                   // An empty bar draws nothing.
                    {.file = "BCM_Progressbar.png", .at = kBarBackSize / 2.f, .scale = 1, .mayBeCovered = true}})},
          // The first three sway by (10, -10) in 2 s and back.
          {"the first germ sways",
@@ -643,7 +671,9 @@ const Storyboard kBoard[] = {
           atStart,
           {drawnInOrder({"LTV1_Background.png", "LTV3_LungsBG.png", "LTV3_DummyWall.png", "LTV3_WallSides.png",
                          "BCM_Progressback.png", "LTV1_Jurm?.png", "LTV3_Paddle.png", "LTV3_Ball.png",
-                         "Btn_setting.png"})},
+                         "Btn_setting.png"}),
+           squashed("Btn_setting.png", kSettingsSize, 0.8)},
+          // The lungs cover it all.
           {{.file = "LTV1_Background.png", .at = {384, 512}, .scale = 1, .mayBeCovered = true},
            {"LTV3_LungsBG.png", {384, 512}, Scale{1, 0.8}},
            {.file = "LTV3_Paddle.png", .at = {384, 80}, .scale = 1, .z = 4},
@@ -655,6 +685,7 @@ const Storyboard kBoard[] = {
            {.file = "LTV1_Jurm?.png", .at = kCourtPlaces[1], .scale = 1, .z = 2},
            {.file = "LTV1_Jurm?.png", .at = kParked, .scale = 0, .z = 2},
            {"BCM_Progressback.png", {384, 874.31}, 1, 0},
+           // An empty bar draws nothing.
            {.file = "BCM_Progressbar.png", .at = kBarBackSize / 2.f, .scale = 1, .mayBeCovered = true}}},
          {"the start",
           after(1.2),
@@ -704,7 +735,9 @@ const Storyboard kBoard[] = {
          {"the next germ in",
           then({lift(), after(0.4)}),
           {showsCount("LTV1_Jurm?.png", 2), hidden("LJV1_Kill*.png"), aStepForEachKill()}},
-         {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), filled(100), hidden("LTV1_Jurm?.png")}},
+         {"row 3",
+          then({playUntilRows(1), after(1.3)}),
+          {checklist(3), filled(100), hidden("LTV1_Jurm?.png"), squashed("Common_checkList.png", kChecklistSize, 0.8)}},
      }},
     {"LungMouthSprayView",
      {.screen = "LungMouthSprayView"},
