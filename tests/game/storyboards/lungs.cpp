@@ -15,7 +15,7 @@ constexpr Vec2 kParked{100000000, 100000000};
 constexpr Vec2 kHitBox{64, 64};  // DummyInterSect.png
 constexpr Vec2 kLampSize{440, 440}, kMaskSize{160, 170}, kBarBackSize{440, 56}, kMonitorSize{250, 290};
 constexpr Vec2 kPaddleSize{300, 96}, kArrowSize{96, 96}, kSpraySize{150, 236};
-constexpr Vec2 kSettingsSize{104, 104}, kChecklistSize{680, 880};
+constexpr Vec2 kSettingsSize{104, 104}, kChecklistSize{680, 880}, kLaserSize{260, 300}, kGermSize{116, 96};
 
 // Where the first screen's target box waits for each tool, and for the squeezes of the bulb.
 constexpr Vec2 kMaskTarget{394.24, 618.7}, kBulb{575.49, 355.41}, kProbeTarget{429.06, 513.54};
@@ -534,7 +534,8 @@ const Storyboard kBoard[] = {
            shows("Hand_Indication.png")}},
          {"the laser taken to a spot",
           holdOver("LTV1_LaserTool.png", kDirt[0] + kBeamReach, 1),
-          {heard({"ClickSoft.mp3", "sfxLaser.mp3"}), loops("sfxLaser.mp3"), hidden("Hand_Indication.png")},
+          {heard({"ClickSoft.mp3", "sfxLaser.mp3"}), loops("sfxLaser.mp3"), hidden("Hand_Indication.png"),
+           inFront("LTV1_LaserTool.png", "LTV1_Dirt.png")},
           {{"LTV1_LaserTool.png", kDirt[0] + kBeamReach, 0.6, 45},
            {.file = "LTV1_LaserLight.png", .at = {34, 10}, .scale = 1, .anchor = Vec2{0.5, 1}, .z = -1},
            {.file = "DummyInterSect.png", .at = kDirt[0], .scale = 0.2, .visible = false}}},
@@ -1094,6 +1095,24 @@ const TouchBox kBoxes[] = {
      Rect::around(kScannerTarget - Vec2{10, 10}, kHitBox*(2 + 0.5f)),
      dropThereAtOnce("LSV_PnlTool3.png"),
      [](Game& game) { return game.shows("LSV_UseTool3.png"); }},
+    // The laser's picture, at 0.6 times its size, once it has come in.
+    {"LungsTreatmentView1_Laser",
+     {.screen = "LungsTreatmentView1"},
+     after(0.6),
+     Rect::around(kLaserHome, kLaserSize * 0.6f),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("ClickSoft.mp3") == 1; }},
+    // The first germ's picture at 1.2 times its size, a second into its sway by (10, -10) in 2 s. It is tried before
+    // the others, which stand about it.
+    {"LungsTreatmentView2_FirstGerm",
+     {.screen = "LungsTreatmentView2"},
+     after(1),
+     Rect::around(kGermPlaces[0] + Vec2{5, -5}, kGermSize * 1.2f),
+     tapThere,
+     [](Game& game) {
+       return std::ranges::none_of(game.look().all("LTV1_Jurm2.png"),
+                                   [](const Seen& germ) { return glm::distance(germ.place, kGermPlaces[0]) < 15; });
+     }},
     // The paddle's picture serves the ball.
     {"LungsTreatmentView3_Serve",
      {.screen = "LungsTreatmentView3"},
