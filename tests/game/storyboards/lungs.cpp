@@ -100,10 +100,22 @@ See aBubbleStartsAgain() {
             });
           }};
 }
-// The paddle game's bar stands at five percent for each germ killed.
-See aStepForEachKill() {
-  return {"the bar shows 5 % for each kill", [](const Game& game) {
-            return std::abs(game.percentOf() - 5.f * game.timesPlayed("kill_germs_?.mp3")) < 0.5f;
+// The paddle game's bar stands at five percent for each germ killed, but for so much that it has still to fill.
+See aStepForEachKill(float toCome = 0) {
+  return {fmt::format("the bar shows 5 % for each kill, less {} %", toCome), [=](const Game& game) {
+            return std::abs(game.percentOf() - (5.f * game.timesPlayed("kill_germs_?.mp3") - toCome)) < 0.5f;
+          }};
+}
+// After so many kills, the germ two beyond them stands at its place, of the five in turn, at this scale.
+See theNextGerm(float scale) {
+  return {fmt::format("the next germ stands at its place at scale {}", scale), [=](const Game& game) {
+            const int kills = game.timesPlayed("kill_germs_?.mp3");
+            const Vec2 place = kCourtPlaces[(kills + 1) % std::size(kCourtPlaces)];
+            const Sight sight = game.look();
+            return kills > 0 && std::ranges::any_of(sight.everything(), [&](const Seen& germ) {
+                     return fits("LTV1_Jurm?.png", germ.file) && germ.visible &&
+                            glm::distance(germ.position, place) < 0.5f && std::abs(germ.scale.x - scale) < 0.05f;
+                   });
           }};
 }
 // The dirt spots have grown to sizes of their own, from half their picture's size to all of it.
@@ -451,7 +463,10 @@ const Storyboard kBoard[] = {
           {shows("LSV_HeartbirMachine.png"), shows("LSV_HeartbirMachine1.png"), shows("LSV_Heartbit1.png"),
            hidden("LSV_Heartbit2.png")},
           {{.file = "LSV_HeartbirMachine.png", .at = {-2, 722.33}, .scale = 1, .anchor = Vec2{0, 0.5}}}},
-         {"the trace beats", after(0.6), {shows("LSV_Heartbit2.png"), hidden("LSV_Heartbit1.png")}},
+         {"the trace beats",
+          after(0.6),
+          {shows("LSV_Heartbit2.png"), hidden("LSV_Heartbit1.png")},
+          {{.file = "BS_PlateInjection.png", .at = {-2, 222.61}, .scale = Scale{0, 1}, .anchor = Vec2{0, 0.5}}}},
          {"and beats again", after(0.6), {shows("LSV_Heartbit1.png"), soundHeard("sfxBeep.mp3", 3)}},
          // 5 s after the probe, the monitor folds and the probe slides off to the right in 1 s.
          {"the probe slides away",
@@ -464,7 +479,7 @@ const Storyboard kBoard[] = {
           {checklist(2), hidden("LSV_HeartbirMachine.png"), hidden("LSV_UseTool2.png"), soundHeard("sfxBeep.mp3", 8)}},
          {"the scanner offered",
           then({closeChecklist, after(0.3)}),
-          {at("LSV_PnlTool3.png", kToolHome), hidden("LSV_PnlTool[12].png")},
+          {at("LSV_PnlTool3.png", kToolHome), hidden("LSV_PnlTool[12].png"), handOnTheWay(kToolHome, kScannerTarget)},
           {{"LSV_PnlTool3.png", kToolHome, 1},
            {.file = "LSV_UseTool2.png", .at = kParked, .visible = false, .within = 20},
            {.file = "DummyInterSect.png", .at = kScannerTarget, .scale = 0.5, .visible = false}}},
@@ -711,6 +726,7 @@ const Storyboard kBoard[] = {
           {aBulletOnTheFirstGerm()}},
          // It falls by 1000 in 3 s.
          {"the bullet falls", after(1.5), {kBullet.movedBy(0, -500, 6)}},
+         {"the next bullet", after(0.52), {showsCount("LTV3_FireBullet.png", 2)}},
          {"the ball lost",
           waitUntil("a lost ball", paddlePaused),
           {at("LTV3_Ball.png", {384, 140}), at("LTV3_Paddle.png", {384, 80})},
@@ -722,17 +738,12 @@ const Storyboard kBoard[] = {
          // Whatever way the ball comes, it leaves the paddle to the right at 15 metres a second.
          {"a bounce", then({playUntilAnother("sfxBallBounce.mp3"), kBall.now()}), {heard({"sfxBallBounce.mp3"})}},
          {"the ball leaves the paddle", after(0.1), {kBall.movedBy(15 * kUnitsAMetre * 0.1f, {}, 2)}},
-         // The ball kills one germ on its first way up; the second kill brings the fourth germ to its place, where it
-         // grows in 0.4 s, and the bar fills by 5 % in 0.5 s.
-         {"the second kill",
+         // After k kills germ k + 2 comes to its place, where it grows in 0.4 s, while the bar fills by 5 % in 0.5 s.
+         {"a kill",
           playUntilAnother("kill_germs_?.mp3"),
-          {shows("LJV1_Kill?Anim1.png"), soundHeard("kill_germs_?.mp3", 2)},
-          {{.file = "LTV1_Jurm?.png", .at = kParked, .scale = 0, .visible = false},
-           {.file = "LTV1_Jurm?.png", .at = kCourtPlaces[3], .scale = 0, .z = 2, .scaleWithin = 0.05f}}},
-         {"the next germ grows",
-          after(0.2 - kStep),
-          {filled(7)},
-          {{.file = "LTV1_Jurm?.png", .at = kCourtPlaces[3], .scale = 0.5, .z = 2, .scaleWithin = 0.05f}}},
+          {shows("LJV1_Kill?Anim1.png"), theNextGerm(0)},
+          {{.file = "LTV1_Jurm?.png", .at = kParked, .scale = 0, .visible = false}}},
+         {"the next germ grows", after(0.2 - kStep), {theNextGerm(0.5), aStepForEachKill(3)}},
          {"the next germ in",
           then({lift(), after(0.4)}),
           {showsCount("LTV1_Jurm?.png", 2), hidden("LJV1_Kill*.png"), aStepForEachKill()}},
