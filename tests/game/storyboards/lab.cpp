@@ -95,14 +95,102 @@ See screenIs(std::set<std::string> screens) {
           [=](const Game& game) { return screens.contains(game.screen()); }};
 }
 
+// The hint layer's hand, so far along its glide from one place to the other: it glides in 1 s, at this size,
+// hanging from its fingertip.
+Place handAlong(Vec2 from, Vec2 to, float scale, float along, float within = 6) {
+  return {.file = "Hand_Indication.png",
+          .at = from + along * (to - from),
+          .scale = scale,
+          .rotation = 0,
+          .anchor = Vec2{0.3, 1},
+          .within = within};
+}
+
+// What is left of a while after a touch, which takes a step of its own.
+constexpr double kStep = 1 / 60.;
+Reach afterTouch(double seconds) { return after(seconds - kStep); }
+
+// Halfway from one place to another.
+constexpr Vec2 halfway(Vec2 from, Vec2 to) { return from + 0.5f * (to - from); }
+
 // ---- The laboratory bench.
 
 constexpr Vec2 kDropperHomes[] = {{222.21, 544.24}, {437.25, 544.24}, {649.22, 544.24}};
+constexpr Vec2 kBottlePlaces[] = {{222.21, 494.34}, {437.25, 494.34}, {647.17, 494.34}};
 constexpr Vec2 kFirstWorkPlace{306.18, 432.98};
-constexpr Vec2 kTubeHome{143.36, 343.89}, kTubeTarget{433.15, 278.64};
+constexpr Vec2 kTubeHome{143.36, 343.89}, kTubeTarget{433.15, 278.64}, kPouringPlace{363.52, 369.22};
 constexpr Vec2 kStickHome{650, 220}, kDishPlace{391.17, 277.88}, kFrontOfBench{391.17, 191.9};
 constexpr Vec2 kUnderTheDish{391, 165};  // on the second dish, clear of the first
 constexpr Vec2 kStirring{410, 393};      // a finger here holds the stick's end in the dish
+constexpr engine::Scale kFlat{1, 0};
+constexpr Vec2 kTopMiddle{0.5, 1}, kBottomMiddle{0.5, 0};
+
+// The bench as it is set: the bottles with their droppers, the dishes, the tube, and what waits off screen or hidden.
+std::vector<Place> benchSetUp() {
+  std::vector<Place> rows = {
+      {"LV_Background.png", game::kCentre, 1},
+      {"LV_PlateDrop.png", kDishPlace, 1},
+      {.file = "LV_PlateColorDrops.png", .at = {388.1, 274.04}, .scale = 1, .opacity = 0},
+      {"LV_PlateDrop.png", kFrontOfBench, 1},
+      {.file = "LV_BloodTube.png", .at = kTubeHome, .scale = 1, .z = 4, .opacity = 150},
+      {.file = "LV_TubeUse1.png", .at = kPouringPlace, .scale = 1, .z = 4, .visible = false},
+      {.file = "LV_TubeUse2.png", .at = {48, 102}, .scale = 1, .visible = false},  // in the middle of the tube
+      {.file = "LV_BottleDrop4.png", .at = {459.78, 348.5}, .scale = kFlat, .anchor = kTopMiddle},
+      {.file = "LV_StickUse1.png", .at = {2186, 220}, .scale = 1, .z = 4},
+      {.file = "LV_BloodMachine.png", .at = {361.47, 258.69}, .scale = kFlat, .anchor = kBottomMiddle},
+      {.file = "LV_PlateMix.png", .at = kDishPlace, .scale = 1, .visible = false},
+      {.file = "BS_XrayLine.png", .at = {387.07, 278.64}, .scale = engine::Scale{0.5, 1}, .visible = false},
+      {.file = "DummyInterSect.png", .at = kTubeTarget, .scale = 1, .visible = false},
+  };
+  for (int number = 1; number <= 3; ++number) {
+    const Vec2 bottle = kBottlePlaces[number - 1];
+    rows.push_back({fmt::format("LV_BottleBack{}.png", number), bottle, 1});
+    rows.push_back({fmt::format("LV_Bottle{}.png", number), bottle, 1, 0, {}, 2});
+    rows.push_back({"LV_BottleFunnel.png", kDropperHomes[number - 1], 1});
+    // In their parents: the shadow in the middle of its bottle's back, the dropper's colour a little below the
+    // middle of the dropper, and its drop at the dropper's tip.
+    rows.push_back({.file = "LV_BottleShadow.png", .at = {90, 92}, .scale = 1, .z = -1});
+    rows.push_back({.file = fmt::format("LV_BottleDropColor{}.png", number),
+                    .at = {82, 75},
+                    .scale = 1,
+                    .z = -1,
+                    .mayBeCovered = true});  // it shows through its bottle's glass
+    rows.push_back(
+        {.file = fmt::format("LV_BottleDrop{}.png", number), .at = {42, 1}, .scale = kFlat, .anchor = kTopMiddle});
+  }
+  for (int number = 1; const float x : {39, 95, 155, 213}) {
+    rows.push_back({.file = fmt::format("LV_Drop{}.png", number++),
+                    .at = {x, 27},
+                    .scale = kFlat,
+                    .anchor = kBottomMiddle});  // on the dish
+  }
+  return rows;
+}
+
+// Carries the tube slowly across to the box over the dish: the tube (96 wide) touches the box (64 wide) when the
+// finger is 80 short of the box's middle.
+constexpr Vec2 kTubeTouchesTheBox{354, 278.64};
+const Reach kTubeToTheBox = [](Game& game) {
+  game.down(kTubeHome);
+  game.slide({340, 278.64});
+  game.slide(kTubeTouchesTheBox, 14);
+};
+// Brings the second dish slowly up to the line over the full dish: the finger's box (64 high) touches the line
+// (12 high) when the finger is 38 below the line's middle.
+constexpr Vec2 kDishTouchesTheLine{391, 241};
+const Reach kDishToTheLine = [](Game& game) {
+  game.down(kUnderTheDish);
+  game.slide({391, 235});
+  game.slide(kDishTouchesTheLine, 6);
+};
+// Brings the mixed dish slowly up to the line in the machine, 20 above the finger: its box touches the line when
+// the finger is 58 below the line's middle.
+constexpr Vec2 kMixTouchesTheLine{391.17, 440};  // the dish's place then
+const Reach kMixToTheLine = [](Game& game) {
+  game.down(kFrontOfBench);
+  game.slide({391.17, 410});
+  game.slide(kMixTouchesTheLine - Vec2{0, 20}, 10);
+};
 
 // Takes the stick, and stirs until the colour has come up so far.
 Reach stirTo(int opacity) {
@@ -143,28 +231,75 @@ const Storyboard kBench{
           hidden("BS_XrayLine.png"),
           hidden("DummyInterSect.png"),
           kNoHintFigure,
-          hidden("Common_checkList.png")}},
-        {"the dim tube tapped", tapAt(kTubeHome), {hidden("LV_TubeUse1.png"), shows("LV_BloodTube.png")}},
-        {"the hint", after(1.05), {hintTaps(kDropperHomes[0] + Vec2{40, 0})}},
+          hidden("Common_checkList.png"),
+          drawnInOrder({"LV_Background.png", "LV_BottleFunnel.png", "LV_Bottle?.png", "LV_BloodTube.png"}),
+          drawnInOrder({"LV_Background.png", "LV_BottleBack?.png", "LV_Bottle?.png"}),
+          drawnInOrder({"LV_Background.png", "LV_PlateDrop.png", "LV_BloodTube.png"})},
+         benchSetUp()},
+        {"the dim tube tapped",
+         tapAt(kTubeHome),
+         {hidden("LV_TubeUse1.png"), shows("LV_BloodTube.png"), notHeard("ClickSoft.mp3")}},
+        {"the hint",
+         after(1.05),
+         {hintTaps(kDropperHomes[0] + Vec2{40, 0})},
+         {{"Hand_Indicat.json", kDropperHomes[0] + Vec2{40, 0}, 0.3}}},
+        // A dropper rises 200 out of its bottle in 0.5 s, and comes to its place over the dish in 0.5 s more.
+        {"the first dropper rises",
+         then({tapAt(kDropperHomes[0]), afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3"})},
+         {{.file = "LV_BottleFunnel.png", .at = kDropperHomes[0] + Vec2{0, 100}, .z = 0, .within = 8}}},
+        {"it comes forward",
+         after(0.5),
+         {},
+         {{.file = "LV_BottleFunnel.png",
+           .at = halfway(kDropperHomes[0] + Vec2{0, 200}, kFirstWorkPlace),
+           .z = 3,
+           .within = 12}}},
         {"the first dropper out at work",
-         then({tapAt(kDropperHomes[0]), after(1.55)}),
+         after(0.8),
          {at("LV_BottleFunnel.png", kFirstWorkPlace), overAt("LV_BottleFunnel.png", kFirstWorkPlace, "LV_Bottle?.png"),
-          hintTaps(kFirstWorkPlace + Vec2{40, 10})}},
+          hintTaps(kFirstWorkPlace + Vec2{40, 10})},
+         {{"Hand_Indicat.json", kFirstWorkPlace + Vec2{40, 10}, 0.2}}},
         {"another dropper tapped meanwhile",
          then({tapAt(kDropperHomes[1]), after(0.6)}),
          {oneAt("LV_BottleFunnel.png", kDropperHomes[1]), at("LV_BottleFunnel.png", kFirstWorkPlace)}},
+        // Each squeeze swells the hanging drop by 0.34 of its height in 0.5 s.
         {"one squeeze",
-         then({tapAt(kFirstWorkPlace), after(0.55)}),
+         then({tapAt(kFirstWorkPlace), afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3"})},
+         {{.file = "LV_BottleDrop1.png", .at = {42, 1}, .scale = engine::Scale{1, 0.17}, .scaleWithin = 0.03}}},
+        {"the squeeze done",
+         after(0.3),
          {filled(66, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), sized("LV_BottleDrop1.png", {112, 12.9}),
           hidden("LV_Drop1.png")}},
         {"the third squeeze",
          then({after(0.5), tapAt(kFirstWorkPlace), after(1.05), tapAt(kFirstWorkPlace), after(0.55)}),
-         {filled(0, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), kNoHintFigure}},
+         {filled(0, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), kNoHintFigure, notHeard("sfxDrop.mp3")}},
+        // The full drop falls 30 in 0.5 s, half a second after the last squeeze.
+        {"the drop falls",
+         after(0.2),
+         {},
+         {{.file = "LV_BottleDrop1.png", .at = {42, -14}, .scale = 1, .anchor = kTopMiddle, .within = 2}}},
         {"the drop has fallen into the dish",
-         after(1.1),
-         {hidden("LV_BottleDrop1.png"), shows("LV_Drop1.png"), hidden("LV_Drop[2-4].png")}},
+         after(0.9),
+         {hidden("LV_BottleDrop1.png"), shows("LV_Drop1.png"), hidden("LV_Drop[2-4].png"), heard({"sfxDrop.mp3"})}},
+        // Half a second after the fall the dish's drop swells in 0.5 s; the dropper, 1.5 s after the last squeeze,
+        // rises to 200 above its bottle in 0.5 s and sinks back into it in 0.5 s.
+        {"the drop spreads in the dish, and the dropper goes back",
+         after(0.1),
+         {},
+         {{.file = "LV_Drop1.png", .at = {39, 27}, .scale = engine::Scale{1, 0.5}, .scaleWithin = 0.04},
+          {.file = "LV_BottleFunnel.png",
+           .at = halfway(kFirstWorkPlace, kDropperHomes[0] + Vec2{0, 200}),
+           .z = 3,
+           .within = 12}}},
+        {"the dropper sinks into its bottle",
+         after(0.5),
+         {},
+         {{.file = "LV_BottleFunnel.png", .at = kDropperHomes[0] + Vec2{0, 100}, .z = 0, .within = 8},
+          {"LV_Drop1.png", {39, 27}, 1}}},
         {"the dropper back in its bottle",
-         after(1.5),
+         after(0.9),
          {oneAt("LV_BottleFunnel.png", kDropperHomes[0]), showsCount("LV_BottleFunnel.png", 3),
           inFront("LV_Bottle?.png", "LV_BottleFunnel.png"), hidden("LV_BloodMachine.png")}},
         {"the third dropper has dripped",
@@ -172,37 +307,90 @@ const Storyboard kBench{
                    [](const Game& game) { return game.look().any("LV_BloodTube.png").opacity == 255; }),
          {showsCount("LV_Drop[1-3].png", 3), hidden("LV_Drop4.png"), opacity("LV_BloodTube.png", 255),
           filled(0, "LV_BottleDropColor3.png"), hidden("Common_checkList.png")}},
-        {"the tube's hint", after(1.3), {hintGlides(kTubeHome, kTubeTarget, 0.4), kNoHintFigure}},
+        {"the tube's hint",
+         after(1.3),
+         {hintGlides(kTubeHome, kTubeTarget, 0.4), kNoHintFigure},
+         {handAlong(kTubeHome, kTubeTarget, 0.4, 0.3)}},
         {"the tube held wide of the dish",
          holdOver("LV_BloodTube.png", {250, 600}),
          {shows("LV_TubeUse1.png"), at("LV_TubeUse1.png", {250, 600}), turned("LV_TubeUse1.png", 0),
-          hidden("LV_BloodTube.png"), kNoHintHand}},
+          hidden("LV_BloodTube.png"), kNoHintHand, heard({"ClickSoft.mp3"})},
+         {{"LV_TubeUse1.png", {250, 600}, 1, 0, {}, 4}}},
+        // Let go, it goes back to its place in 0.5 s.
+        {"the tube on its way back",
+         then({lift(), afterTouch(0.25)}),
+         {},
+         {{.file = "LV_TubeUse1.png", .at = halfway({250, 600}, kTubeHome), .within = 10}}},
         {"the tube back in its place",
-         then({lift(), after(0.6)}),
+         after(0.35),
          {at("LV_BloodTube.png", kTubeHome), hidden("LV_TubeUse1.png"), hidden("LV_Drop4.png")}},
+        // It tips over the dish as soon as it touches the box there, turning and going to its place in 0.5 s.
+        {"the tube tipping over the dish",
+         then({after(0.5), kTubeToTheBox, afterTouch(0.25)}),
+         {notHeard("sfxDrop.mp3")},
+         {{.file = "LV_TubeUse1.png",
+           .at = halfway(kTubeTouchesTheBox, kPouringPlace),
+           .rotation = 45,
+           .within = 4,
+           .turnWithin = 4},
+          {.file = "DummyInterSect.png", .at = {1e8, 1e8}, .visible = false}}},
         {"the tube tipped over the dish",
-         then({after(0.5), dragOn("LV_BloodTube.png", kTubeTarget), after(0.55)}),
-         {at("LV_TubeUse1.png", {363.52, 369.22}), turned("LV_TubeUse1.png", 90), shows("LV_TubeUse2_1.png"),
-          hidden("LV_TubeUse2.png"), hidden("LV_BloodTube.png"), inFront("LV_TubeUse1.png", "LV_PlateDrop.png")}},
-        {"the blood has dropped", after(1.5), {shows("LV_Drop4.png"), hidden("LV_BottleDrop4.png")}},
-        {"row 1", then({playUntilRows(1), after(1.3)}), {checklist(1), hidden("LV_TubeUse1.png")}},
+         after(0.3),
+         {at("LV_TubeUse1.png", kPouringPlace), turned("LV_TubeUse1.png", 90), shows("LV_TubeUse2_1.png"),
+          hidden("LV_TubeUse2.png"), hidden("LV_BloodTube.png"), inFront("LV_TubeUse1.png", "LV_PlateDrop.png"),
+          heard({"sfxDrop.mp3"})}},
+        // As it pours, its drop swells in 0.5 s and falls 30 in 0.5 s; the dish's fourth drop swells 1 s after the
+        // pouring began.
+        {"the blood drop swells",
+         after(0.2),
+         {},
+         {{.file = "LV_BottleDrop4.png", .at = {459.78, 348.5}, .scale = engine::Scale{1, 0.5}, .scaleWithin = 0.04}}},
+        {"the blood drop falls", after(0.5), {}, {{.file = "LV_BottleDrop4.png", .at = {459.78, 333.5}, .within = 2}}},
+        {"the dish's fourth drop swells",
+         after(0.5),
+         {},
+         {{.file = "LV_Drop4.png", .at = {213, 27}, .scale = engine::Scale{1, 0.5}, .scaleWithin = 0.04}}},
+        {"the blood has dropped", after(0.3), {shows("LV_Drop4.png"), hidden("LV_BottleDrop4.png")}},
+        // 2.5 s after it poured, the tube leaves to the right in 0.5 s.
+        {"the tube leaves",
+         after(1.2),
+         {},
+         {{.file = "LV_TubeUse1.png", .at = halfway(kPouringPlace, {1536, 369.22}), .rotation = 90, .within = 20}}},
+        // The stick comes in 1 s from twice the width off to the right.
+        {"the stick coming",
+         then({playUntilRows(1), after(0.5)}),
+         {},
+         {{.file = "LV_StickUse1.png", .at = {1418, 220}, .within = 26}}},
+        {"row 1", after(0.8), {checklist(1), hidden("LV_TubeUse1.png")}},
         {"the stick has come",
          closeChecklist,
-         {at("LV_StickUse1.png", kStickHome), turned("LV_StickUse1.png", 0), hidden("Common_checkList.png")}},
+         {at("LV_StickUse1.png", kStickHome), turned("LV_StickUse1.png", 0), hidden("Common_checkList.png")},
+         {{"LV_StickUse1.png", kStickHome, 1, 0, {}, 4}}},
         {"the stick's hint", after(1), {hintGlides({646.14, 227.98}, {393.22, 284.02}, 0.4)}},
+        // The stick hangs 30 below the finger, turned; the box that stirs, 20 to the left of the finger and 115 below.
         {"half stirred",
          stirTo(120),
          {opacity("LV_PlateColorDrops.png", 120, 120), opacity("LV_Drop?.png", 195, 195), shows("LV_StickUse1.png"),
           turned("LV_StickUse1.png", 20), inFront("LV_StickUse1.png", "LV_PlateDrop.png"),
-          hintGlides({272.38, 260.99}, {512, 264.83}, 0.5)}},
+          hintGlides({272.38, 260.99}, {512, 264.83}, 0.5), heard({"ClickSoft.mp3", "sfxSponge.mp3"})},
+         {{.file = "LV_StickUse1.png", .at = kStirring + Vec2{0.5, -30}, .rotation = 20, .z = 4, .within = 1},
+          {.file = "DummyInterSect.png", .at = kStirring + Vec2{-19.5, -115}, .visible = false, .within = 1}}},
         {"the stick stained", stirTo(160), {shows("LV_StickUse2.png"), hidden("LV_StickUse1.png")}},
+        // Let go, it stands up again and goes back in 0.5 s.
+        {"the stick on its way back",
+         then({lift(), afterTouch(0.25)}),
+         {},
+         {{.file = "LV_StickUse2.png", .at = halfway(kStirring + Vec2{0.5, -30}, kStickHome), .rotation = 0,
+           .within = 10},
+          {.file = "DummyInterSect.png", .at = {1e8, 1e8}, .visible = false}}},
         {"the stick let go",
-         then({lift(), after(0.55)}),
+         after(0.3),
          {at("LV_StickUse2.png", kStickHome), turned("LV_StickUse2.png", 0),
           opacity("LV_PlateColorDrops.png", 160, 160)}},
         {"stirred",
          then({stirTo(255), lift(), after(0.55)}),
-         {opacity("LV_PlateColorDrops.png", 255), hidden("LV_StickUse?.png"), opacity("LV_Drop?.png", 130, 130)}},
+         {opacity("LV_PlateColorDrops.png", 255), hidden("LV_StickUse?.png"), opacity("LV_Drop?.png", 130, 130)},
+         {{.file = "LV_PlateColorDrops.png", .at = {388.1, 274.04}, .opacity = 255}}},
         {"row 2", after(1.3), {checklist(2)}},
         {"the second dish's hint",
          then({closeChecklist, after(1.2)}),
@@ -213,26 +401,64 @@ const Storyboard kBench{
            game.slide({650, 165});
            game.slide({650, 450});
          },
-         {overAt("LV_PlateDrop.png", {650, 450}, "LV_Bottle?.png"), hidden("LV_PlateMix.png")}},
+         {overAt("LV_PlateDrop.png", {650, 450}, "LV_Bottle?.png"), hidden("LV_PlateMix.png"),
+          heard({"ClickSoft.mp3"})},
+         {{.file = "LV_PlateDrop.png", .at = {650, 450}, .z = 5}}},
+        // Let go short, it goes back in 0.5 s, under the other things again.
+        {"the second dish on its way back",
+         then({lift(), afterTouch(0.25)}),
+         {},
+         {{.file = "LV_PlateDrop.png", .at = halfway({650, 450}, kFrontOfBench), .z = 0, .within = 12}}},
         {"the second dish let go short",
-         then({lift(), after(0.55)}),
+         after(0.3),
          {at("LV_PlateDrop.png", kFrontOfBench), showsCount("LV_PlateDrop.png", 2), hidden("LV_PlateMix.png")}},
+        // Laid on the full dish as soon as its box touches the line over it, it goes onto it in 0.5 s.
+        {"the second dish laid on",
+         then({after(0.5), kDishToTheLine, afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3", "sfxPutItem.mp3"})},
+         {{.file = "LV_PlateDrop.png", .at = halfway(kDishTouchesTheLine, kDishPlace), .z = 5, .within = 2}}},
         {"the dishes mixed",
-         then({after(0.5), dragFrom(kUnderTheDish, kDishPlace), after(0.55)}),
+         after(0.3),
          {shows("LV_PlateMix.png"), at("LV_PlateMix.png", kDishPlace), hidden("LV_PlateDrop.png"),
           hidden("LV_PlateColorDrops.png"), showsCount("LV_Bottle?.png", 3)}},
+        // 1.5 s after the dishes met, the bench clears to the right in 1 s and the mixed dish comes forward in 1 s;
+        // 1 s later the machine rises in 1 s, overshooting as it comes.
+        {"the bench clearing",
+         after(1.45),
+         {notHeard("Panel_Entry.mp3")},
+         {{.file = "LV_PlateMix.png", .at = halfway(kDishPlace, kFrontOfBench), .within = 2},
+          {.file = "LV_Bottle1.png", .at = halfway(kBottlePlaces[0], {1536, 494.34}), .within = 23},
+          {.file = "BS_XrayLine.png", .at = {389.12, 477.46}, .visible = false}}},
+        {"the machine rising",
+         after(1),
+         {heard({"Panel_Entry.mp3"})},
+         {{.file = "LV_BloodMachine.png",
+           .at = {361.47, 258.69},
+           .scale = engine::Scale{1, 1.0877},
+           .anchor = kBottomMiddle,
+           .scaleWithin = 0.03}}},
         {"the machine up",
-         after(3),
+         after(0.55),
          {shows("LV_BloodMachine.png"), at("LV_PlateMix.png", kFrontOfBench), hidden("LV_Bottle?.png"),
-          hidden("LV_BottleBack?.png"), hidden("LV_BottleFunnel.png")}},
-        {"the machine's hint", after(1.5), {hintGlides({381.95, 201.12}, {396.29, 469.01}, 0.5)}},
+          hidden("LV_BottleBack?.png"), hidden("LV_BottleFunnel.png")},
+         {{"LV_BloodMachine.png", {361.47, 258.69}, 1}, {"LV_PlateMix.png", kFrontOfBench, 1}}},
+        {"the machine's hint",
+         after(1.5),
+         {hintGlides({381.95, 201.12}, {396.29, 469.01}, 0.5)},
+         {handAlong({381.95, 201.12}, {396.29, 469.01}, 0.5, 0.55, 8)}},
         {"the mixed dish let go short",
          then({dragOn("LV_PlateMix.png", {600, 300}), after(0.55)}),
          {at("LV_PlateMix.png", kFrontOfBench), sized("LV_PlateMix.png", {250, 96})}},
+        // It hangs 20 above the finger; put in, it goes to its slot in 0.5 s, shrinking to 0.7.
+        {"the mixed dish going into the machine",
+         then({kMixToTheLine, afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3", "sfxPutItem.mp3"})},
+         {{.file = "LV_PlateMix.png", .at = halfway(kMixTouchesTheLine, {393.22, 476}), .scale = 0.85, .within = 2}}},
         {"the mixed dish in the machine",
-         then({dragOn("LV_PlateMix.png", {390, 460}), after(0.55)}),
+         after(0.3),
          {at("LV_PlateMix.png", {393.22, 476}), sized("LV_PlateMix.png", {175, 67.2}),
-          inFront("LV_PlateMix.png", "LV_BloodMachine.png"), kNoHintHand}},
+          inFront("LV_PlateMix.png", "LV_BloodMachine.png"), kNoHintHand},
+         {{"LV_PlateMix.png", {393.22, 476}, 0.7}}},
         {"a treatment", after(1.1), {screenIs({"LabJurmKillView1", "LabJurmKillView2", "LabJurmKillView3"})}},
     }};
 
@@ -574,7 +800,7 @@ const Storyboard kSyrup{
          {at("HSD_PnlItem4.png", {650, 150}), overAt("HSD_PnlItem4.png", {650, 150}, "HSD_PnlItem5.png"),
           showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand}},
         {"it let go short",
-         then({lift(), after(0.25)}),
+         then({lift(), afterTouch(0.25)}),
          {oneAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
         {"its hint again", after(2.6), {hintGlides({201.73, -64.75}, kTarget, 0.4)}},
         {"it poured",
