@@ -781,6 +781,62 @@ const See kStreamFromTheTop{"the stream came down from the top", [](const Game&)
                               return pixels.size() == 4 && pixels[1] == pixels[3] && pixels[0] != pixels[2];
                             }};
 
+// When something carried up slowly first touched its box: the step in which it did began then.
+using Mark = std::shared_ptr<double>;
+void markTheTouch(Game& game, const Mark& mark) { *mark = game.time() - kStep; }
+// Until so long after that.
+Reach untilSince(Mark mark, double seconds) {
+  return [=](Game& game) { game.wait(*mark + seconds - game.time()); };
+}
+const Mark kPouredAt = std::make_shared<double>(), kDrankAt = std::make_shared<double>();
+Reach untilTheSpoonFills(double seconds) { return untilSince(kPouredAt, seconds); }
+Reach untilDrunk(double seconds) { return untilSince(kDrankAt, seconds); }
+
+constexpr Vec2 kHomes[] = {{201.73, -64.75}, {390.14, -64.75}, {572.42, -64.75}, kFourthHome, {552.42, -64.75}};
+
+// The care as it is set: the bench's tray with the first page of syrups, the spoon off to the left, the empty stream
+// and the hidden box of the pouring place.
+std::vector<Place> syrupSetUp() {
+  std::vector<Place> rows = {
+      {"ESV_Background.png", game::kCentre, 1},
+      {"HBV_Panel.png", {384, -73.49}, 1},
+      {"HSD_PnlItemOpen.png", {82, 234}, 1},  // on its bottle
+      {"HSD_SpoonUse.png", {-567.3, 373.83}, 1},
+      {"HSD_SpoonDrink1.png", {192, 22}, 0},  // on the spoon
+      // Empty as yet.
+      {.file = "HSD_SyrupAnim1.png", .at = {289.79, 428.33}, .scale = 1, .mayBeCovered = true},
+      {.file = "HBV_NextButton.png", .at = kNext, .scale = 1, .opacity = 255, .flipX = false},
+      {.file = "HBV_NextButton.png", .at = kPrevious, .scale = 1, .opacity = 150, .flipX = true},
+      {.file = "DummyInterSect.png", .at = kTarget, .scale = 0.5, .visible = false},
+  };
+  for (int number = 1; number <= 5; ++number) {
+    rows.push_back({.file = fmt::format("HSD_PnlItem{}.png", number),
+                    .at = kHomes[number - 1],
+                    .scale = number <= 3 ? engine::Scale{1} : kFlat,
+                    .anchor = kBottomMiddle});
+  }
+  return rows;
+}
+
+// Carries the fourth syrup slowly up to the pouring place: the bottle, 244 high and standing on the finger, touches
+// its box (32 high) when the finger is 260 below the box's middle.
+constexpr Vec2 kBottleTouchesTheBox{388.1, 301};
+const Reach kBottleToTheBox = [](Game& game) {
+  game.down(kFourthHome + Vec2{0, 122});
+  game.slide({388.1, 290});
+  game.slide(kBottleTouchesTheBox, 11);
+  markTheTouch(game, kPouredAt);
+};
+// Carries the spoon slowly up to the mouth: the spoon, 88 high, touches the box there (32 high) when its middle is 60
+// below the box's.
+constexpr Vec2 kSpoonTouchesTheMouth{391.17, 430};
+const Reach kSpoonToTheMouth = [](Game& game) {
+  game.down(kSpoonPlace);
+  game.slide({391.17, 420});
+  game.slide(kSpoonTouchesTheMouth, 10);
+  markTheTouch(game, kDrankAt);
+};
+
 const Storyboard kSyrup{
     "HairSyrupDrink",
     {.screen = "HairSyrupDrink"},
@@ -790,46 +846,135 @@ const Storyboard kSyrup{
          {patient(Face::sad), page(0), showsCount("HSD_PnlItemOpen.png", 3), hidden("HSD_SpoonUse.png"),
           hidden("HSD_SpoonDrink?.png"), filled(0, "HSD_SyrupAnim1.png"), inFront("HSD_PnlItem?.png", "HBV_Panel.png"),
           inFront("HSD_PnlItemOpen.png", "HSD_PnlItem?.png"), inFront("HBV_Panel.png", "Character_1_Body.png"),
-          kNoHintHand}},
-        {"the hint", after(2.3), {hintGlides({201.73, -64.75}, kTarget, 0.4), patient(Face::sad)}},
-        {"the next page", then({tapAt(kNext), after(0.35)}), {page(1), showsCount("HSD_PnlItemOpen.png", 2)}},
-        {"the dim next button tapped", then({after(0.3), tapAt(kNext), after(0.35)}), {page(1)}},
-        {"the first page again", then({tapAt(kPrevious), after(0.35)}), {page(0)}},
+          kNoHintHand, drawnInOrder({"ESV_Background.png", "HBV_Panel.png", "HSD_PnlItem?.png", "HBV_NextButton.png"})},
+         syrupSetUp()},
+        {"the hint",
+         after(2.3),
+         {hintGlides(kHomes[0], kTarget, 0.4), patient(Face::sad)},
+         {handAlong(kHomes[0], kTarget, 0.4, 0.3)}},
+        // The page's bottles pop up in 0.3 s, overshooting; the button pulses 0.1 s after the tap.
+        {"the next page opening",
+         then({tapAt(kNext), afterTouch(0.15)}),
+         {heard({"UiClick.mp3"})},
+         {{.file = "HSD_PnlItem4.png", .at = kFourthHome, .scale = engine::Scale{1, 1.0877}, .scaleWithin = 0.03},
+          {.file = "HSD_PnlItem1.png", .at = kHomes[0], .scale = kFlat}}},
+        {"the next button pulses",
+         after(0.1),
+         {},
+         {{.file = "HBV_NextButton.png", .at = kNext, .scale = 0.95, .opacity = 150, .scaleWithin = 0.01}}},
+        {"the next page",
+         after(0.1),
+         {page(1), showsCount("HSD_PnlItemOpen.png", 2)},
+         {{.file = "HBV_NextButton.png", .at = kPrevious, .scale = 1, .opacity = 255, .flipX = true},
+          {"HSD_PnlItem5.png", kHomes[4], 1}}},
+        {"the dim next button tapped",
+         then({after(0.3), tapAt(kNext), after(0.35)}),
+         {page(1), notHeard("UiClick.mp3")}},
+        {"the first page again", then({tapAt(kPrevious), after(0.35)}), {page(0), heard({"UiClick.mp3"})}},
         {"a syrup taken",
          then({after(0.3), tapAt(kNext), after(0.6), holdOver("HSD_PnlItem4.png", {650, 150})}),
          {at("HSD_PnlItem4.png", {650, 150}), overAt("HSD_PnlItem4.png", {650, 150}, "HSD_PnlItem5.png"),
-          showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand}},
+          showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand, heard({"UiClick.mp3", "ClickSoft.mp3"})},
+         {{.file = "HSD_PnlItem4.png", .at = {650, 150}, .scale = 1, .z = 2},
+          {.file = "HSD_PnlItemOpen.png", .at = {82, 234}, .visible = false}}},
+        // Let go short, it glides home in 0.2 s and then shows its top again.
         {"it let go short",
-         then({lift(), afterTouch(0.25)}),
-         {oneAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
-        {"its hint again", after(2.6), {hintGlides({201.73, -64.75}, kTarget, 0.4)}},
+         then({lift(), after(0.25)}),
+         {oneAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)},
+         {{.file = "HSD_PnlItem4.png", .at = kFourthHome, .z = 0}}},
+        {"its hint again",
+         after(2.6),
+         {hintGlides(kHomes[0], kTarget, 0.4)},
+         {handAlong(kHomes[0], kTarget, 0.4, 0.85 + kStep)}},
+        // It tips over the spoon's place as soon as it touches the pouring place's box, turning and going there in
+        // 0.5 s, as the spoon comes in from the left in 0.5 s.
+        {"it tipping over",
+         then({kBottleToTheBox, afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3", "Popup_Out.mp3"}), notHeard("sfxSampoo.mp3")},
+         {{.file = "HSD_PnlItem4.png",
+           .at = halfway(kBottleTouchesTheBox, kPouring),
+           .rotation = -45,
+           .within = 8,
+           .turnWithin = 4},
+          {.file = "HSD_SpoonUse.png", .at = halfway({-567.3, 373.83}, kSpoonPlace), .within = 26},
+          {.file = "DummyInterSect.png", .at = kTarget, .scale = 0.5, .visible = false}}},
         {"it poured",
-         then({dragOn("HSD_PnlItem4.png", kTarget), after(0.55)}),
+         after(0.3),
          {at("HSD_PnlItem4.png", kPouring), turned("HSD_PnlItem4.png", -90), showsCount("HSD_PnlItemOpen.png", 1),
-          at("HSD_SpoonUse.png", kSpoonPlace), kNoHintHand}},
+          at("HSD_SpoonUse.png", kSpoonPlace), kNoHintHand, heard({"sfxSampoo.mp3"})},
+         {{"HSD_PnlItem4.png", kPouring, 1, -90}, {"HSD_SpoonUse.png", kSpoonPlace, 1}}},
         {"the stream pours down", then({untilHalfPoured(), lookAtTheStream()}), {}},
         {"its stream",
          then({after(0.3), lookAtTheStream()}),
          {filled(100, "HSD_SyrupAnim4.png"), shows("HSD_SyrupAnim4.png"), hidden("HSD_SyrupAnim[1235].png"),
-          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png"), kStreamFromTheTop}},
-        {"the other page's button tapped", then({tapAt(kPrevious), after(0.4)}), {shows("HSD_PnlItem4.png")}},
+          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png"), kStreamFromTheTop},
+         {{"HSD_SyrupAnim4.png", {289.79, 428.33}, 1}}},
+        // Half a second after the spoon has come, its syrup swells in 2 s.
+        {"the spoon half full",
+         untilTheSpoonFills(2),
+         {},
+         {{.file = "HSD_SpoonDrink4.png", .at = {192, 22}, .scale = 0.5, .scaleWithin = 0.03}}},
+        {"the other page's button tapped, as the spoon fills",
+         then({tapAt(kPrevious), after(0.4)}),
+         {shows("HSD_PnlItem4.png"), notHeard("UiClick.mp3")}},
+        // 3 s after it turned, the bottle goes home in 0.5 s, turning back.
+        {"the bottle going home",
+         untilTheSpoonFills(3.75),
+         {},
+         {{.file = "HSD_PnlItem4.png",
+           .at = halfway(kPouring, kFourthHome),
+           .rotation = -45,
+           .within = 20,
+           .turnWithin = 4}}},
+        // Then the spoon pulses: 0.1 s later it shrinks by 0.1 in 0.3 s; the box waits at the mouth.
+        {"the spoon offered",
+         untilTheSpoonFills(4.25),
+         {},
+         {{.file = "HSD_SpoonUse.png", .at = kSpoonPlace, .scale = 0.95, .scaleWithin = 0.01},
+          {.file = "DummyInterSect.png", .at = kMouth, .scale = 0.5, .visible = false}}},
         {"the spoon filled",
-         after(3.2),
+         untilTheSpoonFills(4.5),
          {at("HSD_PnlItem4.png", kFourthHome), turned("HSD_PnlItem4.png", 0), showsCount("HSD_PnlItemOpen.png", 2),
-          filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)}},
-        {"the spoon's hint", kSpoon.over(1.3), {hintGlides(kSpoonPlace, kMouth, 0.4), kSpoon.pulses(10)}},
+          filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)},
+         {{"HSD_PnlItem4.png", kFourthHome, 1, 0}, {"HSD_SpoonDrink4.png", {192, 22}, 1}}},
+        {"the spoon's hint",
+         then({untilTheSpoonFills(5.3), kSpoon.over(1.3)}),
+         {hintGlides(kSpoonPlace, kMouth, 0.4), kSpoon.pulses(10)}},
+        {"the spoon's hint, on its way", untilTheSpoonFills(6.9), {}, {handAlong(kSpoonPlace, kMouth, 0.4, 0.4)}},
+        // Let go short of the mouth, it goes back in 0.5 s, under the tray again, and pulses once more.
+        {"the spoon on its way back",
+         then({dragFrom(kSpoonPlace, {150, 200}), after(0.25)}),
+         {heard({"ClickSoft.mp3"})},
+         {{.file = "HSD_SpoonUse.png", .at = halfway({150, 200}, kSpoonPlace), .z = 2, .within = 7}}},
         {"the spoon let go short",
-         then({dragFrom(kSpoonPlace, {150, 200}), after(0.6)}),
+         after(0.35),
          {at("HSD_SpoonUse.png", kSpoonPlace), shows("HSD_SpoonDrink4.png"), patient(Face::sad),
           plays("jsonCharacter*", "Sad", true)}},
+        {"the spoon pulses again", kSpoon.over(1), {kSpoon.pulses(10)}},
+        // It goes to the mouth in 0.5 s as soon as it touches the box there.
+        {"the spoon going to the mouth",
+         then({kSpoonToTheMouth, untilDrunk(0.25)}),
+         {heard({"ClickSoft.mp3"}), notHeard("snd_drink_syrup.mp3"), kNoHintHand},
+         {{.file = "HSD_SpoonUse.png", .at = halfway(kSpoonTouchesTheMouth, {307.2, 472.08}), .z = 5, .within = 3}}},
         {"the spoon at the mouth",
-         then({dragFrom(kSpoonPlace, kMouth), after(0.55)}),
+         untilDrunk(0.55),
          {at("HSD_SpoonUse.png", {307.2, 472.08}), inFront("HSD_SpoonUse.png", "Character_1_Body.png"),
           patient(Face::mouthOpen), plays("jsonCharacter*", "Mouth_Open", true), shows("HSD_SpoonDrink4.png"),
-          kNoHintHand}},
-        {"drunk", after(1.1), {hidden("HSD_SpoonDrink?.png"), patient(Face::mouthOpen)}},
+          kNoHintHand, heard({"snd_drink_syrup.mp3"})},
+         {{.file = "HSD_SpoonUse.png", .at = {307.2, 472.08}, .scale = 1, .z = 5}}},
+        // Once there, its syrup shrinks away in 1 s as the patient drinks.
+        {"drinking",
+         untilDrunk(1),
+         {},
+         {{.file = "HSD_SpoonDrink4.png", .at = {192, 22}, .scale = 0.5, .scaleWithin = 0.03}}},
+        {"drunk", untilDrunk(1.6), {hidden("HSD_SpoonDrink?.png"), patient(Face::mouthOpen)}},
+        // 2 s after that the spoon leaves to the left in 1 s.
+        {"the spoon leaving",
+         untilDrunk(3),
+         {},
+         {{.file = "HSD_SpoonUse.png", .at = halfway({307.2, 472.08}, {-768, 22}), .within = 20}}},
         {"the spoon gone",
-         after(2),
+         untilDrunk(3.6),
          {hidden("HSD_SpoonUse.png"), patient(Face::happy), plays("jsonCharacter*", "Happy", true)}},
         {"row 4", after(1.3), {checklist(4), patient(Face::happy)}},
     }};
