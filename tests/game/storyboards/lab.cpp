@@ -1102,5 +1102,79 @@ const Draw kDraws[] = {
 };
 INSTANTIATE_DRAWS(Lab, kDraws);
 
+// ---- The boxes that the laboratory's drops are tested against.
+
+// Takes what lies there and carries it to the point, coming in from the left or, going round over the top, from the
+// right, so that on its way it touches nothing that it would not touch there; lets it go, and waits a while.
+enum class Side { left, right };
+// First it holds it there so long, where its screen waits before it may be carried.
+std::function<void(Game&, Vec2)> carryFrom(Vec2 from, Side side, double settle, double hold = 0) {
+  return [=](Game& game, Vec2 point) {
+    game.down(from);
+    game.wait(hold);
+    const std::vector<Vec2> way = side == Side::left
+                                      ? std::vector<Vec2>{{50, from.y}, {50, point.y}, point}
+                                      : std::vector<Vec2>{{50, from.y}, {50, 900}, {740, 900}, {740, point.y}, point};
+    for (const Vec2 stop : way) game.slide(stop);
+    game.up();
+    game.wait(settle);
+  };
+}
+
+Reach untilTheTubeClears() {
+  return then(
+      {playUntil("the tube clear", [](const Game& game) { return game.look().any("LV_BloodTube.png").opacity == 255; }),
+       after(1.1)});
+}
+Reach untilTheStickComes() { return then({playUntilRows(1), closeChecklist}); }
+Reach untilTheMachineIsUp() { return then({playUntilHeard("Panel_Entry.mp3"), after(1.1)}); }
+Reach untilTheSpoonIsOffered() { return then({kBottleToTheBox, lift(), untilTheSpoonFills(4.6)}); }
+
+const auto kPoured = [](Game& game) { return game.timesPlayed("sfxDrop.mp3") == 4; };
+const auto kStirred = [](Game& game) { return game.look().any("LV_PlateColorDrops.png").opacity > 0; };
+const auto kInTheMachine = [](Game& game) { return game.timesPlayed("sfxPutItem.mp3") == 2; };
+const auto kSyrupPoured = [](Game& game) { return game.timesPlayed("Popup_Out.mp3") == 1; };
+const auto kSpoonAtTheMouth = [](Game& game) { return game.timesPlayed("snd_drink_syrup.mp3") == 1; };
+
+constexpr std::array<bool, 4> kAllButRight{true, false, true, true}, kRightOnly{false, true, false, false};
+const Options kOnTheBench{.screen = "LaboratoryView"}, kAtTheSyrups{.screen = "HairSyrupDrink"};
+
+const TouchBox kBoxes[] = {
+    // The tube (96 by 204) pours once it touches the 64-unit box beside the dish at (433.15, 278.64).
+    {"TubeOverTheDish", kOnTheBench, untilTheTubeClears(), Rect::around(kTubeTarget, {96 + 64, 204 + 64}),
+     carryFrom(kTubeHome, Side::left, 0.7), kPoured, 3, kAllButRight},
+    {"TubeOverTheDishFromTheRight", kOnTheBench, untilTheTubeClears(), Rect::around(kTubeTarget, {96 + 64, 204 + 64}),
+     carryFrom(kTubeHome, Side::right, 0.7), kPoured, 3, kRightOnly},
+    // The stick stirs while its 64-unit box, 20 to the left of the finger and 115 below it, touches the line over
+    // the dish, 170 by 12 at (387.07, 278.64).
+    {"StickInTheDish", kOnTheBench, untilTheStickComes(),
+     Rect::around(Vec2{387.07, 278.64} + Vec2{20, 115}, {170 + 64, 12 + 64}), carryFrom(kStickHome, Side::left, 0, 1),
+     kStirred, 3, kAllButRight},
+    {"StickInTheDishFromTheRight", kOnTheBench, untilTheStickComes(),
+     Rect::around(Vec2{387.07, 278.64} + Vec2{20, 115}, {170 + 64, 12 + 64}), carryFrom(kStickHome, Side::right, 0, 1),
+     kStirred, 3, kRightOnly},
+    // The mixed dish goes in once the 64-unit box on it, 20 above the finger, touches the line in the machine, 170 by
+    // 12 at (389.12, 477.46).
+    {"MixedDishIntoTheMachine", kOnTheBench, untilTheMachineIsUp(),
+     Rect::around(Vec2{389.12, 477.46} - Vec2{0, 20}, {170 + 64, 12 + 64}), carryFrom(kFrontOfBench, Side::left, 0.2),
+     kInTheMachine, 3, kAllButRight},
+    {"MixedDishIntoTheMachineFromTheRight", kOnTheBench, untilTheMachineIsUp(),
+     Rect::around(Vec2{389.12, 477.46} - Vec2{0, 20}, {170 + 64, 12 + 64}), carryFrom(kFrontOfBench, Side::right, 0.2),
+     kInTheMachine, 3, kRightOnly},
+    // A syrup (164 by 244, standing on the finger) pours once it touches the 32-unit box at (388.1, 560.78).
+    {"SyrupOverTheSpoon", kAtTheSyrups, after(0.5),
+     Rect{{388.1 - 16 - 82, 560.78 - 16 - 244}, {388.1 + 16 + 82, 576.78}},
+     carryFrom(kHomes[0] + Vec2{0, 122}, Side::left, 0.2), kSyrupPoured, 3, kAllButRight},
+    {"SyrupOverTheSpoonFromTheRight", kAtTheSyrups, after(0.5),
+     Rect{{388.1 - 16 - 82, 560.78 - 16 - 244}, {388.1 + 16 + 82, 576.78}},
+     carryFrom(kHomes[0] + Vec2{0, 122}, Side::right, 0.2), kSyrupPoured, 3, kRightOnly},
+    // The spoon (250 by 88) goes to the mouth once it touches the 32-unit box there, at (391.17, 489.74).
+    {"SpoonToTheMouth", kAtTheSyrups, untilTheSpoonIsOffered(), Rect::around(kMouth, {250 + 32, 88 + 32}),
+     carryFrom(kSpoonPlace, Side::left, 0.6), kSpoonAtTheMouth, 3, kAllButRight},
+    {"SpoonToTheMouthFromTheRight", kAtTheSyrups, untilTheSpoonIsOffered(), Rect::around(kMouth, {250 + 32, 88 + 32}),
+     carryFrom(kSpoonPlace, Side::right, 0.6), kSpoonAtTheMouth, 3, kRightOnly},
+};
+INSTANTIATE_TOUCH_BOXES(Lab, kBoxes);
+
 }  // namespace
 }  // namespace stage
