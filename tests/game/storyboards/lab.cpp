@@ -1133,6 +1133,71 @@ std::vector<std::string> files(const std::vector<Seen>& things) {
   return files;
 }
 
+// How a germ in the dark flees when the lens leaves it, twice: the lens picks it up at 5 s and is taken away; the
+// germ flees at the next tick, 6 s, while the finger is down; and again at 9 s, with the finger down once more.
+const auto kFlights = std::make_shared<std::vector<Vec2>>();
+void fleeTwice(Game& game) {
+  kFlights->clear();
+  const auto until = [&](double time) { game.wait(time - game.time()); };
+  const auto picked = [&]() -> std::optional<Seen> {
+    for (const Seen& eyes : game.look().all("LJV1_JurmsEye?.png")) {
+      if (eyes.tag == 10) return eyes;  // picked by the lens
+    }
+    return {};
+  };
+  until(4.5);
+  const std::string eyes = game.look().all("LJV1_JurmsEye?.png").at(0).file;
+  game.down(game.placeOf(eyes) - Vec2{0, 100});
+  until(4.95);
+  game.move(game.placeOf(eyes) - Vec2{0, 100});
+  until(5.05);
+  ASSERT_TRUE(picked()) << "the lens picked up no germ";
+  const std::string file = picked()->file;
+  game.move(kAboveTheGerms);
+  for (const double tick : {6, 9}) {
+    if (tick == 9) game.down(kAboveTheGerms);
+    until(tick - 0.1);
+    const Vec2 before = game.placeOf(file);
+    until(tick + 0.1);
+    game.up();
+    until(tick + 2.1);
+    kFlights->push_back(game.placeOf(file) - before);
+  }
+}
+std::vector<std::string> fleeingWays(Game&) {
+  std::vector<std::string> ways;
+  for (const Vec2 way : *kFlights)
+    ways.push_back(fmt::format("{} {}", way.x < 0 ? "left" : "right", way.y < 0 ? "down" : "up"));
+  return ways;
+}
+// Each flight goes up to 100 each way, and somewhere.
+std::string tooFar(Game&, const std::vector<std::string>&) {
+  for (const Vec2 way : *kFlights) {
+    if (std::abs(way.x) > 100.5f || std::abs(way.y) > 100.5f || glm::length(way) < 0.5f) {
+      return fmt::format("a germ fled by ({}, {})", way.x, way.y);
+    }
+  }
+  return "";
+}
+
+// The newest of the falling germs, each as it comes: 1 s after each one starts, every 3 s from 2 s after the first
+// germ is tapped, it is the highest.
+const auto kNewGerms = std::make_shared<std::vector<std::string>>();
+void watchTheGermsCome(Game& game) {
+  kNewGerms->clear();
+  game.tap(game::kCentre);
+  const double tapped = game.time() - 2 * kStep;  // a tap is a touch down and up, a step each
+  for (int germ = 0; germ < 20; ++germ) {
+    game.wait(tapped + 3 + 3 * germ - game.time());
+    std::optional<Seen> highest;
+    for (const Seen& each : fallingGerms(game.look())) {
+      if (!highest || each.centre().y > highest->centre().y) highest = each;
+    }
+    ASSERT_TRUE(highest) << "no germ fell";
+    kNewGerms->push_back(highest->file);
+  }
+}
+
 const Draw kDraws[] = {
     treatmentAfter("LaboratoryView",
                    {{"LabJurmKillView1", "LJV1_BlackMask.png"},
@@ -1160,6 +1225,27 @@ const Draw kDraws[] = {
      false,
      nullptr,
      7},
+    {"FleeingWays",
+     {.screen = "LabJurmKillView1"},
+     fleeTwice,
+     fleeingWays,
+     {"left down", "left up", "right down", "right up"},
+     false,
+     tooFar,
+     8,
+     {{"left down", 0.25}, {"left up", 0.25}, {"right down", 0.25}, {"right up", 0.25}},
+     0.2},
+    // Three in four of the germs that fall are of the wanted kind, the first; the others, of the fourth.
+    {"WantedShare",
+     {.screen = "LabJurmKillView2"},
+     watchTheGermsCome,
+     [](Game&) { return *kNewGerms; },
+     {"FSB2_Jurms1.png", "FSB2_Jurms4.png"},
+     true,
+     nullptr,
+     4,
+     {{"FSB2_Jurms1.png", 0.75}, {"FSB2_Jurms4.png", 0.25}},
+     0.12},
     {"PickedGermKinds",
      {.screen = "LabJurmKillView2"},
      then({tapAt(game::kCentre), after(12)}),
