@@ -241,7 +241,7 @@ const Storyboard kBench{
          {hidden("LV_TubeUse1.png"), shows("LV_BloodTube.png"), notHeard("ClickSoft.mp3")}},
         {"the hint",
          after(1.05),
-         {hintTaps(kDropperHomes[0] + Vec2{40, 0})},
+         {hintTaps(kDropperHomes[0] + Vec2{40, 0}), asked({"interstitialAd"})},
          {{"Hand_Indicat.json", kDropperHomes[0] + Vec2{40, 0}, 0.3}}},
         // A dropper rises 200 out of its bottle in 0.5 s, and comes to its place over the dish in 0.5 s more.
         {"the first dropper rises",
@@ -683,7 +683,7 @@ const Storyboard kGermPicking{
         // It turns by 20 degrees in 1.5 s.
         {"the poster swings",
          after(0.75),
-         {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1)},
+         {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1), asked({})},  // only a first screen asks
          {{.file = "DBM_PhotoFrame.png", .at = {710.65, 933.42}, .rotation = 10}}},
         {"the hint", after(1.35), {hintTaps({424, 512})}, {{"Hand_Indicat.json", {424, 512}, 0.2}}},
         {"nothing falls before the first germ is tapped", after(4), {showsCount(kGerms, 2), kNoCells}},
@@ -1307,10 +1307,34 @@ const auto kInTheMachine = [](Game& game) { return game.timesPlayed("sfxPutItem.
 const auto kSyrupPoured = [](Game& game) { return game.timesPlayed("Popup_Out.mp3") == 1; };
 const auto kSpoonAtTheMouth = [](Game& game) { return game.timesPlayed("snd_drink_syrup.mp3") == 1; };
 
+// Taps there, and sees whether the tap was heard.
+const auto kHeardBefore = std::make_shared<int>();
+std::function<void(Game&, Vec2)> tapHearing(std::string sound) {
+  return [=](Game& game, Vec2 point) {
+    *kHeardBefore = game.timesPlayed(sound);
+    game.tap(point);
+  };
+}
+std::function<bool(Game&)> heardAgain(std::string sound) {
+  return [=](Game& game) { return game.timesPlayed(sound) > *kHeardBefore; };
+}
+const auto kTapClicks = tapHearing("ClickSoft.mp3"), kTapClicksUi = tapHearing("UiClick.mp3");
+const auto kClicked = heardAgain("ClickSoft.mp3"), kClickedUi = heardAgain("UiClick.mp3");
+
 constexpr std::array<bool, 4> kAllButRight{true, false, true, true}, kRightOnly{false, true, false, false};
 const Options kOnTheBench{.screen = "LaboratoryView"}, kAtTheSyrups{.screen = "HairSyrupDrink"};
 
 const TouchBox kBoxes[] = {
+    // Each thing is taken by a touch in its picture's box: a dropper 164 by 220, the tube 96 by 204, the stick 96
+    // by 224, a dish 250 by 96.
+    {"FirstDropper", kOnTheBench, after(0.1), Rect::around(kDropperHomes[0], {164, 220}), kTapClicks, kClicked},
+    {"DropperAtWork", kOnTheBench, then({tapAt(kDropperHomes[0]), after(1.6)}),
+     Rect::around(kFirstWorkPlace, {164, 220}), kTapClicks, kClicked},
+    {"Tube", kOnTheBench, untilTheTubeClears(), Rect::around(kTubeHome, {96, 204}), kTapClicks, kClicked},
+    {"Stick", kOnTheBench, untilTheStickComes(), Rect::around(kStickHome, {96, 224}), kTapClicks, kClicked},
+    {"SecondDish", kOnTheBench, then({playUntilRows(2), closeChecklist}), Rect::around(kFrontOfBench, {250, 96}),
+     kTapClicks, kClicked},
+    {"MixedDish", kOnTheBench, untilTheMachineIsUp(), Rect::around(kFrontOfBench, {250, 96}), kTapClicks, kClicked},
     // The tube (96 by 204) pours once it touches the 64-unit box beside the dish at (433.15, 278.64).
     {"TubeOverTheDish", kOnTheBench, untilTheTubeClears(), Rect::around(kTubeTarget, {96 + 64, 204 + 64}),
      carryFrom(kTubeHome, Side::left, 0.7), kPoured, 3, kAllButRight},
@@ -1332,6 +1356,22 @@ const TouchBox kBoxes[] = {
     {"MixedDishIntoTheMachineFromTheRight", kOnTheBench, untilTheMachineIsUp(),
      Rect::around(Vec2{389.12, 477.46} - Vec2{0, 20}, {170 + 64, 12 + 64}), carryFrom(kFrontOfBench, Side::right, 0.2),
      kInTheMachine, 3, kRightOnly},
+    // The page buttons are 96 square; a syrup, 164 by 244, stands on its home; the spoon is 250 by 88, taken as its
+    // pulse begins again.
+    {"NextButton", kAtTheSyrups, after(0.1), Rect::around(kNext, {96, 96}), kTapClicksUi, kClickedUi},
+    {"PreviousButton", kAtTheSyrups, then({tapAt(kNext), after(0.6)}), Rect::around(kPrevious, {96, 96}), kTapClicksUi,
+     kClickedUi},
+    {"FirstSyrup", kAtTheSyrups, after(0.1), Rect{kHomes[0] - Vec2{82, 0}, kHomes[0] + Vec2{82, 244}}, kTapClicks,
+     kClicked},
+    {"Spoon", kAtTheSyrups, then({kBottleToTheBox, lift(), untilTheSpoonFills(4.7 - kStep)}),
+     Rect::around(kSpoonPlace, {250, 88}), kTapClicks, kClicked},
+    // The first germ, 148 square, in the middle of the room.
+    {"FirstGerm",
+     {.screen = "LabJurmKillView2"},
+     after(0.1),
+     Rect::around(game::kCentre, {148, 148}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("kill_germs_*") == 1; }},
     // A syrup (164 by 244, standing on the finger) pours once it touches the 32-unit box at (388.1, 560.78).
     {"SyrupOverTheSpoon", kAtTheSyrups, after(0.5),
      Rect{{388.1 - 16 - 82, 560.78 - 16 - 244}, {388.1 + 16 + 82, 576.78}},
