@@ -167,8 +167,8 @@ std::vector<Place> benchSetUp() {
   return rows;
 }
 
-// Carries the tube slowly across to the box over the dish: the tube (96 wide) touches the box (64 wide) when the
-// finger is 80 short of the box's middle.
+// Carries the tube slowly across to the box beside the dish: the tube (96 wide) touches the box (64 wide) once the
+// finger comes within 80 of the box's middle.
 constexpr Vec2 kTubeTouchesTheBox{354, 278.64};
 const Reach kTubeToTheBox = [](Game& game) {
   game.down(kTubeHome);
@@ -307,8 +307,12 @@ const Storyboard kBench{
                    [](const Game& game) { return game.look().any("LV_BloodTube.png").opacity == 255; }),
          {showsCount("LV_Drop[1-3].png", 3), hidden("LV_Drop4.png"), opacity("LV_BloodTube.png", 255),
           filled(0, "LV_BottleDropColor3.png"), hidden("Common_checkList.png")}},
+        {"the tube's hint shows on the tube",
+         after(1.05),
+         {inFront("Hand_Indication.png", "LV_BloodTube.png")},
+         {handAlong(kTubeHome, kTubeTarget, 0.4, 0.05)}},
         {"the tube's hint",
-         after(1.3),
+         after(0.25),
          {hintGlides(kTubeHome, kTubeTarget, 0.4), kNoHintFigure},
          {handAlong(kTubeHome, kTubeTarget, 0.4, 0.3)}},
         {"the tube held wide of the dish",
@@ -361,7 +365,9 @@ const Storyboard kBench{
          then({playUntilRows(1), after(0.5)}),
          {},
          {{.file = "LV_StickUse1.png", .at = {1418, 220}, .within = 26}}},
-        {"row 1", after(0.8), {checklist(1), hidden("LV_TubeUse1.png")}},
+        {"row 1",
+         after(0.8),
+         {checklist(1), hidden("LV_TubeUse1.png"), inFront("Common_checkList.png", "LV_Bottle?.png")}},
         {"the stick has come",
          closeChecklist,
          {at("LV_StickUse1.png", kStickHome), turned("LV_StickUse1.png", 0), hidden("Common_checkList.png")},
@@ -544,6 +550,8 @@ const Storyboard kDarkHunt{
           {.file = "LJV1_Mirror.png", .at = game::kCentre, .scale = 1, .z = 21},
           {.file = "LJV1_MirrorUp.png", .at = game::kCentre, .scale = 1, .z = 22},
           {.file = "DummyInterSect.png", .at = game::kCentre, .scale = 1, .visible = false},
+          // The hole in the darkness, which is not drawn but cuts the darkness away.
+          {.file = "LJV1_Mirror.png", .at = game::kCentre, .scale = 1, .visible = false, .onScreen = true},
           {.file = "LJV1_JurmsEye1.png", .at = {80, 80}, .scale = 1, .z = 20, .visible = false},  // on its germ
           {.file = "LJV1_JurmsEye5.png", .scale = 1, .z = 20, .visible = false, .within = 1e4},   // somewhere
           kBarBack,
@@ -572,6 +580,7 @@ const Storyboard kDarkHunt{
          {},
          {{.file = "LJV1_MirrorUp.png", .at = {384, 812}, .z = 22, .within = 17},
           {.file = "LJV1_Mirror.png", .at = {384, 812}, .z = 21, .within = 17},
+          {.file = "LJV1_Mirror.png", .at = {384, 812}, .visible = false, .onScreen = true, .within = 17},
           {.file = "DummyInterSect.png",
            .at = game::kCentre + 0.3f * (kAboveTheGerms + Vec2{0, 100} - game::kCentre),
            .visible = false,
@@ -722,7 +731,7 @@ const Storyboard kGermPicking{
         {"the bar full",
          playUntil("a full bar", [](const Game& game) { return game.percentOf() == 100; }),
          {hidden("Common_checkList.png")}},
-        {"row 3", after(2.8), {checklist(3)}},
+        {"row 3", after(2.8), {checklist(3), inFront("Common_checkList.png", "DBM_PhotoFrame.png")}},
     }};
 
 // Taps where no germ is.
@@ -826,7 +835,7 @@ const Storyboard kGermGun{
          {},
          {{.file = "LBV3_GunUse.png", .at = kGunFoot, .scale = engine::Scale{1, 1.0877}, .scaleWithin = 0.03}}},
         {"the gun folded away", after(0.2), {hidden("LBV3_GunUse.png"), hidden("Common_checkList.png")}},
-        {"row 3", after(2.95), {checklist(3), filled(100)}},
+        {"row 3", after(2.95), {checklist(3), filled(100), inFront("Common_checkList.png", "BCM_Progressback.png")}},
     }};
 
 // ---- The syrup care.
@@ -1061,7 +1070,10 @@ const Storyboard kSyrup{
         {"the spoon gone",
          untilDrunk(3.6),
          {hidden("HSD_SpoonUse.png"), patient(Face::happy), plays("jsonCharacter*", "Happy", true)}},
-        {"row 4", after(1.3), {checklist(4), patient(Face::happy)}},
+        {"row 4",
+         after(1.3),
+         {checklist(4), patient(Face::happy), inFront("Common_checkList.png", "HBV_Panel.png"),
+          inFront("Common_checkList.png", "Character_1_Body.png")}},
     }};
 
 const Storyboard kBoards[] = {kBench, kDarkHunt, kGermPicking, kGermGun, kSyrup};
