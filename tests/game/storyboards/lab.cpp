@@ -380,7 +380,10 @@ const Storyboard kBench{
           turned("LV_StickUse1.png", 20), inFront("LV_StickUse1.png", "LV_PlateDrop.png"),
           hintGlides({272.38, 260.99}, {512, 264.83}, 0.5), heard({"ClickSoft.mp3", "sfxSponge.mp3"})},
          {{.file = "LV_StickUse1.png", .at = kStirring + Vec2{0.5, -30}, .rotation = 20, .z = 4, .within = 1},
-          {.file = "DummyInterSect.png", .at = kStirring + Vec2{-19.5, -115}, .visible = false, .within = 1}}},
+          {.file = "DummyInterSect.png", .at = kStirring + Vec2{-19.5, -115}, .visible = false, .within = 1},
+          // Half a second after the stick was taken, the hand swings across in 1 s and back in 1 s: a little over
+          // 2 s after, it is halfway back.
+          handAlong({272.38, 260.99}, {512, 264.83}, 0.5, 1 - (0.5 + 2 * kStep))}},
         {"the stick stained", stirTo(160), {shows("LV_StickUse2.png"), hidden("LV_StickUse1.png")}},
         // Let go, it stands up again and goes back in 0.5 s.
         {"the stick on its way back",
