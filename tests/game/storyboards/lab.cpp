@@ -318,7 +318,9 @@ const Storyboard kBench{
         {"the tube held wide of the dish",
          holdOver("LV_BloodTube.png", {250, 600}),
          {shows("LV_TubeUse1.png"), at("LV_TubeUse1.png", {250, 600}), turned("LV_TubeUse1.png", 0),
-          hidden("LV_BloodTube.png"), kNoHintHand, heard({"ClickSoft.mp3"})},
+          hidden("LV_BloodTube.png"), kNoHintHand, heard({"ClickSoft.mp3"}),
+          overAt("LV_TubeUse1.png", {250, 600}, "LV_Bottle?.png"),
+          overAt("LV_TubeUse1.png", {250, 600}, "LV_BottleFunnel.png")},
          {{"LV_TubeUse1.png", {250, 600}, 1, 0, {}, 4}}},
         // Let go, it goes back to its place in 0.5 s.
         {"the tube on its way back",
