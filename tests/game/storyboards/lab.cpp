@@ -95,14 +95,102 @@ See screenIs(std::set<std::string> screens) {
           [=](const Game& game) { return screens.contains(game.screen()); }};
 }
 
+// The hint layer's hand, so far along its glide from one place to the other: it glides in 1 s, at this size,
+// hanging from its fingertip.
+Place handAlong(Vec2 from, Vec2 to, float scale, float along, float within = 6) {
+  return {.file = "Hand_Indication.png",
+          .at = from + along * (to - from),
+          .scale = scale,
+          .rotation = 0,
+          .anchor = Vec2{0.3, 1},
+          .within = within};
+}
+
+// What is left of a while after a touch, which takes a step of its own.
+constexpr double kStep = 1 / 60.;
+Reach afterTouch(double seconds) { return after(seconds - kStep); }
+
+// Halfway from one place to another.
+constexpr Vec2 halfway(Vec2 from, Vec2 to) { return from + 0.5f * (to - from); }
+
 // ---- The laboratory bench.
 
 constexpr Vec2 kDropperHomes[] = {{222.21, 544.24}, {437.25, 544.24}, {649.22, 544.24}};
+constexpr Vec2 kBottlePlaces[] = {{222.21, 494.34}, {437.25, 494.34}, {647.17, 494.34}};
 constexpr Vec2 kFirstWorkPlace{306.18, 432.98};
-constexpr Vec2 kTubeHome{143.36, 343.89}, kTubeTarget{433.15, 278.64};
+constexpr Vec2 kTubeHome{143.36, 343.89}, kTubeTarget{433.15, 278.64}, kPouringPlace{363.52, 369.22};
 constexpr Vec2 kStickHome{650, 220}, kDishPlace{391.17, 277.88}, kFrontOfBench{391.17, 191.9};
 constexpr Vec2 kUnderTheDish{391, 165};  // on the second dish, clear of the first
 constexpr Vec2 kStirring{410, 393};      // a finger here holds the stick's end in the dish
+constexpr engine::Scale kFlat{1, 0};
+constexpr Vec2 kTopMiddle{0.5, 1}, kBottomMiddle{0.5, 0};
+
+// The bench as it is set: the bottles with their droppers, the dishes, the tube, and what waits off screen or hidden.
+std::vector<Place> benchSetUp() {
+  std::vector<Place> rows = {
+      {"LV_Background.png", game::kCentre, 1},
+      {"LV_PlateDrop.png", kDishPlace, 1},
+      {.file = "LV_PlateColorDrops.png", .at = {388.1, 274.04}, .scale = 1, .opacity = 0},
+      {"LV_PlateDrop.png", kFrontOfBench, 1},
+      {.file = "LV_BloodTube.png", .at = kTubeHome, .scale = 1, .z = 4, .opacity = 150},
+      {.file = "LV_TubeUse1.png", .at = kPouringPlace, .scale = 1, .z = 4, .visible = false},
+      {.file = "LV_TubeUse2.png", .at = {48, 102}, .scale = 1, .visible = false},  // in the middle of the tube
+      {.file = "LV_BottleDrop4.png", .at = {459.78, 348.5}, .scale = kFlat, .anchor = kTopMiddle},
+      {.file = "LV_StickUse1.png", .at = {2186, 220}, .scale = 1, .z = 4},
+      {.file = "LV_BloodMachine.png", .at = {361.47, 258.69}, .scale = kFlat, .anchor = kBottomMiddle},
+      {.file = "LV_PlateMix.png", .at = kDishPlace, .scale = 1, .visible = false},
+      {.file = "BS_XrayLine.png", .at = {387.07, 278.64}, .scale = engine::Scale{0.5, 1}, .visible = false},
+      {.file = "DummyInterSect.png", .at = kTubeTarget, .scale = 1, .visible = false},
+  };
+  for (int number = 1; number <= 3; ++number) {
+    const Vec2 bottle = kBottlePlaces[number - 1];
+    rows.push_back({fmt::format("LV_BottleBack{}.png", number), bottle, 1});
+    rows.push_back({fmt::format("LV_Bottle{}.png", number), bottle, 1, 0, {}, 2});
+    rows.push_back({"LV_BottleFunnel.png", kDropperHomes[number - 1], 1});
+    // In their parents: the shadow in the middle of its bottle's back, the dropper's colour a little below the
+    // middle of the dropper, and its drop at the dropper's tip.
+    rows.push_back({.file = "LV_BottleShadow.png", .at = {90, 92}, .scale = 1, .z = -1});
+    rows.push_back({.file = fmt::format("LV_BottleDropColor{}.png", number),
+                    .at = {82, 75},
+                    .scale = 1,
+                    .z = -1,
+                    .mayBeCovered = true});  // it shows through its bottle's glass
+    rows.push_back(
+        {.file = fmt::format("LV_BottleDrop{}.png", number), .at = {42, 1}, .scale = kFlat, .anchor = kTopMiddle});
+  }
+  for (int number = 1; const float x : {39, 95, 155, 213}) {
+    rows.push_back({.file = fmt::format("LV_Drop{}.png", number++),
+                    .at = {x, 27},
+                    .scale = kFlat,
+                    .anchor = kBottomMiddle});  // on the dish
+  }
+  return rows;
+}
+
+// Carries the tube slowly across to the box beside the dish: the tube (96 wide) touches the box (64 wide) once the
+// finger comes within 80 of the box's middle.
+constexpr Vec2 kTubeTouchesTheBox{354, 278.64};
+const Reach kTubeToTheBox = [](Game& game) {
+  game.down(kTubeHome);
+  game.slide({340, 278.64});
+  game.slide(kTubeTouchesTheBox, 14);
+};
+// Brings the second dish slowly up to the line over the full dish: the finger's box (64 high) touches the line
+// (12 high) when the finger is 38 below the line's middle.
+constexpr Vec2 kDishTouchesTheLine{391, 241};
+const Reach kDishToTheLine = [](Game& game) {
+  game.down(kUnderTheDish);
+  game.slide({391, 235});
+  game.slide(kDishTouchesTheLine, 6);
+};
+// Brings the mixed dish slowly up to the line in the machine, 20 above the finger: its box touches the line when
+// the finger is 58 below the line's middle.
+constexpr Vec2 kMixTouchesTheLine{391.17, 440};  // the dish's place then
+const Reach kMixToTheLine = [](Game& game) {
+  game.down(kFrontOfBench);
+  game.slide({391.17, 410});
+  game.slide(kMixTouchesTheLine - Vec2{0, 20}, 10);
+};
 
 // Takes the stick, and stirs until the colour has come up so far.
 Reach stirTo(int opacity) {
@@ -143,28 +231,75 @@ const Storyboard kBench{
           hidden("BS_XrayLine.png"),
           hidden("DummyInterSect.png"),
           kNoHintFigure,
-          hidden("Common_checkList.png")}},
-        {"the dim tube tapped", tapAt(kTubeHome), {hidden("LV_TubeUse1.png"), shows("LV_BloodTube.png")}},
-        {"the hint", after(1.05), {hintTaps(kDropperHomes[0] + Vec2{40, 0})}},
+          hidden("Common_checkList.png"),
+          drawnInOrder({"LV_Background.png", "LV_BottleFunnel.png", "LV_Bottle?.png", "LV_BloodTube.png"}),
+          drawnInOrder({"LV_Background.png", "LV_BottleBack?.png", "LV_Bottle?.png"}),
+          drawnInOrder({"LV_Background.png", "LV_PlateDrop.png", "LV_BloodTube.png"})},
+         benchSetUp()},
+        {"the dim tube tapped",
+         tapAt(kTubeHome),
+         {hidden("LV_TubeUse1.png"), shows("LV_BloodTube.png"), notHeard("ClickSoft.mp3")}},
+        {"the hint",
+         after(1.05),
+         {hintTaps(kDropperHomes[0] + Vec2{40, 0}), asked({"interstitialAd"})},
+         {{"Hand_Indicat.json", kDropperHomes[0] + Vec2{40, 0}, 0.3}}},
+        // A dropper rises 200 out of its bottle in 0.5 s, and comes to its place over the dish in 0.5 s more.
+        {"the first dropper rises",
+         then({tapAt(kDropperHomes[0]), afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3"})},
+         {{.file = "LV_BottleFunnel.png", .at = kDropperHomes[0] + Vec2{0, 100}, .z = 0, .within = 8}}},
+        {"it comes forward",
+         after(0.5),
+         {},
+         {{.file = "LV_BottleFunnel.png",
+           .at = halfway(kDropperHomes[0] + Vec2{0, 200}, kFirstWorkPlace),
+           .z = 3,
+           .within = 12}}},
         {"the first dropper out at work",
-         then({tapAt(kDropperHomes[0]), after(1.55)}),
+         after(0.8),
          {at("LV_BottleFunnel.png", kFirstWorkPlace), overAt("LV_BottleFunnel.png", kFirstWorkPlace, "LV_Bottle?.png"),
-          hintTaps(kFirstWorkPlace + Vec2{40, 10})}},
+          hintTaps(kFirstWorkPlace + Vec2{40, 10})},
+         {{"Hand_Indicat.json", kFirstWorkPlace + Vec2{40, 10}, 0.2}}},
         {"another dropper tapped meanwhile",
          then({tapAt(kDropperHomes[1]), after(0.6)}),
          {oneAt("LV_BottleFunnel.png", kDropperHomes[1]), at("LV_BottleFunnel.png", kFirstWorkPlace)}},
+        // Each squeeze swells the hanging drop by 0.34 of its height in 0.5 s.
         {"one squeeze",
-         then({tapAt(kFirstWorkPlace), after(0.55)}),
+         then({tapAt(kFirstWorkPlace), afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3"})},
+         {{.file = "LV_BottleDrop1.png", .at = {42, 1}, .scale = engine::Scale{1, 0.17}, .scaleWithin = 0.03}}},
+        {"the squeeze done",
+         after(0.3),
          {filled(66, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), sized("LV_BottleDrop1.png", {112, 12.9}),
           hidden("LV_Drop1.png")}},
         {"the third squeeze",
          then({after(0.5), tapAt(kFirstWorkPlace), after(1.05), tapAt(kFirstWorkPlace), after(0.55)}),
-         {filled(0, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), kNoHintFigure}},
+         {filled(0, "LV_BottleDropColor1.png"), shows("LV_BottleDrop1.png"), kNoHintFigure, notHeard("sfxDrop.mp3")}},
+        // The full drop falls 30 in 0.5 s, half a second after the last squeeze.
+        {"the drop falls",
+         after(0.2),
+         {},
+         {{.file = "LV_BottleDrop1.png", .at = {42, -14}, .scale = 1, .anchor = kTopMiddle, .within = 2}}},
         {"the drop has fallen into the dish",
-         after(1.1),
-         {hidden("LV_BottleDrop1.png"), shows("LV_Drop1.png"), hidden("LV_Drop[2-4].png")}},
+         after(0.9),
+         {hidden("LV_BottleDrop1.png"), shows("LV_Drop1.png"), hidden("LV_Drop[2-4].png"), heard({"sfxDrop.mp3"})}},
+        // Half a second after the fall the dish's drop swells in 0.5 s; the dropper, 1.5 s after the last squeeze,
+        // rises to 200 above its bottle in 0.5 s and sinks back into it in 0.5 s.
+        {"the drop spreads in the dish, and the dropper goes back",
+         after(0.1),
+         {},
+         {{.file = "LV_Drop1.png", .at = {39, 27}, .scale = engine::Scale{1, 0.5}, .scaleWithin = 0.04},
+          {.file = "LV_BottleFunnel.png",
+           .at = halfway(kFirstWorkPlace, kDropperHomes[0] + Vec2{0, 200}),
+           .z = 3,
+           .within = 12}}},
+        {"the dropper sinks into its bottle",
+         after(0.5),
+         {},
+         {{.file = "LV_BottleFunnel.png", .at = kDropperHomes[0] + Vec2{0, 100}, .z = 0, .within = 8},
+          {"LV_Drop1.png", {39, 27}, 1}}},
         {"the dropper back in its bottle",
-         after(1.5),
+         after(0.9),
          {oneAt("LV_BottleFunnel.png", kDropperHomes[0]), showsCount("LV_BottleFunnel.png", 3),
           inFront("LV_Bottle?.png", "LV_BottleFunnel.png"), hidden("LV_BloodMachine.png")}},
         {"the third dropper has dripped",
@@ -172,37 +307,101 @@ const Storyboard kBench{
                    [](const Game& game) { return game.look().any("LV_BloodTube.png").opacity == 255; }),
          {showsCount("LV_Drop[1-3].png", 3), hidden("LV_Drop4.png"), opacity("LV_BloodTube.png", 255),
           filled(0, "LV_BottleDropColor3.png"), hidden("Common_checkList.png")}},
-        {"the tube's hint", after(1.3), {hintGlides(kTubeHome, kTubeTarget, 0.4), kNoHintFigure}},
+        {"the tube's hint shows on the tube",
+         after(1.05),
+         {inFront("Hand_Indication.png", "LV_BloodTube.png")},
+         {handAlong(kTubeHome, kTubeTarget, 0.4, 0.05)}},
+        {"the tube's hint",
+         after(0.25),
+         {hintGlides(kTubeHome, kTubeTarget, 0.4), kNoHintFigure},
+         {handAlong(kTubeHome, kTubeTarget, 0.4, 0.3)}},
         {"the tube held wide of the dish",
          holdOver("LV_BloodTube.png", {250, 600}),
          {shows("LV_TubeUse1.png"), at("LV_TubeUse1.png", {250, 600}), turned("LV_TubeUse1.png", 0),
-          hidden("LV_BloodTube.png"), kNoHintHand}},
+          hidden("LV_BloodTube.png"), kNoHintHand, heard({"ClickSoft.mp3"}),
+          overAt("LV_TubeUse1.png", {250, 600}, "LV_Bottle?.png"),
+          overAt("LV_TubeUse1.png", {250, 600}, "LV_BottleFunnel.png")},
+         {{"LV_TubeUse1.png", {250, 600}, 1, 0, {}, 4}}},
+        // Let go, it goes back to its place in 0.5 s.
+        {"the tube on its way back",
+         then({lift(), afterTouch(0.25)}),
+         {},
+         {{.file = "LV_TubeUse1.png", .at = halfway({250, 600}, kTubeHome), .within = 10}}},
         {"the tube back in its place",
-         then({lift(), after(0.6)}),
+         after(0.35),
          {at("LV_BloodTube.png", kTubeHome), hidden("LV_TubeUse1.png"), hidden("LV_Drop4.png")}},
+        // It tips over the dish as soon as it touches the box there, turning and going to its place in 0.5 s.
+        {"the tube tipping over the dish",
+         then({after(0.5), kTubeToTheBox, afterTouch(0.25)}),
+         {notHeard("sfxDrop.mp3")},
+         {{.file = "LV_TubeUse1.png",
+           .at = halfway(kTubeTouchesTheBox, kPouringPlace),
+           .rotation = 45,
+           .within = 4,
+           .turnWithin = 4},
+          {.file = "DummyInterSect.png", .at = {1e8, 1e8}, .visible = false}}},
         {"the tube tipped over the dish",
-         then({after(0.5), dragOn("LV_BloodTube.png", kTubeTarget), after(0.55)}),
-         {at("LV_TubeUse1.png", {363.52, 369.22}), turned("LV_TubeUse1.png", 90), shows("LV_TubeUse2_1.png"),
-          hidden("LV_TubeUse2.png"), hidden("LV_BloodTube.png"), inFront("LV_TubeUse1.png", "LV_PlateDrop.png")}},
-        {"the blood has dropped", after(1.5), {shows("LV_Drop4.png"), hidden("LV_BottleDrop4.png")}},
-        {"row 1", then({playUntilRows(1), after(1.3)}), {checklist(1), hidden("LV_TubeUse1.png")}},
+         after(0.3),
+         {at("LV_TubeUse1.png", kPouringPlace), turned("LV_TubeUse1.png", 90), shows("LV_TubeUse2_1.png"),
+          hidden("LV_TubeUse2.png"), hidden("LV_BloodTube.png"), inFront("LV_TubeUse1.png", "LV_PlateDrop.png"),
+          heard({"sfxDrop.mp3"})}},
+        // As it pours, its drop swells in 0.5 s and falls 30 in 0.5 s; the dish's fourth drop swells 1 s after the
+        // pouring began.
+        {"the blood drop swells",
+         after(0.2),
+         {},
+         {{.file = "LV_BottleDrop4.png", .at = {459.78, 348.5}, .scale = engine::Scale{1, 0.5}, .scaleWithin = 0.04}}},
+        {"the blood drop falls", after(0.5), {}, {{.file = "LV_BottleDrop4.png", .at = {459.78, 333.5}, .within = 2}}},
+        {"the dish's fourth drop swells",
+         after(0.5),
+         {},
+         {{.file = "LV_Drop4.png", .at = {213, 27}, .scale = engine::Scale{1, 0.5}, .scaleWithin = 0.04}}},
+        {"the blood has dropped", after(0.3), {shows("LV_Drop4.png"), hidden("LV_BottleDrop4.png")}},
+        // 2.5 s after it poured, the tube leaves to the right in 0.5 s.
+        {"the tube leaves",
+         after(1.2),
+         {},
+         {{.file = "LV_TubeUse1.png", .at = halfway(kPouringPlace, {1536, 369.22}), .rotation = 90, .within = 20}}},
+        // The stick comes in 1 s from twice the width off to the right.
+        {"the stick coming",
+         then({playUntilRows(1), after(0.5)}),
+         {},
+         {{.file = "LV_StickUse1.png", .at = {1418, 220}, .within = 26}}},
+        {"row 1",
+         after(0.8),
+         {checklist(1), hidden("LV_TubeUse1.png"), inFront("Common_checkList.png", "LV_Bottle?.png")}},
         {"the stick has come",
          closeChecklist,
-         {at("LV_StickUse1.png", kStickHome), turned("LV_StickUse1.png", 0), hidden("Common_checkList.png")}},
+         {at("LV_StickUse1.png", kStickHome), turned("LV_StickUse1.png", 0), hidden("Common_checkList.png")},
+         {{"LV_StickUse1.png", kStickHome, 1, 0, {}, 4}}},
         {"the stick's hint", after(1), {hintGlides({646.14, 227.98}, {393.22, 284.02}, 0.4)}},
+        // The stick hangs 30 below the finger, turned; the box that stirs, 20 to the left of the finger and 115 below.
         {"half stirred",
          stirTo(120),
          {opacity("LV_PlateColorDrops.png", 120, 120), opacity("LV_Drop?.png", 195, 195), shows("LV_StickUse1.png"),
           turned("LV_StickUse1.png", 20), inFront("LV_StickUse1.png", "LV_PlateDrop.png"),
-          hintGlides({272.38, 260.99}, {512, 264.83}, 0.5)}},
+          hintGlides({272.38, 260.99}, {512, 264.83}, 0.5), heard({"ClickSoft.mp3", "sfxSponge.mp3"})},
+         {{.file = "LV_StickUse1.png", .at = kStirring + Vec2{0.5, -30}, .rotation = 20, .z = 4, .within = 1},
+          {.file = "DummyInterSect.png", .at = kStirring + Vec2{-19.5, -115}, .visible = false, .within = 1},
+          // Half a second after the stick was taken, the hand swings across in 1 s and back in 1 s: a little over
+          // 2 s after, it is halfway back.
+          handAlong({272.38, 260.99}, {512, 264.83}, 0.5, 1 - (0.5 + 2 * kStep))}},
         {"the stick stained", stirTo(160), {shows("LV_StickUse2.png"), hidden("LV_StickUse1.png")}},
+        // Let go, it stands up again and goes back in 0.5 s.
+        {"the stick on its way back",
+         then({lift(), afterTouch(0.25)}),
+         {},
+         {{.file = "LV_StickUse2.png", .at = halfway(kStirring + Vec2{0.5, -30}, kStickHome), .rotation = 0,
+           .within = 10},
+          {.file = "DummyInterSect.png", .at = {1e8, 1e8}, .visible = false}}},
         {"the stick let go",
-         then({lift(), after(0.55)}),
+         after(0.3),
          {at("LV_StickUse2.png", kStickHome), turned("LV_StickUse2.png", 0),
           opacity("LV_PlateColorDrops.png", 160, 160)}},
         {"stirred",
          then({stirTo(255), lift(), after(0.55)}),
-         {opacity("LV_PlateColorDrops.png", 255), hidden("LV_StickUse?.png"), opacity("LV_Drop?.png", 130, 130)}},
+         {opacity("LV_PlateColorDrops.png", 255), hidden("LV_StickUse?.png"), opacity("LV_Drop?.png", 130, 130)},
+         {{.file = "LV_PlateColorDrops.png", .at = {388.1, 274.04}, .opacity = 255}}},
         {"row 2", after(1.3), {checklist(2)}},
         {"the second dish's hint",
          then({closeChecklist, after(1.2)}),
@@ -213,26 +412,64 @@ const Storyboard kBench{
            game.slide({650, 165});
            game.slide({650, 450});
          },
-         {overAt("LV_PlateDrop.png", {650, 450}, "LV_Bottle?.png"), hidden("LV_PlateMix.png")}},
+         {overAt("LV_PlateDrop.png", {650, 450}, "LV_Bottle?.png"), hidden("LV_PlateMix.png"),
+          heard({"ClickSoft.mp3"})},
+         {{.file = "LV_PlateDrop.png", .at = {650, 450}, .z = 5}}},
+        // Let go short, it goes back in 0.5 s, under the other things again.
+        {"the second dish on its way back",
+         then({lift(), afterTouch(0.25)}),
+         {},
+         {{.file = "LV_PlateDrop.png", .at = halfway({650, 450}, kFrontOfBench), .z = 0, .within = 12}}},
         {"the second dish let go short",
-         then({lift(), after(0.55)}),
+         after(0.3),
          {at("LV_PlateDrop.png", kFrontOfBench), showsCount("LV_PlateDrop.png", 2), hidden("LV_PlateMix.png")}},
+        // Laid on the full dish as soon as its box touches the line over it, it goes onto it in 0.5 s.
+        {"the second dish laid on",
+         then({after(0.5), kDishToTheLine, afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3", "sfxPutItem.mp3"})},
+         {{.file = "LV_PlateDrop.png", .at = halfway(kDishTouchesTheLine, kDishPlace), .z = 5, .within = 2}}},
         {"the dishes mixed",
-         then({after(0.5), dragFrom(kUnderTheDish, kDishPlace), after(0.55)}),
+         after(0.3),
          {shows("LV_PlateMix.png"), at("LV_PlateMix.png", kDishPlace), hidden("LV_PlateDrop.png"),
           hidden("LV_PlateColorDrops.png"), showsCount("LV_Bottle?.png", 3)}},
+        // 1.5 s after the dishes met, the bench clears to the right in 1 s and the mixed dish comes forward in 1 s;
+        // 1 s later the machine rises in 1 s, overshooting as it comes.
+        {"the bench clearing",
+         after(1.45),
+         {notHeard("Panel_Entry.mp3")},
+         {{.file = "LV_PlateMix.png", .at = halfway(kDishPlace, kFrontOfBench), .within = 2},
+          {.file = "LV_Bottle1.png", .at = halfway(kBottlePlaces[0], {1536, 494.34}), .within = 23},
+          {.file = "BS_XrayLine.png", .at = {389.12, 477.46}, .visible = false}}},
+        {"the machine rising",
+         after(1),
+         {heard({"Panel_Entry.mp3"})},
+         {{.file = "LV_BloodMachine.png",
+           .at = {361.47, 258.69},
+           .scale = engine::Scale{1, 1.0877},
+           .anchor = kBottomMiddle,
+           .scaleWithin = 0.03}}},
         {"the machine up",
-         after(3),
+         after(0.55),
          {shows("LV_BloodMachine.png"), at("LV_PlateMix.png", kFrontOfBench), hidden("LV_Bottle?.png"),
-          hidden("LV_BottleBack?.png"), hidden("LV_BottleFunnel.png")}},
-        {"the machine's hint", after(1.5), {hintGlides({381.95, 201.12}, {396.29, 469.01}, 0.5)}},
+          hidden("LV_BottleBack?.png"), hidden("LV_BottleFunnel.png")},
+         {{"LV_BloodMachine.png", {361.47, 258.69}, 1}, {"LV_PlateMix.png", kFrontOfBench, 1}}},
+        {"the machine's hint",
+         after(1.5),
+         {hintGlides({381.95, 201.12}, {396.29, 469.01}, 0.5)},
+         {handAlong({381.95, 201.12}, {396.29, 469.01}, 0.5, 0.55, 8)}},
         {"the mixed dish let go short",
          then({dragOn("LV_PlateMix.png", {600, 300}), after(0.55)}),
          {at("LV_PlateMix.png", kFrontOfBench), sized("LV_PlateMix.png", {250, 96})}},
+        // It hangs 20 above the finger; put in, it goes to its slot in 0.5 s, shrinking to 0.7.
+        {"the mixed dish going into the machine",
+         then({kMixToTheLine, afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3", "sfxPutItem.mp3"})},
+         {{.file = "LV_PlateMix.png", .at = halfway(kMixTouchesTheLine, {393.22, 476}), .scale = 0.85, .within = 2}}},
         {"the mixed dish in the machine",
-         then({dragOn("LV_PlateMix.png", {390, 460}), after(0.55)}),
+         after(0.3),
          {at("LV_PlateMix.png", {393.22, 476}), sized("LV_PlateMix.png", {175, 67.2}),
-          inFront("LV_PlateMix.png", "LV_BloodMachine.png"), kNoHintHand}},
+          inFront("LV_PlateMix.png", "LV_BloodMachine.png"), kNoHintHand},
+         {{"LV_PlateMix.png", {393.22, 476}, 0.7}}},
         {"a treatment", after(1.1), {screenIs({"LabJurmKillView1", "LabJurmKillView2", "LabJurmKillView3"})}},
     }};
 
@@ -294,6 +531,13 @@ const See kPuffOfTheKilled{"the kill's puff is that of the germ that has just go
 const Watch kLitCells{"FSV1_BloodShell2.png"};
 const Watch kFirstGerm{"LJV1_Jurms1.png"};
 
+// The bar at the top, empty, with its back.
+const Place kBarBack{.file = "BCM_Progressback.png", .at = {384, 874.31}, .scale = 1, .z = 25};
+const Place kBar{.file = "BCM_Progressbar.png",
+                 .at = {220, 28},  // in the middle of its back
+                 .scale = 1,
+                 .mayBeCovered = true};  // empty as yet
+
 const Storyboard kDarkHunt{
     "LabJurmKillView1",
     {.screen = "LabJurmKillView1"},
@@ -303,21 +547,51 @@ const Storyboard kDarkHunt{
          {shows("LJV1_BlackMask.png"), at("LJV1_Mirror.png", game::kCentre), at("LJV1_MirrorUp.png", game::kCentre),
           inFront("LJV1_Mirror.png", "LJV1_BlackMask.png"), inFront("LJV1_MirrorUp.png", "LJV1_Mirror.png"),
           inFront("BCM_Progressback.png", "LJV1_BlackMask.png"), filled(0), hidden("LJV1_Jurms?.png"),
-          hidden("LJV1_JurmsEye?.png"), kNoHintLayer, hidden("Common_checkList.png")}},
+          hidden("LJV1_JurmsEye?.png"), kNoHintLayer, hidden("Common_checkList.png"),
+          drawnInOrder({"LJV1_Background.png", "LJV1_BlackMask.png", "LJV1_Mirror.png", "LJV1_MirrorUp.png",
+                        "BCM_Progressback.png", "BCM_Progressbar.png"})},
+         {{"LJV1_Background.png", game::kCentre, 1},
+          {"LJV1_BlackMask.png", game::kCentre, 1},
+          {.file = "LJV1_Mirror.png", .at = game::kCentre, .scale = 1, .z = 21},
+          {.file = "LJV1_MirrorUp.png", .at = game::kCentre, .scale = 1, .z = 22},
+          {.file = "DummyInterSect.png", .at = game::kCentre, .scale = 1, .visible = false},
+          // The hole in the darkness, which is not drawn but cuts the darkness away.
+          {.file = "LJV1_Mirror.png", .at = game::kCentre, .scale = 1, .visible = false, .onScreen = true},
+          {.file = "LJV1_JurmsEye1.png", .at = {80, 80}, .scale = 1, .z = 20, .visible = false},  // on its germ
+          {.file = "LJV1_JurmsEye5.png", .scale = 1, .z = 20, .visible = false, .within = 1e4},   // somewhere
+          kBarBack,
+          kBar}},
         {"the first germ shows how",
          after(1.05),
          {at("LJV1_Jurms1.png", game::kCentre), showsCount("LJV1_Jurms?.png", 1),
           at("LJV1_JurmsEye1.png", game::kCentre), inFront("LJV1_Jurms1.png", "LJV1_BlackMask.png"),
-          inFront("LJV1_JurmsEye1.png", "LJV1_Jurms1.png")}},
+          inFront("LJV1_JurmsEye1.png", "LJV1_Jurms1.png")},
+         {{"LJV1_Jurms1.png", game::kCentre, 1}, {.file = "LJV1_JurmsEye1.png", .at = {80, 80}, .scale = 1, .z = 20}}},
+        // It pulses: 0.1 s later it shrinks by 0.1 in 0.3 s.
+        {"the first germ pulses",
+         after(0.2),
+         {},
+         {{.file = "LJV1_Jurms1.png", .at = game::kCentre, .scale = 0.95, .scaleWithin = 0.01}}},
         {"it is killed",
-         then({kFirstGerm.over(0.9), after(0.08)}),
+         then({kFirstGerm.over(0.7), after(0.08)}),
          {hidden("LJV1_Jurms?.png"), at("LJV1_Kill1Anim1.png", game::kCentre), filled(0), kFirstGerm.pulses(8)}},
         {"its puff", after(0.12), {at("LJV1_Kill1Anim2.png", game::kCentre), hidden("LJV1_Kill1Anim1.png")}},
         {"the five germs in the dark",
          after(1),
          {glowingEyes(5), inFront("LJV1_BlackMask.png", "LJV1_Jurms?.png"), hidden("LJV1_Kill?Anim?.png")}},
+        // The lens goes to 100 above the finger at 1000 a second; the box under it glides there in 1 s.
+        {"the lens on its way",
+         then({[](Game& game) { game.down(kAboveTheGerms); }, afterTouch(0.3)}),
+         {},
+         {{.file = "LJV1_MirrorUp.png", .at = {384, 812}, .z = 22, .within = 17},
+          {.file = "LJV1_Mirror.png", .at = {384, 812}, .z = 21, .within = 17},
+          {.file = "LJV1_Mirror.png", .at = {384, 812}, .visible = false, .onScreen = true, .within = 17},
+          {.file = "DummyInterSect.png",
+           .at = game::kCentre + 0.3f * (kAboveTheGerms + Vec2{0, 100} - game::kCentre),
+           .visible = false,
+           .within = 11}}},
         {"the lens held where no germ goes",
-         then({[](Game& game) { game.down(kAboveTheGerms); }, after(2.5)}),
+         after(2.2),
          {at("LJV1_MirrorUp.png", kAboveTheGerms + Vec2{0, 100}), at("LJV1_Mirror.png", kAboveTheGerms + Vec2{0, 100}),
           glowingEyes(5), filled(0)}},
         {"the finger lifted as the lens goes to it",
@@ -402,10 +676,30 @@ const Storyboard kGermPicking{
     {
         {"the start",
          atStart,
-         {shows("DBM_PhotoFrame.png"), wanted(1), kSmallOnThePoster, oneAt("FSB2_Jurms1.png", game::kCentre),
-          showsCount(kGerms, 2), filled(0), kNoCells, kNoHintFigure, hidden("FSB2_JurmsKill?.png")}},
-        {"the poster swings", after(0.75), {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1)}},
-        {"the hint", after(1.35), {hintTaps({424, 512})}},
+         {
+             shows("DBM_PhotoFrame.png"),
+             wanted(1),
+             kSmallOnThePoster,
+             oneAt("FSB2_Jurms1.png", game::kCentre),
+             showsCount(kGerms, 2),
+             filled(0),
+             kNoCells,
+             kNoHintFigure,
+             hidden("FSB2_JurmsKill?.png"),
+             drawnInOrder({"LJV1_Background.png", "BCM_Progressback.png", "BCM_Progressbar.png"}),
+         },
+         {{"LJV1_Background.png", game::kCentre, 1},
+          {.file = "DBM_PhotoFrame.png", .at = {710.65, 933.42}, .scale = 1, .anchor = Vec2{0.65, 1}, .z = 25},
+          {"FSB2_Jurms1.png", {78, 85}, 0.7},  // on the poster
+          {"FSB2_Jurms1.png", game::kCentre, 1},
+          kBarBack,
+          kBar}},
+        // It turns by 20 degrees in 1.5 s.
+        {"the poster swings",
+         after(0.75),
+         {turnedWithin("DBM_PhotoFrame.png", 5, 15), wanted(1), asked({})},  // only a first screen asks
+         {{.file = "DBM_PhotoFrame.png", .at = {710.65, 933.42}, .rotation = 10}}},
+        {"the hint", after(1.35), {hintTaps({424, 512})}, {{"Hand_Indicat.json", {424, 512}, 0.2}}},
         {"nothing falls before the first germ is tapped", after(4), {showsCount(kGerms, 2), kNoCells}},
         {"a tap beside the first germ",
          tapAt({150, 300}),
@@ -413,21 +707,36 @@ const Storyboard kGermPicking{
         {"still nothing falls", after(3), {showsCount(kGerms, 2), kNoCells}},
         {"the first germ tapped",
          tapAt(game::kCentre),
-         {showsCount(kGerms, 1), wanted(1), at("FSB2_JurmsKill1.png", game::kCentre), kNoHintFigure, filled(0)}},
-        {"its picture fades", after(0.5), {opacity("FSB2_JurmsKill1.png", 100, 160)}},
+         {showsCount(kGerms, 1), wanted(1), at("FSB2_JurmsKill1.png", game::kCentre), kNoHintFigure, filled(0),
+          soundHeard("kill_germs_*", 1)},
+         {{"FSB2_JurmsKill1.png", game::kCentre, 1}, {.file = "FSB2_Jurms1.png", .at = {1e8, 1e8}, .visible = false}}},
+        // It fades out in 1 s.
+        {"its picture fades",
+         afterTouch(0.5),
+         {opacity("FSB2_JurmsKill1.png", 100, 160)},
+         {{.file = "FSB2_JurmsKill1.png", .at = game::kCentre, .opacity = 128}}},
         {"germs and blood cells fall", after(4), {showsCount(kGerms, 2), kCellsFall, hidden("FSB2_JurmsKill?.png")}},
         {"a germ that is not wanted tapped",
          then({tapFalling("FSB2_Jurms4.png"), kUnwanted.over(0.3)}),
-         {wanted(1), shows("FSB2_Jurms4.png"), hidden("FSB2_JurmsKill?.png"), filled(0), kUnwanted.pulses(8)}},
+         {wanted(1), shows("FSB2_Jurms4.png"), hidden("FSB2_JurmsKill?.png"), filled(0), kUnwanted.pulses(8),
+          heard({"sfxZooCatch.mp3"}), notHeard("kill_germs_*")}},
         {"a wanted germ tapped",
          then({after(0.8), tapFalling("FSB2_Jurms1.png")}),
-         {shows("FSB2_JurmsKill1.png"), wanted(1)}},
-        {"the poster empties", after(0.25), {kNoneWanted}},
-        {"a new germ is wanted", after(2), {filled(5), shows("DBM_PhotoFrame.png"), kSmallOnThePoster}},
+         {shows("FSB2_JurmsKill1.png"), wanted(1), soundHeard("kill_germs_*", 2), notHeard("sfxZooCatch.mp3")}},
+        // The poster's germ shrinks away in 0.2 s; the next one grows there in 1 s, 1 s later.
+        {"the poster empties",
+         after(0.25),
+         {kNoneWanted},
+         {{.file = "FSB2_Jurms?.png", .at = {78, 85}, .scale = 0, .visible = true}}},
+        {"the next wanted germ grows", after(1.45), {}, {{.file = "FSB2_Jurms?.png", .at = {78, 85}, .scale = 0.35}}},
+        {"a new germ is wanted",
+         after(0.55),
+         {filled(5), shows("DBM_PhotoFrame.png"), kSmallOnThePoster},
+         {{"FSB2_Jurms?.png", {78, 85}, 0.7}}},
         {"the bar full",
          playUntil("a full bar", [](const Game& game) { return game.percentOf() == 100; }),
          {hidden("Common_checkList.png")}},
-        {"row 3", after(2.8), {checklist(3)}},
+        {"row 3", after(2.8), {checklist(3), inFront("Common_checkList.png", "DBM_PhotoFrame.png")}},
     }};
 
 // Taps where no germ is.
@@ -502,7 +811,11 @@ const Storyboard kGermGun{
         {"the start",
          atStart,
          {at("LBV3_GunUse.png", kGunFoot), turned("LBV3_GunUse.png", 0), filled(0), hidden(kGerms), kNoCells,
-          kNoHintFigure, kNoHintHand}},
+          kNoHintFigure, kNoHintHand, drawnInOrder({"LJV1_Background.png", "LBV3_GunUse.png", "BCM_Progressback.png"})},
+         {{"LJV1_Background.png", game::kCentre, 1},
+          {.file = "LBV3_GunUse.png", .at = kGunFoot, .scale = 1, .rotation = 0, .anchor = kBottomMiddle, .z = 2},
+          kBarBack,
+          kBar}},
         {"germs and blood cells fall",
          after(6),
          {showsCount(kGerms, 2), kCellsFall, inFront("BCM_Progressback.png", kGerms), turned("LBV3_GunUse.png", 0)}},
@@ -510,12 +823,24 @@ const Storyboard kGermGun{
          then({tapClearOf(kGerms), after(0.3)}),
          {turned("LBV3_GunUse.png", 0), hidden("LBV3_GunFire.png"), filled(0)}},
         {"a germ shot at", then({shootLowest(kShot), after(0.3)}), {aimsAt(kShot), hidden("LBV3_GunFire.png")}},
-        {"the shot", kGun.over(0.5), {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png"), kGun.pulses(50)}},
+        // Turned in 0.25 s, the gun squashes to 0.7 of its height in 0.3 s.
+        {"the gun squashes",
+         after(0.1),
+         {},
+         {{.file = "LBV3_GunUse.png", .at = kGunFoot, .scale = engine::Scale{1, 0.85}, .scaleWithin = 0.03}}},
+        {"the shot",
+         kGun.over(0.4),
+         {shotAt(kShot), inFront("LBV3_GunUse.png", "LBV3_GunFire.png"), kGun.pulses(50), heard({"sfxShotGun.mp3"})}},
         {"the germ hit", after(0.6), {killedAt(kShot), hidden("LBV3_GunFire.png")}},
         {"its step on the bar", after(1.1), {filled(5), hidden("FSB2_JurmsKill?.png")}},
         {"the last germ hit", playUntilHeard("kill_germs_*", 20), {shows("LBV3_GunUse.png")}},
-        {"the gun folded away", after(0.35), {hidden("LBV3_GunUse.png"), hidden("Common_checkList.png")}},
-        {"row 3", after(2.95), {checklist(3), filled(100)}},
+        // It folds away in 0.3 s, first stretching a little.
+        {"the gun folding away",
+         after(0.15),
+         {},
+         {{.file = "LBV3_GunUse.png", .at = kGunFoot, .scale = engine::Scale{1, 1.0877}, .scaleWithin = 0.03}}},
+        {"the gun folded away", after(0.2), {hidden("LBV3_GunUse.png"), hidden("Common_checkList.png")}},
+        {"row 3", after(2.95), {checklist(3), filled(100), inFront("Common_checkList.png", "BCM_Progressback.png")}},
     }};
 
 // ---- The syrup care.
@@ -555,6 +880,62 @@ const See kStreamFromTheTop{"the stream came down from the top", [](const Game&)
                               return pixels.size() == 4 && pixels[1] == pixels[3] && pixels[0] != pixels[2];
                             }};
 
+// When something carried up slowly first touched its box: the step in which it did began then.
+using Mark = std::shared_ptr<double>;
+void markTheTouch(Game& game, const Mark& mark) { *mark = game.time() - kStep; }
+// Until so long after that.
+Reach untilSince(Mark mark, double seconds) {
+  return [=](Game& game) { game.wait(*mark + seconds - game.time()); };
+}
+const Mark kPouredAt = std::make_shared<double>(), kDrankAt = std::make_shared<double>();
+Reach untilTheSpoonFills(double seconds) { return untilSince(kPouredAt, seconds); }
+Reach untilDrunk(double seconds) { return untilSince(kDrankAt, seconds); }
+
+constexpr Vec2 kHomes[] = {{201.73, -64.75}, {390.14, -64.75}, {572.42, -64.75}, kFourthHome, {552.42, -64.75}};
+
+// The care as it is set: the bench's tray with the first page of syrups, the spoon off to the left, the empty stream
+// and the hidden box of the pouring place.
+std::vector<Place> syrupSetUp() {
+  std::vector<Place> rows = {
+      {"ESV_Background.png", game::kCentre, 1},
+      {"HBV_Panel.png", {384, -73.49}, 1},
+      {"HSD_PnlItemOpen.png", {82, 234}, 1},  // on its bottle
+      {"HSD_SpoonUse.png", {-567.3, 373.83}, 1},
+      {"HSD_SpoonDrink1.png", {192, 22}, 0},  // on the spoon
+      // Empty as yet.
+      {.file = "HSD_SyrupAnim1.png", .at = {289.79, 428.33}, .scale = 1, .mayBeCovered = true},
+      {.file = "HBV_NextButton.png", .at = kNext, .scale = 1, .opacity = 255, .flipX = false},
+      {.file = "HBV_NextButton.png", .at = kPrevious, .scale = 1, .opacity = 150, .flipX = true},
+      {.file = "DummyInterSect.png", .at = kTarget, .scale = 0.5, .visible = false},
+  };
+  for (int number = 1; number <= 5; ++number) {
+    rows.push_back({.file = fmt::format("HSD_PnlItem{}.png", number),
+                    .at = kHomes[number - 1],
+                    .scale = number <= 3 ? engine::Scale{1} : kFlat,
+                    .anchor = kBottomMiddle});
+  }
+  return rows;
+}
+
+// Carries the fourth syrup slowly up to the pouring place: the bottle, 244 high and standing on the finger, touches
+// its box (32 high) when the finger is 260 below the box's middle.
+constexpr Vec2 kBottleTouchesTheBox{388.1, 301};
+const Reach kBottleToTheBox = [](Game& game) {
+  game.down(kFourthHome + Vec2{0, 122});
+  game.slide({388.1, 290});
+  game.slide(kBottleTouchesTheBox, 11);
+  markTheTouch(game, kPouredAt);
+};
+// Carries the spoon slowly up to the mouth: the spoon, 88 high, touches the box there (32 high) when its middle is 60
+// below the box's.
+constexpr Vec2 kSpoonTouchesTheMouth{391.17, 430};
+const Reach kSpoonToTheMouth = [](Game& game) {
+  game.down(kSpoonPlace);
+  game.slide({391.17, 420});
+  game.slide(kSpoonTouchesTheMouth, 10);
+  markTheTouch(game, kDrankAt);
+};
+
 const Storyboard kSyrup{
     "HairSyrupDrink",
     {.screen = "HairSyrupDrink"},
@@ -564,48 +945,140 @@ const Storyboard kSyrup{
          {patient(Face::sad), page(0), showsCount("HSD_PnlItemOpen.png", 3), hidden("HSD_SpoonUse.png"),
           hidden("HSD_SpoonDrink?.png"), filled(0, "HSD_SyrupAnim1.png"), inFront("HSD_PnlItem?.png", "HBV_Panel.png"),
           inFront("HSD_PnlItemOpen.png", "HSD_PnlItem?.png"), inFront("HBV_Panel.png", "Character_1_Body.png"),
-          kNoHintHand}},
-        {"the hint", after(2.3), {hintGlides({201.73, -64.75}, kTarget, 0.4), patient(Face::sad)}},
-        {"the next page", then({tapAt(kNext), after(0.35)}), {page(1), showsCount("HSD_PnlItemOpen.png", 2)}},
-        {"the dim next button tapped", then({after(0.3), tapAt(kNext), after(0.35)}), {page(1)}},
-        {"the first page again", then({tapAt(kPrevious), after(0.35)}), {page(0)}},
+          kNoHintHand, drawnInOrder({"ESV_Background.png", "HBV_Panel.png", "HSD_PnlItem?.png", "HBV_NextButton.png"})},
+         syrupSetUp()},
+        {"the hint",
+         after(2.3),
+         {hintGlides(kHomes[0], kTarget, 0.4), patient(Face::sad)},
+         {handAlong(kHomes[0], kTarget, 0.4, 0.3)}},
+        // The page's bottles pop up in 0.3 s, overshooting; the button pulses 0.1 s after the tap.
+        {"the next page opening",
+         then({tapAt(kNext), afterTouch(0.15)}),
+         {heard({"UiClick.mp3"})},
+         {{.file = "HSD_PnlItem4.png", .at = kFourthHome, .scale = engine::Scale{1, 1.0877}, .scaleWithin = 0.03},
+          {.file = "HSD_PnlItem1.png", .at = kHomes[0], .scale = kFlat}}},
+        {"the next button pulses",
+         after(0.1),
+         {},
+         {{.file = "HBV_NextButton.png", .at = kNext, .scale = 0.95, .opacity = 150, .scaleWithin = 0.01}}},
+        {"the next page",
+         after(0.1),
+         {page(1), showsCount("HSD_PnlItemOpen.png", 2)},
+         {{.file = "HBV_NextButton.png", .at = kPrevious, .scale = 1, .opacity = 255, .flipX = true},
+          {"HSD_PnlItem5.png", kHomes[4], 1}}},
+        {"the dim next button tapped",
+         then({after(0.3), tapAt(kNext), after(0.35)}),
+         {page(1), notHeard("UiClick.mp3")}},
+        {"the first page again", then({tapAt(kPrevious), after(0.35)}), {page(0), heard({"UiClick.mp3"})}},
         {"a syrup taken",
          then({after(0.3), tapAt(kNext), after(0.6), holdOver("HSD_PnlItem4.png", {650, 150})}),
          {at("HSD_PnlItem4.png", {650, 150}), overAt("HSD_PnlItem4.png", {650, 150}, "HSD_PnlItem5.png"),
-          showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand}},
+          showsCount("HSD_PnlItemOpen.png", 1), kNoHintHand, heard({"UiClick.mp3", "ClickSoft.mp3"})},
+         {{.file = "HSD_PnlItem4.png", .at = {650, 150}, .scale = 1, .z = 2},
+          {.file = "HSD_PnlItemOpen.png", .at = {82, 234}, .visible = false}}},
+        // Let go short, it glides home in 0.2 s and then shows its top again.
         {"it let go short",
          then({lift(), after(0.25)}),
-         {oneAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)}},
-        {"its hint again", after(2.6), {hintGlides({201.73, -64.75}, kTarget, 0.4)}},
+         {oneAt("HSD_PnlItem4.png", kFourthHome), showsCount("HSD_PnlItemOpen.png", 2)},
+         {{.file = "HSD_PnlItem4.png", .at = kFourthHome, .z = 0}}},
+        {"its hint again",
+         after(2.6),
+         {hintGlides(kHomes[0], kTarget, 0.4)},
+         {handAlong(kHomes[0], kTarget, 0.4, 0.85 + kStep)}},
+        // It tips over the spoon's place as soon as it touches the pouring place's box, turning and going there in
+        // 0.5 s, as the spoon comes in from the left in 0.5 s.
+        {"it tipping over",
+         then({kBottleToTheBox, afterTouch(0.25)}),
+         {heard({"ClickSoft.mp3", "Popup_Out.mp3"}), notHeard("sfxSampoo.mp3")},
+         {{.file = "HSD_PnlItem4.png",
+           .at = halfway(kBottleTouchesTheBox, kPouring),
+           .rotation = -45,
+           .within = 8,
+           .turnWithin = 4},
+          {.file = "HSD_SpoonUse.png", .at = halfway({-567.3, 373.83}, kSpoonPlace), .within = 26},
+          {.file = "DummyInterSect.png", .at = kTarget, .scale = 0.5, .visible = false}}},
         {"it poured",
-         then({dragOn("HSD_PnlItem4.png", kTarget), after(0.55)}),
+         after(0.3),
          {at("HSD_PnlItem4.png", kPouring), turned("HSD_PnlItem4.png", -90), showsCount("HSD_PnlItemOpen.png", 1),
-          at("HSD_SpoonUse.png", kSpoonPlace), kNoHintHand}},
+          at("HSD_SpoonUse.png", kSpoonPlace), kNoHintHand, heard({"sfxSampoo.mp3"})},
+         {{"HSD_PnlItem4.png", kPouring, 1, -90}, {"HSD_SpoonUse.png", kSpoonPlace, 1}}},
         {"the stream pours down", then({untilHalfPoured(), lookAtTheStream()}), {}},
         {"its stream",
          then({after(0.3), lookAtTheStream()}),
          {filled(100, "HSD_SyrupAnim4.png"), shows("HSD_SyrupAnim4.png"), hidden("HSD_SyrupAnim[1235].png"),
-          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png"), kStreamFromTheTop}},
-        {"the other page's button tapped", then({tapAt(kPrevious), after(0.4)}), {shows("HSD_PnlItem4.png")}},
+          shows("HSD_SpoonDrink4.png"), hidden("HSD_SpoonDrink[1235].png"), kStreamFromTheTop},
+         {{"HSD_SyrupAnim4.png", {289.79, 428.33}, 1}}},
+        // Half a second after the spoon has come, its syrup swells in 2 s.
+        {"the spoon half full",
+         untilTheSpoonFills(2),
+         {},
+         {{.file = "HSD_SpoonDrink4.png", .at = {192, 22}, .scale = 0.5, .scaleWithin = 0.03}}},
+        {"the other page's button tapped, as the spoon fills",
+         then({tapAt(kPrevious), after(0.4)}),
+         {shows("HSD_PnlItem4.png"), notHeard("UiClick.mp3")}},
+        // 3 s after it turned, the bottle goes home in 0.5 s, turning back.
+        {"the bottle going home",
+         untilTheSpoonFills(3.75),
+         {},
+         {{.file = "HSD_PnlItem4.png",
+           .at = halfway(kPouring, kFourthHome),
+           .rotation = -45,
+           .within = 20,
+           .turnWithin = 4}}},
+        // Then the spoon pulses: 0.1 s later it shrinks by 0.1 in 0.3 s; the box waits at the mouth.
+        {"the spoon offered",
+         untilTheSpoonFills(4.25),
+         {},
+         {{.file = "HSD_SpoonUse.png", .at = kSpoonPlace, .scale = 0.95, .scaleWithin = 0.01},
+          {.file = "DummyInterSect.png", .at = kMouth, .scale = 0.5, .visible = false}}},
         {"the spoon filled",
-         after(3.2),
+         untilTheSpoonFills(4.5),
          {at("HSD_PnlItem4.png", kFourthHome), turned("HSD_PnlItem4.png", 0), showsCount("HSD_PnlItemOpen.png", 2),
-          filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)}},
-        {"the spoon's hint", kSpoon.over(1.3), {hintGlides(kSpoonPlace, kMouth, 0.4), kSpoon.pulses(10)}},
+          filled(0, "HSD_SyrupAnim4.png"), shows("HSD_SpoonDrink4.png"), page(1)},
+         {{"HSD_PnlItem4.png", kFourthHome, 1, 0}, {"HSD_SpoonDrink4.png", {192, 22}, 1}}},
+        {"the spoon's hint",
+         then({untilTheSpoonFills(5.3), kSpoon.over(1.3)}),
+         {hintGlides(kSpoonPlace, kMouth, 0.4), kSpoon.pulses(10)}},
+        {"the spoon's hint, on its way", untilTheSpoonFills(6.9), {}, {handAlong(kSpoonPlace, kMouth, 0.4, 0.4)}},
+        // Let go short of the mouth, it goes back in 0.5 s, under the tray again, and pulses once more.
+        {"the spoon on its way back",
+         then({dragFrom(kSpoonPlace, {150, 200}), after(0.25)}),
+         {heard({"ClickSoft.mp3"})},
+         {{.file = "HSD_SpoonUse.png", .at = halfway({150, 200}, kSpoonPlace), .z = 2, .within = 7}}},
         {"the spoon let go short",
-         then({dragFrom(kSpoonPlace, {150, 200}), after(0.6)}),
+         after(0.35),
          {at("HSD_SpoonUse.png", kSpoonPlace), shows("HSD_SpoonDrink4.png"), patient(Face::sad),
           plays("jsonCharacter*", "Sad", true)}},
+        {"the spoon pulses again", kSpoon.over(1), {kSpoon.pulses(10)}},
+        // It goes to the mouth in 0.5 s as soon as it touches the box there.
+        {"the spoon going to the mouth",
+         then({kSpoonToTheMouth, untilDrunk(0.25)}),
+         {heard({"ClickSoft.mp3"}), notHeard("snd_drink_syrup.mp3"), kNoHintHand},
+         {{.file = "HSD_SpoonUse.png", .at = halfway(kSpoonTouchesTheMouth, {307.2, 472.08}), .z = 5, .within = 3}}},
         {"the spoon at the mouth",
-         then({dragFrom(kSpoonPlace, kMouth), after(0.55)}),
+         untilDrunk(0.55),
          {at("HSD_SpoonUse.png", {307.2, 472.08}), inFront("HSD_SpoonUse.png", "Character_1_Body.png"),
           patient(Face::mouthOpen), plays("jsonCharacter*", "Mouth_Open", true), shows("HSD_SpoonDrink4.png"),
-          kNoHintHand}},
-        {"drunk", after(1.1), {hidden("HSD_SpoonDrink?.png"), patient(Face::mouthOpen)}},
+          kNoHintHand, heard({"snd_drink_syrup.mp3"})},
+         {{.file = "HSD_SpoonUse.png", .at = {307.2, 472.08}, .scale = 1, .z = 5}}},
+        // Once there, its syrup shrinks away in 1 s as the patient drinks.
+        {"drinking",
+         untilDrunk(1),
+         {},
+         {{.file = "HSD_SpoonDrink4.png", .at = {192, 22}, .scale = 0.5, .scaleWithin = 0.03}}},
+        {"drunk", untilDrunk(1.6), {hidden("HSD_SpoonDrink?.png"), patient(Face::mouthOpen)}},
+        // 2 s after that the spoon leaves to the left in 1 s.
+        {"the spoon leaving",
+         untilDrunk(3),
+         {},
+         {{.file = "HSD_SpoonUse.png", .at = halfway({307.2, 472.08}, {-768, 22}), .within = 20}}},
         {"the spoon gone",
-         after(2),
+         untilDrunk(3.6),
          {hidden("HSD_SpoonUse.png"), patient(Face::happy), plays("jsonCharacter*", "Happy", true)}},
-        {"row 4", after(1.3), {checklist(4), patient(Face::happy)}},
+        {"row 4",
+         after(1.3),
+         {checklist(4), patient(Face::happy), inFront("Common_checkList.png", "HBV_Panel.png"),
+          inFront("Common_checkList.png", "Character_1_Body.png")}},
     }};
 
 const Storyboard kBoards[] = {kBench, kDarkHunt, kGermPicking, kGermGun, kSyrup};
@@ -677,6 +1150,71 @@ std::vector<std::string> files(const std::vector<Seen>& things) {
   return files;
 }
 
+// How a germ in the dark flees when the lens leaves it, twice: the lens picks it up at 5 s and is taken away; the
+// germ flees at the next tick, 6 s, while the finger is down; and again at 9 s, with the finger down once more.
+const auto kFlights = std::make_shared<std::vector<Vec2>>();
+void fleeTwice(Game& game) {
+  kFlights->clear();
+  const auto until = [&](double time) { game.wait(time - game.time()); };
+  const auto picked = [&]() -> std::optional<Seen> {
+    for (const Seen& eyes : game.look().all("LJV1_JurmsEye?.png")) {
+      if (eyes.tag == 10) return eyes;  // picked by the lens
+    }
+    return {};
+  };
+  until(4.5);
+  const std::string eyes = game.look().all("LJV1_JurmsEye?.png").at(0).file;
+  game.down(game.placeOf(eyes) - Vec2{0, 100});
+  until(4.95);
+  game.move(game.placeOf(eyes) - Vec2{0, 100});
+  until(5.05);
+  ASSERT_TRUE(picked()) << "the lens picked up no germ";
+  const std::string file = picked()->file;
+  game.move(kAboveTheGerms);
+  for (const double tick : {6, 9}) {
+    if (tick == 9) game.down(kAboveTheGerms);
+    until(tick - 0.1);
+    const Vec2 before = game.placeOf(file);
+    until(tick + 0.1);
+    game.up();
+    until(tick + 2.1);
+    kFlights->push_back(game.placeOf(file) - before);
+  }
+}
+std::vector<std::string> fleeingWays(Game&) {
+  std::vector<std::string> ways;
+  for (const Vec2 way : *kFlights)
+    ways.push_back(fmt::format("{} {}", way.x < 0 ? "left" : "right", way.y < 0 ? "down" : "up"));
+  return ways;
+}
+// Each flight goes up to 100 each way, and somewhere.
+std::string tooFar(Game&, const std::vector<std::string>&) {
+  for (const Vec2 way : *kFlights) {
+    if (std::abs(way.x) > 100.5f || std::abs(way.y) > 100.5f || glm::length(way) < 0.5f) {
+      return fmt::format("a germ fled by ({}, {})", way.x, way.y);
+    }
+  }
+  return "";
+}
+
+// The newest of the falling germs, each as it comes: 1 s after each one starts, every 3 s from 2 s after the first
+// germ is tapped, it is the highest.
+const auto kNewGerms = std::make_shared<std::vector<std::string>>();
+void watchTheGermsCome(Game& game) {
+  kNewGerms->clear();
+  game.tap(game::kCentre);
+  const double tapped = game.time() - 2 * kStep;  // a tap is a touch down and up, a step each
+  for (int germ = 0; germ < 20; ++germ) {
+    game.wait(tapped + 3 + 3 * germ - game.time());
+    std::optional<Seen> highest;
+    for (const Seen& each : fallingGerms(game.look())) {
+      if (!highest || each.centre().y > highest->centre().y) highest = each;
+    }
+    ASSERT_TRUE(highest) << "no germ fell";
+    kNewGerms->push_back(highest->file);
+  }
+}
+
 const Draw kDraws[] = {
     treatmentAfter("LaboratoryView",
                    {{"LabJurmKillView1", "LJV1_BlackMask.png"},
@@ -704,6 +1242,27 @@ const Draw kDraws[] = {
      false,
      nullptr,
      7},
+    {"FleeingWays",
+     {.screen = "LabJurmKillView1"},
+     fleeTwice,
+     fleeingWays,
+     {"left down", "left up", "right down", "right up"},
+     false,
+     tooFar,
+     8,
+     {{"left down", 0.25}, {"left up", 0.25}, {"right down", 0.25}, {"right up", 0.25}},
+     0.2},
+    // Three in four of the germs that fall are of the wanted kind, the first; the others, of the fourth.
+    {"WantedShare",
+     {.screen = "LabJurmKillView2"},
+     watchTheGermsCome,
+     [](Game&) { return *kNewGerms; },
+     {"FSB2_Jurms1.png", "FSB2_Jurms4.png"},
+     true,
+     nullptr,
+     4,
+     {{"FSB2_Jurms1.png", 0.75}, {"FSB2_Jurms4.png", 0.25}},
+     0.12},
     {"PickedGermKinds",
      {.screen = "LabJurmKillView2"},
      then({tapAt(game::kCentre), after(12)}),
@@ -730,6 +1289,120 @@ const Draw kDraws[] = {
      4},
 };
 INSTANTIATE_DRAWS(Lab, kDraws);
+
+// ---- The boxes that the laboratory's drops are tested against.
+
+// Takes what lies there and carries it to the point, coming in from the left or, going round over the top, from the
+// right, so that on its way it touches nothing that it would not touch there; lets it go, and waits a while.
+enum class Side { left, right };
+// First it holds it there so long, where its screen waits before it may be carried.
+std::function<void(Game&, Vec2)> carryFrom(Vec2 from, Side side, double settle, double hold = 0) {
+  return [=](Game& game, Vec2 point) {
+    game.down(from);
+    game.wait(hold);
+    const std::vector<Vec2> way = side == Side::left
+                                      ? std::vector<Vec2>{{50, from.y}, {50, point.y}, point}
+                                      : std::vector<Vec2>{{50, from.y}, {50, 900}, {740, 900}, {740, point.y}, point};
+    for (const Vec2 stop : way) game.slide(stop);
+    game.up();
+    game.wait(settle);
+  };
+}
+
+Reach untilTheTubeClears() {
+  return then(
+      {playUntil("the tube clear", [](const Game& game) { return game.look().any("LV_BloodTube.png").opacity == 255; }),
+       after(1.1)});
+}
+Reach untilTheStickComes() { return then({playUntilRows(1), closeChecklist}); }
+Reach untilTheMachineIsUp() { return then({playUntilHeard("Panel_Entry.mp3"), after(1.1)}); }
+Reach untilTheSpoonIsOffered() { return then({kBottleToTheBox, lift(), untilTheSpoonFills(4.6)}); }
+
+const auto kPoured = [](Game& game) { return game.timesPlayed("sfxDrop.mp3") == 4; };
+const auto kStirred = [](Game& game) { return game.look().any("LV_PlateColorDrops.png").opacity > 0; };
+const auto kInTheMachine = [](Game& game) { return game.timesPlayed("sfxPutItem.mp3") == 2; };
+const auto kSyrupPoured = [](Game& game) { return game.timesPlayed("Popup_Out.mp3") == 1; };
+const auto kSpoonAtTheMouth = [](Game& game) { return game.timesPlayed("snd_drink_syrup.mp3") == 1; };
+
+// Taps there, and sees whether the tap was heard.
+const auto kHeardBefore = std::make_shared<int>();
+std::function<void(Game&, Vec2)> tapHearing(std::string sound) {
+  return [=](Game& game, Vec2 point) {
+    *kHeardBefore = game.timesPlayed(sound);
+    game.tap(point);
+  };
+}
+std::function<bool(Game&)> heardAgain(std::string sound) {
+  return [=](Game& game) { return game.timesPlayed(sound) > *kHeardBefore; };
+}
+const auto kTapClicks = tapHearing("ClickSoft.mp3"), kTapClicksUi = tapHearing("UiClick.mp3");
+const auto kClicked = heardAgain("ClickSoft.mp3"), kClickedUi = heardAgain("UiClick.mp3");
+
+constexpr std::array<bool, 4> kAllButRight{true, false, true, true}, kRightOnly{false, true, false, false};
+const Options kOnTheBench{.screen = "LaboratoryView"}, kAtTheSyrups{.screen = "HairSyrupDrink"};
+
+const TouchBox kBoxes[] = {
+    // Each thing is taken by a touch in its picture's box: a dropper 164 by 220, the tube 96 by 204, the stick 96
+    // by 224, a dish 250 by 96.
+    {"FirstDropper", kOnTheBench, after(0.1), Rect::around(kDropperHomes[0], {164, 220}), kTapClicks, kClicked},
+    {"DropperAtWork", kOnTheBench, then({tapAt(kDropperHomes[0]), after(1.6)}),
+     Rect::around(kFirstWorkPlace, {164, 220}), kTapClicks, kClicked},
+    {"Tube", kOnTheBench, untilTheTubeClears(), Rect::around(kTubeHome, {96, 204}), kTapClicks, kClicked},
+    {"Stick", kOnTheBench, untilTheStickComes(), Rect::around(kStickHome, {96, 224}), kTapClicks, kClicked},
+    {"SecondDish", kOnTheBench, then({playUntilRows(2), closeChecklist}), Rect::around(kFrontOfBench, {250, 96}),
+     kTapClicks, kClicked},
+    {"MixedDish", kOnTheBench, untilTheMachineIsUp(), Rect::around(kFrontOfBench, {250, 96}), kTapClicks, kClicked},
+    // The tube (96 by 204) pours once it touches the 64-unit box beside the dish at (433.15, 278.64).
+    {"TubeOverTheDish", kOnTheBench, untilTheTubeClears(), Rect::around(kTubeTarget, {96 + 64, 204 + 64}),
+     carryFrom(kTubeHome, Side::left, 0.7), kPoured, 3, kAllButRight},
+    {"TubeOverTheDishFromTheRight", kOnTheBench, untilTheTubeClears(), Rect::around(kTubeTarget, {96 + 64, 204 + 64}),
+     carryFrom(kTubeHome, Side::right, 0.7), kPoured, 3, kRightOnly},
+    // The stick stirs while its 64-unit box, 20 to the left of the finger and 115 below it, touches the line over
+    // the dish, 170 by 12 at (387.07, 278.64).
+    {"StickInTheDish", kOnTheBench, untilTheStickComes(),
+     Rect::around(Vec2{387.07, 278.64} + Vec2{20, 115}, {170 + 64, 12 + 64}), carryFrom(kStickHome, Side::left, 0, 1),
+     kStirred, 3, kAllButRight},
+    {"StickInTheDishFromTheRight", kOnTheBench, untilTheStickComes(),
+     Rect::around(Vec2{387.07, 278.64} + Vec2{20, 115}, {170 + 64, 12 + 64}), carryFrom(kStickHome, Side::right, 0, 1),
+     kStirred, 3, kRightOnly},
+    // The mixed dish goes in once the 64-unit box on it, 20 above the finger, touches the line in the machine, 170 by
+    // 12 at (389.12, 477.46).
+    {"MixedDishIntoTheMachine", kOnTheBench, untilTheMachineIsUp(),
+     Rect::around(Vec2{389.12, 477.46} - Vec2{0, 20}, {170 + 64, 12 + 64}), carryFrom(kFrontOfBench, Side::left, 0.2),
+     kInTheMachine, 3, kAllButRight},
+    {"MixedDishIntoTheMachineFromTheRight", kOnTheBench, untilTheMachineIsUp(),
+     Rect::around(Vec2{389.12, 477.46} - Vec2{0, 20}, {170 + 64, 12 + 64}), carryFrom(kFrontOfBench, Side::right, 0.2),
+     kInTheMachine, 3, kRightOnly},
+    // The page buttons are 96 square; a syrup, 164 by 244, stands on its home; the spoon is 250 by 88, taken as its
+    // pulse begins again.
+    {"NextButton", kAtTheSyrups, after(0.1), Rect::around(kNext, {96, 96}), kTapClicksUi, kClickedUi},
+    {"PreviousButton", kAtTheSyrups, then({tapAt(kNext), after(0.6)}), Rect::around(kPrevious, {96, 96}), kTapClicksUi,
+     kClickedUi},
+    {"FirstSyrup", kAtTheSyrups, after(0.1), Rect{kHomes[0] - Vec2{82, 0}, kHomes[0] + Vec2{82, 244}}, kTapClicks,
+     kClicked},
+    {"Spoon", kAtTheSyrups, then({kBottleToTheBox, lift(), untilTheSpoonFills(4.7 - kStep)}),
+     Rect::around(kSpoonPlace, {250, 88}), kTapClicks, kClicked},
+    // The first germ, 148 square, in the middle of the room.
+    {"FirstGerm",
+     {.screen = "LabJurmKillView2"},
+     after(0.1),
+     Rect::around(game::kCentre, {148, 148}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("kill_germs_*") == 1; }},
+    // A syrup (164 by 244, standing on the finger) pours once it touches the 32-unit box at (388.1, 560.78).
+    {"SyrupOverTheSpoon", kAtTheSyrups, after(0.5),
+     Rect{{388.1 - 16 - 82, 560.78 - 16 - 244}, {388.1 + 16 + 82, 576.78}},
+     carryFrom(kHomes[0] + Vec2{0, 122}, Side::left, 0.2), kSyrupPoured, 3, kAllButRight},
+    {"SyrupOverTheSpoonFromTheRight", kAtTheSyrups, after(0.5),
+     Rect{{388.1 - 16 - 82, 560.78 - 16 - 244}, {388.1 + 16 + 82, 576.78}},
+     carryFrom(kHomes[0] + Vec2{0, 122}, Side::right, 0.2), kSyrupPoured, 3, kRightOnly},
+    // The spoon (250 by 88) goes to the mouth once it touches the 32-unit box there, at (391.17, 489.74).
+    {"SpoonToTheMouth", kAtTheSyrups, untilTheSpoonIsOffered(), Rect::around(kMouth, {250 + 32, 88 + 32}),
+     carryFrom(kSpoonPlace, Side::left, 0.6), kSpoonAtTheMouth, 3, kAllButRight},
+    {"SpoonToTheMouthFromTheRight", kAtTheSyrups, untilTheSpoonIsOffered(), Rect::around(kMouth, {250 + 32, 88 + 32}),
+     carryFrom(kSpoonPlace, Side::right, 0.6), kSpoonAtTheMouth, 3, kRightOnly},
+};
+INSTANTIATE_TOUCH_BOXES(Lab, kBoxes);
 
 }  // namespace
 }  // namespace stage

@@ -166,7 +166,7 @@ void LaboratoryView::releaseDrop() {
   lockFor(3);
   handLaboratoryView->hide_hint();
   reagents_[selected_].hangingDrop->run(wait(0.5f), drip(), sound("sfxDrop.mp3"), hideSelf());
-  dishDrops_[selected_]->run(wait(1), scaleTo(0.5f, 1));
+  dishDrops_[selected_]->run(wait(1.5f), scaleTo(0.5f, 1));
 
   Sprite* dropper = reagents_[selected_].dropper;
   const Vec2 home = kDropperHomes[selected_];
