@@ -8,6 +8,16 @@ namespace {
 
 using namespace story;
 
+constexpr Vec2 kParked{1e8, 1e8};
+constexpr Vec2 kBottomEdge{0.5, 0}, kTopEdge{0.5, 1};
+// The tray along the bottom, lowered by the tall layout's 130.
+constexpr Vec2 kTray{384, 56.51 - 130};
+constexpr Vec2 kLeftEye{324.61, 575.71}, kRightEye{460.8, 575.71};
+constexpr Vec2 kClockHands{359.42, 475.15};
+constexpr Vec2 kBetweenTheEyes{392.19, 592.6};
+// Where the finger wipes the left eye from: its box, once it has come down for the pad, is 135 above the finger.
+constexpr Vec2 kUnderLeftEye = kLeftEye - Vec2{0, 30 + 135};
+
 // Where a pair of goggles is put on.
 constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
@@ -100,6 +110,13 @@ std::string timeOf(int hour) { return fmt::format("{:02}.00", hour); }
 // The finger that is down slides on to there.
 Reach slideTo(Vec2 to) {
   return [=](Game& game) { game.slide(to); };
+}
+// Takes the pad, if it is not held yet, and strokes the left eye so many times, coming to rest under it.
+Reach wipeLeftEye(int strokes) {
+  return [=](Game& game) {
+    if (game.fingers().empty()) game.down(game.placeOf("ESV_ThumbItem2.png"));
+    for (int stroke = strokes - 1; stroke >= 0; --stroke) game.move(kUnderLeftEye + Vec2{stroke % 2 ? 4.f : 0.f, 0});
+  };
 }
 // Each of the watches' knobs is slid level with its mark.
 void setEveryKnob(Game& game) {
@@ -200,52 +217,124 @@ const Storyboard kBoards[] = {
           atStart,
           {shows("ESV_Background.png"), patient(Face::sad), plays("jsonCharacter*", "Sad", false), shows("Eye_Red"),
            hidden("Eye_Drop_?"), shows("HBV_Panel.png"), hidden("ESV_ThumbItem[23].png"), hidden("ESV_UseItem?.png"),
-           noHintHand()}},
+           noHintHand()},
+          {{"ESV_Background.png", {384, 512}, 1},
+           // The patient sits 10 across and 270 down from where it rests, its head at (384, 661.69).
+           {.file = "jsonCharacter[1-4].json", .at = {394, 391.69}, .scale = 1, .onScreen = true},
+           {.file = "DummyInterSect.png", .at = kLeftEye, .scale = 1, .visible = false},
+           {.file = "DummyInterSect.png", .at = kRightEye, .scale = 1, .visible = false},
+           {"HBV_Panel.png", kTray, 1},
+           {.file = "ESV_ThumbItem1.png", .at = kTray, .scale = 1, .anchor = kBottomEdge},
+           {.file = "ESV_ThumbItem2.png", .at = kTray, .scale = 1, .anchor = kBottomEdge, .visible = false},
+           {.file = "ESV_ThumbItem3.png", .at = kTray, .scale = 1, .anchor = kBottomEdge, .visible = false},
+           {"ESV_UseItem1.png", kParked, 1, 60},
+           {"ESV_UseItem2.png", kParked, 1, 0},
+           {"ESV_UseItem3.png", kParked, 1, 0},
+           {.file = "ESV_EyeDrop.png", .at = {324.61, 628.72}, .scale = engine::Scale{1, 0}, .anchor = kTopEdge},
+           {.file = "DummyInterSect.png", .at = kParked, .scale = 1, .visible = false},
+           {.file = "toolComplete.plist", .at = kParked, .scale = 1, .z = 2}}},
          {"the bottle has come up",
           after(2.2),
           {shows("ESV_ThumbItem1.png"), inFront("ESV_ThumbItem1.png", "HBV_Panel.png"),
-           handOnTheWay({384, -73.49}, {324.61, 575.71})}},
+           handOnTheWay({384, -73.49}, {324.61, 575.71})},
+          // The hand set off 0.2 s ago on its 1 s way from the bottle to the left eye.
+          {{.file = "ESV_ThumbItem1.png", .at = kTray, .scale = 1, .anchor = kBottomEdge},
+           {.file = "Hand_Indication.png", .at = {372.12, 56.35}, .scale = 0.6, .within = 6}}},
          {"the bottle carried",
           holdOver("ESV_ThumbItem1.png", {150, 250}),
           {at("ESV_UseItem1.png", {150, 300}), turned("ESV_UseItem1.png", 60), hidden("ESV_ThumbItem1.png"),
-           noHintHand()}},
-         {"let go short of the eyes, it is back on the tray",
-          then({lift(), after(0.6)}),
-          {shows("ESV_ThumbItem1.png"), hidden("ESV_UseItem1*.png")}},
+           noHintHand(), heard({"ClickSoft.mp3"})},
+          {{"ESV_UseItem1.png", {150, 300}, 1, 60}}},
+         // It goes back in 0.5 s to 70 above the tray's middle.
+         {"let go short of the eyes, on its way back",
+          then({lift(), after(0.25)}),
+          {},
+          {{.file = "ESV_UseItem1.png", .at = {267, 148.26}, .scale = 1, .rotation = 60, .within = 13}}},
+         {"it is back on the tray",
+          after(0.35),
+          {shows("ESV_ThumbItem1.png"), hidden("ESV_UseItem1*.png")},
+          {{.file = "ESV_UseItem1.png", .at = {384, -3.49}, .scale = 1, .rotation = 60, .visible = false}}},
          {"the first drop",
           playUntilHeard("Glue_Drop.mp3"),
           {at("ESV_EyeDrop.png", {324.61, 628.72}, 3), shows("ESV_UseItem1_1.png"), turned("ESV_UseItem1_1.png", 0),
-           hidden("ESV_ThumbItem1.png"), inFront("ESV_UseItem1_1.png", "Head")}},
+           hidden("ESV_ThumbItem1.png"), inFront("ESV_UseItem1_1.png", "Head"), heard({"Glue_Drop.mp3"})},
+          {{"ESV_UseItem1_1.png", {428.03, 638.7}, 1, 0},
+           {.file = "ESV_EyeDrop.png", .at = {324.61, 628.72}, .scale = 1, .anchor = kTopEdge},
+           {.file = "DummyInterSect.png", .at = kParked, .visible = false}}},
+         // It runs 40 down in 1 s.
+         {"the drop runs down",
+          after(0.5),
+          {},
+          {{.file = "ESV_EyeDrop.png", .at = {324.61, 608.72}, .scale = 1, .anchor = kTopEdge, .within = 1.5}}},
+         // 1.5 s after the drop came out, the bottle turns back to 60 degrees on its 0.5 s way to the tray.
+         {"the bottle on its way back",
+          after(0.85),
+          {},
+          {{.file = "ESV_UseItem1.png", .at = {406.02, 317.6}, .scale = 1, .rotation = 30, .within = 12, .turnWithin = 3}}},
          {"the bottle is back",
-          after(2.1),
+          after(0.75),
           {shows("ESV_ThumbItem1.png"), hidden("ESV_EyeDrop.png"), patient(Face::sad)}},
          {"the hand shows the way to the other eye", after(2), {handOnTheWay({384, -73.49}, {460.8, 575.71})}},
-         {"the second drop", playUntilHeard("Glue_Drop.mp3", 2), {at("ESV_EyeDrop.png", {470.02, 628.72}, 3)}},
+         {"the second drop",
+          playUntilHeard("Glue_Drop.mp3", 2),
+          {at("ESV_EyeDrop.png", {470.02, 628.72}, 3)},
+          {{"ESV_UseItem1_1.png", {572.42, 638.7}, 1, 0},
+           {.file = "ESV_EyeDrop.png", .at = {470.02, 628.72}, .scale = 1, .anchor = kTopEdge}}},
          {"the clock, while the patient sleeps",
           playUntilShows("ESV_Clock.png"),
           {plays("jsonCharacter*", "Sad_Sleep_2", true), shows("ESV_ClockItem1.png"), hidden("ESV_ThumbItem1.png"),
-           inFront("ESV_ClockItem1.png", "ESV_Clock.png")}},
+           inFront("ESV_ClockItem1.png", "ESV_Clock.png"), heard({"Clock_Timer.mp3"})},
+          {{"ESV_Clock.png", {384, 512}, 1},
+           {.file = "ESV_ClockItem1.png", .at = kClockHands, .scale = 1, .rotation = 0, .anchor = kBottomEdge},
+           {.file = "ESV_ThumbItem1.png", .at = kTray, .scale = engine::Scale{1, 0}, .anchor = kBottomEdge}}},
+         // The second hand goes round once in 3 s.
          {"the clock's backdrop",
           after(0.6),
-          {shows("Tv_PopupBG.png"), inFront("ESV_Clock.png", "Head"), clockRunning()}},
+          {shows("Tv_PopupBG.png"), inFront("ESV_Clock.png", "Head"), clockRunning()},
+          {{.file = "ESV_ClockItem1.png", .at = kClockHands, .scale = 1, .rotation = 0, .anchor = kBottomEdge},
+           {.file = "ESV_ClockItem1.png",
+            .at = kClockHands,
+            .scale = 1,
+            .rotation = 72,
+            .anchor = kBottomEdge,
+            .turnWithin = 3},
+           {.file = "Tv_PopupBG.png", .at = {384, 512}, .opacity = 255, .mayBeCovered = true}}},
          {"the first row",
           then({playUntilRows(1), after(1.3)}),
-          {checklist(1), patient(Face::sad), hidden("ESV_Clock.png"), hidden("ESV_ClockItem1.png")}},
+          {checklist(1), patient(Face::sad), hidden("ESV_Clock.png"), hidden("ESV_ClockItem1.png")},
+          // The eyes' boxes come 30 down, for the pad.
+          {{.file = "DummyInterSect.png", .at = kLeftEye - Vec2{0, 30}, .scale = 1, .visible = false},
+           {.file = "DummyInterSect.png", .at = kRightEye - Vec2{0, 30}, .scale = 1, .visible = false},
+           {.file = "ESV_ThumbItem2.png", .at = kTray, .scale = 1, .anchor = kBottomEdge, .mayBeCovered = true},
+           {.file = "ESV_ThumbItem1.png", .at = kParked, .anchor = kBottomEdge, .visible = false}}},
          {"the cotton pad, and wet eyes",
           closeChecklist,
           {shows("ESV_ThumbItem2.png"), showsCount("Eye_Drop_?", 2), hidden("ESV_ThumbItem[13].png")}},
+         // The pad is held 50 above the finger, and the box that wipes 135 above it.
+         {"the left eye wiped but for one stroke",
+          wipeLeftEye(42),
+          {showsCount("Eye_Drop_?", 2), heard({"ClickSoft.mp3", "CleaningSponge.mp3"}), notHeard("tool_particle.mp3")},
+          {{"ESV_UseItem2.png", kUnderLeftEye + Vec2{0, 50}, 1},
+           {.file = "DummyInterSect.png", .at = kUnderLeftEye + Vec2{0, 135}, .scale = 1, .visible = false}}},
          {"one eye wiped",
-          playUntilHeard("tool_particle.mp3"),
+          wipeLeftEye(1),
           {showsCount("Eye_Drop_?", 1), sparkles("toolComplete.plist"), shows("ESV_UseItem2_1.png"),
-           shows("ESV_ThumbItem2.png")}},
+           shows("ESV_ThumbItem2.png"), heard({"tool_particle.mp3"}), notHeard("CleaningSponge.mp3")},
+          {{.file = "toolComplete.plist", .at = kLeftEye - Vec2{0, 30}, .scale = 1, .z = 2},
+           {.file = "DummyInterSect.png", .at = kParked, .scale = 1, .visible = false}}},
          {"the second row",
-          then({playUntilRows(2), after(1.3)}),
-          {checklist(2), hidden("Eye_Drop_?"), hidden("ESV_UseItem2*.png")}},
+          then({lift(), playUntilRows(2), after(1.3)}),
+          {checklist(2), hidden("Eye_Drop_?"), hidden("ESV_UseItem2*.png")},
+          {{.file = "DummyInterSect.png", .at = kBetweenTheEyes, .scale = 1, .opacity = 255, .visible = false},
+           {.file = "ESV_ThumbItem3.png", .at = kTray, .scale = 1, .anchor = kBottomEdge, .mayBeCovered = true},
+           {.file = "ESV_ThumbItem2.png", .at = kParked, .anchor = kBottomEdge, .visible = false}}},
          {"the third tool", closeChecklist, {shows("ESV_ThumbItem3.png"), hidden("ESV_ThumbItem[12].png")}},
          {"it is put between the eyes",
           then({playUntilHeard("bone_Put.mp3"), after(0.6)}),
           {at("ESV_UseItem3.png", {390.14, 621}), inFront("ESV_UseItem3.png", "Head"),
-           sparklesAt("toolComplete.plist", {390.14, 621}), headStill(), noHintHand()}},
+           sparklesAt("toolComplete.plist", {390.14, 621}), headStill(), noHintHand(),
+           heard({"bone_Put.mp3", "tool_particle.mp3"})},
+          {{"ESV_UseItem3.png", {390.14, 621}, 1}, {.file = "toolComplete.plist", .at = {390.14, 621}, .z = 2}}},
      }},
     {"EyeLensView1",
      {.screen = "EyeLensView1"},
