@@ -18,6 +18,10 @@ constexpr Vec2 kBetweenTheEyes{392.19, 592.6};
 // Where the finger wipes the left eye from: its box, once it has come down for the pad, is 135 above the finger.
 constexpr Vec2 kUnderLeftEye = kLeftEye - Vec2{0, 30 + 135};
 
+constexpr Vec2 kChart{384, 598.74};
+constexpr Vec2 kKnob1{43.01, 531.96}, kKnob3{142.34, 239.5};
+constexpr Vec2 kLeftYLamp{44.03, 357.52}, kLeftXLamp{58.37, 280.76};
+
 // Where a pair of goggles is put on.
 constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
@@ -245,7 +249,7 @@ const Storyboard kBoards[] = {
           {at("ESV_UseItem1.png", {150, 300}), turned("ESV_UseItem1.png", 60), hidden("ESV_ThumbItem1.png"),
            noHintHand(), heard({"ClickSoft.mp3"})},
           {{"ESV_UseItem1.png", {150, 300}, 1, 60}}},
-         // It goes back in 0.5 s to 70 above the tray's middle.
+         // It goes back in 0.5 s to 70 above the tray's middle, some 13 units a step.
          {"let go short of the eyes, on its way back",
           then({lift(), after(0.25)}),
           {},
@@ -345,17 +349,66 @@ const Storyboard kBoards[] = {
            inFront("ELV_LensMachine.png", "ELV_letterBoard1.png"), leftOneMirrored("ELV_ScaleVerticle.png"),
            leftOneMirrored("ELV_ScaleMeterH.png"), mirrored("ELV_ScaleMeterV.png", false),
            inFront("ELV_ScaleMeter?.png", "ELV_Scale[VH]*.png"), showsCount("ELV2_ProgressBack.png", 4),
-           hidden("ELV2_Progres.png"), hidden("ELV_letterBoard3.png")}},
-         {"the hint", after(2.2), {handOnTheWay({336.9, 219.54}, {76.8, 221.84})}},
+           hidden("ELV2_Progres.png"), hidden("ELV_letterBoard3.png"),
+           drawnInOrder({"ELV_Background.png", "ELV_letterBoard1.png", "ELV_LensMachine.png"})},
+          {{"ELV_Background.png", {384, 512}, 1},
+           {.file = "ELV_letterBoard1.png", .at = kChart, .scale = 1, .opacity = 255},
+           {.file = "ELV_letterBoard1.png", .at = {262.34, 531.96}, .scale = 1, .opacity = 100},
+           {.file = "ELV_letterBoard1.png", .at = {535.36, 634.05}, .scale = 1, .opacity = 100},
+           {"ELV_LensMachine.png", {384, 512}, 1},
+           {.file = "ELV_ScaleVerticle.png", .at = {34.82, 581.09}, .scale = 1, .flipX = true},
+           {.file = "ELV_ScaleVerticle.png", .at = {736.25, 581.09}, .scale = 1, .flipX = false},
+           {"ELV_ScaleHorizontal.png", {198.75, 232.59}, 1},
+           {"ELV_ScaleHorizontal.png", {578.61, 232.89}, 1},
+           {.file = "ELV_ScaleMeterH.png", .at = kKnob1, .scale = 1, .z = 1, .flipX = true},
+           {.file = "ELV_ScaleMeterH.png", .at = {727.04, 634.05}, .scale = 1, .z = 1, .flipX = false},
+           {.file = "ELV_ScaleMeterV.png", .at = kKnob3, .scale = 1, .z = 1},
+           {.file = "ELV_ScaleMeterV.png", .at = {655.36, 239.5}, .scale = 1, .z = 1},
+           {"ELV2_ProgressBack.png", kLeftYLamp, 1},
+           {"ELV2_ProgressBack.png", {728.06, 355.6}, 1},
+           {"ELV2_ProgressBack.png", kLeftXLamp, 1},
+           {"ELV2_ProgressBack.png", {723.97, 281.72}, 1}}},
+         // The hand goes along the lower left bar and back, 1 s each way, from 2 s on.
+         {"the hint",
+          after(2.2),
+          {handOnTheWay({336.9, 219.54}, {76.8, 221.84})},
+          {{.file = "Hand_Indication.png", .at = {284.88, 220}, .scale = 0.6, .within = 5}}},
+         // The left copy stands 120 to the right of the lower knob.
          {"a knob brings the left copy level",
           holdOver("ELV_ScaleMeterV.png", {264, 240}),
-          {showsCount("ELV2_Progres.png", 1), noHintHand()}},
-         {"and takes it away again", then({slideTo({100, 240}), lift()}), {hidden("ELV2_Progres.png")}},
+          {showsCount("ELV2_Progres.png", 1), noHintHand(), heard({"sfxMeterScale.mp3"})},
+          {{"ELV_ScaleMeterV.png", {264, 239.5}, 1},
+           {.file = "ELV_letterBoard1.png", .at = {384, 531.96}, .opacity = 100},
+           {"ELV2_Progres.png", kLeftXLamp, 1}}},
+         {"and takes it away again",
+          then({slideTo({100, 240}), lift()}),
+          {hidden("ELV2_Progres.png")},
+          {{"ELV_ScaleMeterV.png", {100, 239.5}, 1},
+           {.file = "ELV_letterBoard1.png", .at = {220, 531.96}, .opacity = 100},
+           {"ELV2_ProgressBack.png", kLeftXLamp, 1}}},
+         {"the upright knob brings the left copy level",
+          holdOver("ELV_ScaleMeterH.png", {43.01, kChart.y}),
+          {showsCount("ELV2_Progres.png", 1)},
+          {{"ELV_ScaleMeterH.png", {43.01, kChart.y}, 1},
+           {.file = "ELV_letterBoard1.png", .at = {220, kChart.y}, .opacity = 100},
+           {"ELV2_Progres.png", kLeftYLamp, 1}}},
+         // It keeps below 740: the last move inside comes 739.6 high, the next 749.7.
+         {"and slides up past the end of its bar",
+          then({slideTo({43.01, 800}), lift()}),
+          {hidden("ELV2_Progres.png")},
+          {{"ELV_ScaleMeterH.png", {43.01, 739.6}, 1},
+           {.file = "ELV_letterBoard1.png", .at = {220, 739.6}, .opacity = 100},
+           {"ELV2_ProgressBack.png", kLeftYLamp, 1}}},
          {"the hint does not come back", after(2.5), {noHintHand()}},
          {"the copies are on the chart",
           playUntilShows("ELV_letterBoard3.png"),
           {hidden("ELV_letterBoard1.png"), showsCount("ELV2_Progres.png", 4), hidden("ELV2_ProgressBack.png"),
-           inFront("ELV_LensMachine.png", "ELV_letterBoard3.png")}},
+           inFront("ELV_LensMachine.png", "ELV_letterBoard3.png")},
+          {{"ELV_letterBoard3.png", kChart, 1},
+           {"ELV2_Progres.png", kLeftYLamp, 1},
+           {"ELV2_Progres.png", {728.06, 355.6}, 1},
+           {"ELV2_Progres.png", kLeftXLamp, 1},
+           {"ELV2_Progres.png", {723.97, 281.72}, 1}}},
          {"the balloons", after(1.2), {onScreen("BalloonBlastMinigame")}},
      }},
     {"EyeLensView2",
