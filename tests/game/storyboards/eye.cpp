@@ -22,6 +22,10 @@ constexpr Vec2 kChart{384, 598.74};
 constexpr Vec2 kKnob1{43.01, 531.96}, kKnob3{142.34, 239.5};
 constexpr Vec2 kLeftYLamp{44.03, 357.52}, kLeftXLamp{58.37, 280.76};
 
+constexpr Vec2 kLeftWatch{273.41, 548.85}, kRightWatch{538.74, 548.85};
+constexpr Vec2 kRightEdge{1, 0.5};
+constexpr Vec2 kTimes[] = {{420.86, 908.09}, {420.86, 789.11}, {744.45, 908.09}, {744.45, 789.11}};
+
 // Where a pair of goggles is put on.
 constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
@@ -128,6 +132,18 @@ void setEveryKnob(Game& game) {
   const std::vector<Seen> knobs = sight.all("ELV2_MeterButton1.png"), marks = sight.all("ELV2_MeterButton2.png");
   for (std::size_t knob = 0; knob < knobs.size(); ++knob) {
     game.drag(knobs[knob].centre(), {knobs[knob].centre().x, marks.at(knob).centre().y}, 4);
+  }
+}
+// As that, but the finger goes on past the last knob's mark before it lets go.
+void setEveryKnobAndSlideOn(Game& game) {
+  const Sight sight = game.look();
+  const std::vector<Seen> knobs = sight.all("ELV2_MeterButton1.png"), marks = sight.all("ELV2_MeterButton2.png");
+  for (std::size_t knob = 0; knob < knobs.size(); ++knob) {
+    const Vec2 from = knobs[knob].centre(), mark{from.x, marks.at(knob).centre().y};
+    game.down(from);
+    game.slide(mark, 4);
+    if (knob + 1 == knobs.size()) game.slide(mark + Vec2{0, 90}, 4);
+    game.up();
   }
 }
 // The time panels of a watch, upper first: those left of the middle answer for the left watch.
@@ -419,25 +435,81 @@ const Storyboard kBoards[] = {
           {showsCount("ELV2_Watch?_1.png", 2), opacity("ELV2_Watch?_1.png", 255),
            inFront("ELV2_Watch1_1.png", "ELV2_Watch[1-6].png"), inFront("ELV_LensMachine.png", "ELV2_Watch[1-6].png"),
            hidden("ELV2_TimePanel.png"), showsCount("ELV2_ProgressBack.png", 4), showsCount("ELV2_MeterButton1.png", 4),
-           inFront("ELV2_MeterButton1.png", "ELV2_MeterBack.png")}},
-         {"the hint", after(2.2), {hintHand()}},
+           inFront("ELV2_MeterButton1.png", "ELV2_MeterBack.png")},
+          {{"ELV_Background.png", {384, 512}, 1},
+           {.file = "ELV2_Watch[1-6].png", .at = kLeftWatch, .scale = 1, .mayBeCovered = true},
+           {.file = "ELV2_Watch[17-9]*.png", .at = kRightWatch, .scale = 1, .mayBeCovered = true},
+           {.file = "ELV2_Watch1_1.png", .at = kLeftWatch, .scale = 1, .opacity = 255},
+           {.file = "ELV2_Watch2_1.png", .at = kRightWatch, .scale = 1, .opacity = 255},
+           {"ELV_LensMachine.png", {384, 512}, 1},
+           {"ELV2_MeterBack.png", {120.83, 155.83}, 1},
+           {"ELV2_MeterBack.png", {301.06, 155.83}, 1},
+           {"ELV2_MeterBack.png", {477.18, 155.83}, 1},
+           {"ELV2_MeterBack.png", {660.48, 155.83}, 1},
+           {"ELV2_MeterButton2.png", {161.79, 168.11}, 1},
+           {"ELV2_MeterButton2.png", {338.94, 89.04}, 1},
+           {"ELV2_MeterButton2.png", {517.12, 207.26}, 1},
+           {"ELV2_MeterButton2.png", {699.39, 109}, 1},
+           {"ELV2_MeterButton1.png", {102.4, 110}, 1},
+           {"ELV2_MeterButton1.png", {283.65, 210}, 1},
+           {"ELV2_MeterButton1.png", {459.78, 60}, 1},
+           {"ELV2_MeterButton1.png", {642.05, 215}, 1},
+           {"ELV2_ProgressBack.png", {120.83, 310}, 1},
+           {"ELV2_ProgressBack.png", {301.06, 310}, 1},
+           {"ELV2_ProgressBack.png", {477.18, 310}, 1},
+           {"ELV2_ProgressBack.png", {660.48, 310}, 1},
+           // Folded to their right edges.
+           {.file = "ELV2_TimePanel.png", .at = kTimes[0], .scale = engine::Scale{0, 1}, .anchor = kRightEdge},
+           {.file = "ELV2_TimePanel.png", .at = kTimes[1], .scale = engine::Scale{0, 1}, .anchor = kRightEdge},
+           {.file = "ELV2_TimePanel.png", .at = kTimes[2], .scale = engine::Scale{0, 1}, .anchor = kRightEdge},
+           {.file = "ELV2_TimePanel.png", .at = kTimes[3], .scale = engine::Scale{0, 1}, .anchor = kRightEdge},
+           {.file = "ChkWrongIcon.png", .at = {245, 45}, .scale = 0, .visible = false}}},
+         // The hand goes up along the first knob's meter and back, 1 s each way, from 2 s on.
+         {"the hint",
+          after(2.2),
+          {hintHand()},
+          {{.file = "Hand_Indication.png", .at = {79.46, 85.97}, .scale = 0.6, .within = 5}}},
          {"the first knob level with its mark",
           dragOn("ELV2_MeterButton1.png", {102.4, 168.11}),
           {opacity("ELV2_Watch1_1.png", 127, 127), opacity("ELV2_Watch2_1.png", 255), showsCount("ELV2_Progres.png", 1),
-           noHintHand()}},
-         {"the hint moves on to the next knob", after(2.2), {handOnTheWay({266, 41.45}, {266, 264.06})}},
-         {"both watches sharp", setEveryKnob, {hidden("ELV2_Watch?_1.png"), showsCount("ELV2_Progres.png", 4)}},
+           noHintHand(), heard({"ClickSoft.mp3", "sfxMeterScale.mp3"})},
+          {{"ELV2_MeterButton1.png", {102.4, 168.11}, 1},
+           {"ELV2_Progres.png", {120.83, 310}, 1},
+           {.file = "ELV2_Watch1_1.png", .at = kLeftWatch, .opacity = 127}}},
+         {"the hint moves on to the next knob",
+          after(2.2),
+          {handOnTheWay({266, 41.45}, {266, 264.06})},
+          {{.file = "Hand_Indication.png", .at = {266, 85.97}, .scale = 0.6, .within = 5}}},
+         // The finger goes on past the last knob's mark once both watches are sharp: the knob stays.
+         {"both watches sharp",
+          setEveryKnobAndSlideOn,
+          {hidden("ELV2_Watch?_1.png"), showsCount("ELV2_Progres.png", 4)},
+          {{"ELV2_MeterButton1.png", {642.05, 109}, 1},
+           {"ELV2_Progres.png", {660.48, 310}, 1},
+           {.file = "ELV2_Watch1_1.png", .at = kParked, .opacity = 0},
+           {.file = "ELV2_Watch2_1.png", .at = kParked, .opacity = 0}}},
+         // Each unfolds 0.25 s after the one before, in 0.5 s.
          {"the panels have unfolded",
           after(2.1),
           {showsCount("ELV2_TimePanel.png", 4), hidden("ChkWrongIcon.png"), hintFigure({420.86, 908.09}),
-           plays("Hand_Indicat*", "Animation_2")}},
+           plays("Hand_Indicat*", "Animation_2"),
+           heard({"PanelOut.mp3", "PanelOut.mp3", "PanelOut.mp3", "PanelOut.mp3"})},
+          {{.file = "ELV2_TimePanel.png", .at = kTimes[0], .scale = 1, .anchor = kRightEdge},
+           {.file = "ELV2_TimePanel.png", .at = kTimes[1], .scale = 1, .anchor = kRightEdge},
+           {.file = "ELV2_TimePanel.png", .at = kTimes[2], .scale = 1, .anchor = kRightEdge},
+           {.file = "ELV2_TimePanel.png", .at = kTimes[3], .scale = 1, .anchor = kRightEdge},
+           // Each time stands 30 left of its panel's middle.
+           {.file = "", .at = {118, 48}, .scale = 1}}},
          {"a wrong time",
           then({tapLeftTime(false), after(0.5)}),
           {showsCount("ChkWrongIcon.png", 1), hidden("ChkRightIcon.png"), noHintFigure(),
-           showsAtOpacity("ELV2_TimePanel.png", 200, 1)}},
+           showsAtOpacity("ELV2_TimePanel.png", 200, 1), heard({"ClickSoft.mp3", "Wrong 1.mp3"})},
+          {{"ChkWrongIcon.png", {245, 45}, 1}}},
          {"the right time",
           then({tapLeftTime(true), after(0.5)}),
-          {showsCount("ChkRightIcon.png", 1), showsAtOpacity("ELV2_TimePanel.png", 254, 1)}},
+          {showsCount("ChkRightIcon.png", 1), showsAtOpacity("ELV2_TimePanel.png", 254, 1),
+           heard({"ClickSoft.mp3", "ItemRady.mp3"}), notHeard("Wrong 1.mp3")},
+          {{"ChkRightIcon.png", {245, 45}, 1}}},
          {"both watches answered",
           then({playUntilHeard("ItemRady.mp3", 2), after(0.5)}),
           {showsCount("ChkRightIcon.png", 2), showsCount("ChkWrongIcon.png", 1)}},
