@@ -26,6 +26,11 @@ constexpr Vec2 kLeftWatch{273.41, 548.85}, kRightWatch{538.74, 548.85};
 constexpr Vec2 kRightEdge{1, 0.5};
 constexpr Vec2 kTimes[] = {{420.86, 908.09}, {420.86, 789.11}, {744.45, 908.09}, {744.45, 789.11}};
 
+constexpr Vec2 kLeftFrame{262.14, 545.78}, kRightFrame{524.29, 545.78}, kLeftGlass{258.05, 569.57};
+constexpr float kLensY = 155.06 - 130;
+// A lens let go here meets the left frame's target, the 20 units square above and to the right of its middle.
+constexpr Vec2 kOnLeftFrame = kLeftFrame + Vec2{10, 10};
+
 // Where a pair of goggles is put on.
 constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
@@ -523,14 +528,49 @@ const Storyboard kBoards[] = {
           {showsCount("ELV3_Frame?_1.png", 2), hidden("ELV3_Frame?.png"), showsCount("ELV3_PanelGlass?.png", 6),
            hidden("ELV3_UseGlass?.png"), inFront("ELV_LensMachine.png", "ELV3_Frame?_1.png"),
            inFront("ELV3_UpPart.png", "ELV_LensMachine.png"), inFront("ELV3_PanelGlass?.png", "HBV_Panel.png"),
-           hidden("Chk*Icon.png")}},
-         {"the hint", after(2.2), {handOnTheWay({108.54, 25.06}, {262.14, 545.78})}},
-         {"a lens carried", holdOver("ELV3_PanelGlass4.png", {384, 800}), {showsCount("ELV3_PanelGlass4.png", 2)}},
-         {"and let go away from the frames", lift(), {showsCount("ELV3_PanelGlass?.png", 6)}},
-         {"a wrong lens hops in",
-          playUntilHeard("Wrong 1.mp3"),
-          {showsCount("ELV3_UseGlass?.png", 1), inFront("ELV3_UpPart.png", "ELV3_UseGlass?.png")}},
-         {"its cross", after(0.3), {at("ChkWrongIcon.png", {262.14, 545.78}), showsCount("ELV3_Frame?_1.png", 2)}},
+           hidden("Chk*Icon.png"),
+           drawnInOrder({"ELV_Background.png", "ELV3_Frame?_1.png", "ELV_LensMachine.png", "HBV_Panel.png",
+                         "ELV3_UpPart.png", "ELV3_PanelGlass?.png"})},
+          {{"ELV_Background.png", {384, 512}, 1},
+           {"ELV3_Frame?_1.png", kLeftFrame, 1},
+           {"ELV3_Frame?_1.png", kRightFrame, 1},
+           {"ELV_LensMachine.png", {384, 512}, 1},
+           {"HBV_Panel.png", kTray, 1},
+           {.file = "ELV3_UseGlass1.png", .at = kLeftGlass, .scale = 1, .visible = false},
+           {.file = "ELV3_UseGlass1.png", .at = {527.36, 564.2}, .scale = 1, .visible = false},
+           {"ELV3_UpPart.png", {384, 512}, 1},
+           {"ELV3_PanelGlass1.png", {108.54, kLensY}, 1},
+           {"ELV3_PanelGlass2.png", {212.99, kLensY}, 1},
+           {"ELV3_PanelGlass3.png", {316, kLensY}, 1},
+           {"ELV3_PanelGlass4.png", {420.01, kLensY}, 1},
+           {"ELV3_PanelGlass5.png", {524.48, kLensY}, 1},
+           {"ELV3_PanelGlass6.png", {628.31, kLensY}, 1},
+           {"ELV3_PanelGlass1.png", kParked, 1},
+           {"ChkWrongIcon.png", kParked, 0}}},
+         // From the first lens to the left frame in 1 s, from 2 s on.
+         {"the hint",
+          after(2.2),
+          {handOnTheWay({108.54, 25.06}, {262.14, 545.78})},
+          {{.file = "Hand_Indication.png", .at = {139.26, 129.2}, .scale = 0.6, .within = 10}}},
+         {"a lens carried",
+          holdOver("ELV3_PanelGlass4.png", {384, 800}),
+          {showsCount("ELV3_PanelGlass4.png", 2), heard({"ClickSoft.mp3"})},
+          {{"ELV3_PanelGlass4.png", {384, 800}, 1}, {"ELV3_PanelGlass4.png", {420.01, kLensY}, 1}}},
+         {"and let go away from the frames",
+          lift(),
+          {showsCount("ELV3_PanelGlass?.png", 6)},
+          {{"ELV3_PanelGlass4.png", kParked, 1}}},
+         // It hops 50 high in 0.5 s, and is at the top of its hop half way.
+         {"a lens let go on the left frame hops",
+          then({dragOn("ELV3_PanelGlass3.png", kOnLeftFrame), after(0.25)}),
+          {showsCount("ELV3_UseGlass3.png", 1), inFront("ELV3_UpPart.png", "ELV3_UseGlass?.png")},
+          {{"ELV3_UseGlass3.png", kLeftGlass + Vec2{0, 50}, 1}}},
+         {"it was wrong", after(0.3), {heard({"Wrong 1.mp3"}), notHeard("SpotRightTap.mp3")}},
+         {"its cross",
+          after(0.3),
+          {at("ChkWrongIcon.png", {262.14, 545.78}), showsCount("ELV3_Frame?_1.png", 2)},
+          // It grows to full size in 0.5 s from when the lens lands, 0.85 s ago: 0.35 s in, give or take a step.
+          {{.file = "ChkWrongIcon.png", .at = kLeftFrame, .scale = 0.7f, .scaleWithin = 0.04f}}},
          {"it has gone", after(1.3), {hidden("ELV3_UseGlass?.png"), hidden("ChkWrongIcon.png")}},
          {"the right lens in one frame",
           then({playUntilHeard("SpotRightTap.mp3"), after(0.3)}),
@@ -538,7 +578,8 @@ const Storyboard kBoards[] = {
            showsCount("ELV3_Frame?_1.png", 1), framesOfOneStyle()}},
          {"in both",
           then({playUntilHeard("SpotRightTap.mp3", 2), after(0.3)}),
-          {showsCount("ELV3_Frame?.png", 2), hidden("ELV3_Frame?_1.png"), framesOfOneStyle()}},
+          {showsCount("ELV3_Frame?.png", 2), hidden("ELV3_Frame?_1.png"), framesOfOneStyle()},
+          {{"ELV3_Frame?.png", kLeftFrame, 1}, {"ELV3_Frame?.png", kRightFrame, 1}}},
          {"the balloon colours", after(1.2), {onScreen("BalloonColorMinigame")}},
      }},
     {"BalloonBlastMinigame",
