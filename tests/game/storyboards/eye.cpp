@@ -31,6 +31,10 @@ constexpr float kLensY = 155.06 - 130;
 // A lens let go here meets the left frame's target, the 20 units square above and to the right of its middle.
 constexpr Vec2 kOnLeftFrame = kLeftFrame + Vec2{10, 10};
 
+constexpr Vec2 kFirstBalloon{121.86, 849.75}, kEighthBalloon{421.89, 197.28};
+// Where a balloon flies in a second, at 150 a second up and to the right, as the first push sends it.
+const Vec2 kBalloonFlight = Vec2{150, 150} / std::sqrt(2.f);
+
 // Where a pair of goggles is put on.
 constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
@@ -295,7 +299,12 @@ const Storyboard kBoards[] = {
          {"the bottle on its way back",
           after(0.85),
           {},
-          {{.file = "ESV_UseItem1.png", .at = {406.02, 317.6}, .scale = 1, .rotation = 30, .within = 12, .turnWithin = 3}}},
+          {{.file = "ESV_UseItem1.png",
+            .at = {406.02, 317.6},
+            .scale = 1,
+            .rotation = 30,
+            .within = 12,
+            .turnWithin = 3}}},
          {"the bottle is back",
           after(0.75),
           {shows("ESV_ThumbItem1.png"), hidden("ESV_EyeDrop.png"), patient(Face::sad)}},
@@ -587,18 +596,57 @@ const Storyboard kBoards[] = {
      {
          {"the start",
           atStart,
-          {shows("ELV_FrameBack.png"), hidden("ELV_Balloon?.png"), hidden("ELV_BalloonDummy.png")}},
+          {shows("ELV_FrameBack.png"), hidden("ELV_Balloon?.png"), hidden("ELV_BalloonDummy.png")},
+          {{"ELV_Background.png", {384, 512}, 1},
+           {"ELV_FrameBack.png", {384, 618.7}, 1},
+           // The number in the middle of its frame, and in the middle of the big balloon.
+           {.file = "", .at = {170, 230}, .scale = 1},
+           {.file = "", .at = {88, 110}, .scale = 1},
+           {.file = "Tv_PopupBG.png", .at = {384, 512}, .scale = 1, .opacity = 0},
+           {"ELV_Balloon?.png", {384, 512}, 0},
+           {.file = "ELV_BalloonPop.png", .at = kParked, .scale = 1, .z = 10, .visible = false}}},
+         // It grows to twice its size in 1 s, and the backdrop has come in 0.2 s.
+         {"the big balloon grows",
+          after(0.5),
+          {},
+          {{.file = "ELV_Balloon?.png", .at = {384, 512}, .scale = 1, .scaleWithin = 0.035f},
+           {.file = "Tv_PopupBG.png", .at = {384, 512}, .scale = 1, .opacity = 255, .mayBeCovered = true}}},
          {"the big balloon with the number",
-          after(0.6),
+          after(0.1),
           {showsCount("ELV_Balloon?.png", 1), shows("Tv_PopupBG.png"), balloonsCarryingTheNumber(1),
            inFront("ELV_Balloon?.png", "ELV_FrameBack.png")}},
-         {"it pops", after(0.5), {shows("ELV_BalloonPop.png")}},
+         {"it pops",
+          after(0.5),
+          {shows("ELV_BalloonPop.png"), soundHeard("Blast[1-6].mp3", 1)},
+          {{"ELV_Balloon?.png", {384, 512}, 2}, {"ELV_BalloonPop.png", {88, 110}, 1}}},
+         // They are let go at 2 s, and each flies at 150 a second, the first ones up and to the right.
          {"the balloons",
           after(1.1),
           {showsCount("ELV_BalloonDummy.png", 11), showsCount("ELV_Balloon?.png", 11), balloonsCarryingTheNumber(5),
-           hidden("Tv_PopupBG.png"), hidden("ELV_BalloonPop.png")}},
+           hidden("Tv_PopupBG.png"), hidden("ELV_BalloonPop.png")},
+          {{.file = "ELV_BalloonDummy.png",
+            .at = kFirstBalloon + kBalloonFlight * 0.2f,
+            .scale = 1,
+            .z = 4,
+            .mayBeCovered = true,
+            .within = 3},
+           {"ELV_Balloon?.png", {78, 68}, 1},
+           {.file = "", .at = {78, 78}, .scale = 1}}},
+         {"the balloons fly",
+          after(0.3),
+          {},
+          {{.file = "ELV_BalloonDummy.png",
+            .at = kFirstBalloon + kBalloonFlight * 0.5f,
+            .z = 4,
+            .mayBeCovered = true,
+            .within = 3},
+           {.file = "ELV_BalloonDummy.png",
+            .at = kEighthBalloon + kBalloonFlight * 0.5f,
+            .z = 4,
+            .mayBeCovered = true,
+            .within = 3}}},
          {"a balloon that lacks the number",
-          then({after(0.5), tapDecoy, after(0.3)}),
+          then({after(0.2), tapDecoy, after(0.3)}),
           {showsCount("ELV_BalloonDummy.png", 11), shows("ELV_BalloonPop.png")}},
          {"they all pop", after(3), {hidden("ELV_BalloonDummy.png"), hidden("ELV_Balloon?.png")}},
          {"a fresh game", after(2.8), {showsCount("ELV_BalloonDummy.png", 11), balloonsCarryingTheNumber(5)}},
