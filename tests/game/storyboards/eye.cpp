@@ -122,6 +122,21 @@ std::vector<Seen> labels(const Sight& sight) {
 }
 std::string timeOf(int hour) { return fmt::format("{:02}.00", hour); }
 
+// In the moment just come to, one praise voice was heard, and no failure voice.
+See praised() {
+  static const char* const kPraise[] = {"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
+                                        "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
+  static const char* const kFailure[] = {"No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3"};
+  return {"one praise voice is heard, and no failure voice", [](const Game& game) {
+            const std::vector<std::string> heard = game.sinceTheMoment(Event::sound);
+            const auto among = [&](const auto& voices) {
+              return std::ranges::count_if(
+                  heard, [&](const std::string& file) { return std::ranges::find(voices, file) != std::end(voices); });
+            };
+            return among(kPraise) == 1 && among(kFailure) == 0;
+          }};
+}
+
 // ---- Ways to a moment on these screens.
 
 // The finger that is down slides on to there.
@@ -665,18 +680,39 @@ const Storyboard kBoards[] = {
           atStart,
           {reads("Find The Differences"), showsCount("SpotTheDiffBG.png", 2), showsCount("STD_UseBG?.png", 2),
            inFront("STD_UseBG?.png", "SpotTheDiffBG.png"), inFront("STD?_DiffItem*.png", "STD_UseBG?.png"),
-           opacity("Tv_PopupBG.png", 150, 150), filled(0), hidden("STD_Circle.png"), hidden("ChkWrongIcon.png")}},
+           opacity("Tv_PopupBG.png", 150, 150), filled(0), hidden("STD_Circle.png"), hidden("ChkWrongIcon.png"),
+           drawnInOrder({"ELV_Background.png", ""}),
+           drawnInOrder({"SpotTheDiffBG.png", "STD_UseBG?.png", "STD?_DiffItem*.png"})},
+          {{"ELV_Background.png", {384, 512}, 1},
+           {.file = "Tv_PopupBG.png", .at = {384, 512}, .scale = 1, .opacity = 150},
+           // The title, a label.
+           {.file = "", .at = {384, 891.97}, .scale = 1},
+           {"SpotTheDiffBG.png", {384, 647.87}, 1},
+           {"SpotTheDiffBG.png", {384, 216.47}, 1},
+           {.file = "BCM_Progressback.png", .at = {384, 435}, .scale = 1, .z = 1}}},
          {"a tap on no difference",
           then({tapAt(kBlankInTheUpperCopy), after(0.2)}),
           {at("ChkWrongIcon.png", kBlankInTheUpperCopy), soundHeard("Wrong 1.mp3", 1), hidden("STD_Circle.png"),
-           filled(0)}},
-         {"the cross has gone", after(0.4), {hidden("ChkWrongIcon.png")}},
+           filled(0), heard({"Wrong 1.mp3"})},
+          // It grows to 1.3 in 0.2 s, then shrinks back to its own size in 0.3 s.
+          {{"ChkWrongIcon.png", kBlankInTheUpperCopy, 1.3f}}},
+         {"it shrinks",
+          after(0.15),
+          {},
+          {{.file = "ChkWrongIcon.png", .at = kBlankInTheUpperCopy, .scale = 1.15f, .scaleWithin = 0.025f}}},
+         {"a second tap on the same copy is not a miss again",
+          then({tapAt(kBlankInTheUpperCopy + Vec2{20, 0}), after(0.1)}),
+          {notHeard("Wrong 1.mp3"), showsCount("ChkWrongIcon.png", 1)}},
+         {"the cross has gone", after(0.15), {hidden("ChkWrongIcon.png")}},
          {"the first difference",
           then({playUntilHeard("SpotRightTap.mp3"), after(1)}),
-          {showsCount("STD_Circle.png", 2), filled(20), inFront("STD_Circle.png", "STD_UseBG?.png")}},
+          {showsCount("STD_Circle.png", 2), filled(20), inFront("STD_Circle.png", "STD_UseBG?.png"),
+           heard({"SpotRightTap.mp3"}), notHeard("Wrong 1.mp3")},
+          // In the middle of its back, 440 by 56.
+          {{"BCM_Progressbar.png", {220, 28}, 1}}},
          {"the fifth",
           then({playUntilHeard("SpotRightTap.mp3", 5), after(0.4)}),
-          {showsCount("STD_Circle.png", 10), filled(100)}},
+          {showsCount("STD_Circle.png", 10), filled(100), praised()}},
          {"the checklist", after(2.3), {checklist(3)}},
      }},
     {"BalloonColorMinigame",
@@ -847,6 +883,29 @@ std::string numbersMismatch(Game& game, const std::vector<std::string>&) {
   return "";
 }
 
+// Where each pair of each picture set stands, its first item usually in the upper copy, and which is hidden.
+struct Difference {
+  Vec2 first, second;
+  bool firstShown = true, secondShown = true;
+};
+constexpr Difference kDifferences[3][5] = {
+    {{{260.1, 611.79}, {261.12, 178.85}},
+     {{214.02, 694.69}, {216.06, 262.52}},
+     {{483.33, 384.58}, {484.35, 815.98}},
+     {{226.3, 517.37}, {227.33, 83.67}},
+     {{556.03, 546.54}, {556.03, 116.68}, false}},
+    {{{309.25, 269.43}, {308.22, 698.53}},
+     {{631.81, 547.31}, {628.74, 116.68}},
+     {{129.02, 608.72}, {131.07, 177.32}, true, false},
+     {{339.97, 86.74}, {337.92, 516.61}, true, false},
+     {{627.71, 726.93}, {627.71, 296.3}, true, false}},
+    {{{126.98, 802.93}, {130.05, 365.39}, true, false},
+     {{374.78, 490.51}, {374.78, 60.64}, false},
+     {{591.87, 744.59}, {590.85, 310.12}, true, false},
+     {{305.15, 630.98}, {300.03, 194.97}, false},
+     {{624.64, 545.01}, {627.71, 115.91}, false}},
+};
+
 std::string setMismatch(Game& game, const std::vector<std::string>& drawn) {
   static const std::map<std::string, std::size_t> kItemsShown = {{"1", 9}, {"2", 7}, {"3", 5}};
   const Sight sight = game.look();
@@ -859,6 +918,19 @@ std::string setMismatch(Game& game, const std::vector<std::string>& drawn) {
   if (sight.all("STD?_DiffItem*").size() != kItemsShown.at(set) ||
       sight.all("STD" + set + "_DiffItem*").size() != kItemsShown.at(set))
     return "the items shown are not those of set " + set;
+  const int number = std::stoi(set);
+  // The first set's copies stand 22 lower in their frames.
+  const float lower = number == 1 ? 22 : 0;
+  std::vector<Place> rows = {{"STD_UseBG" + set + ".png", {384, 647.87f - lower}, 1},
+                             {"STD_UseBG" + set + ".png", {384, 216.47f - lower}, 1}};
+  for (int pair = 1; const Difference& difference : kDifferences[number - 1]) {
+    const std::string item = fmt::format("STD{}_DiffItem{}", set, pair++);
+    rows.push_back({.file = item + "_1.png", .at = difference.first, .scale = 1, .visible = difference.firstShown});
+    rows.push_back({.file = item + "_2.png", .at = difference.second, .scale = 1, .visible = difference.secondShown});
+  }
+  for (const Place& row : rows) {
+    if (std::string words = story::misplaced(game, row); !words.empty()) return words;
+  }
   return "";
 }
 
