@@ -37,6 +37,11 @@ const Vec2 kBalloonFlight = Vec2{150, 150} / std::sqrt(2.f);
 
 constexpr Vec2 kColourBalloon{375.81, 438.31};
 
+// The goggles' homes on the tray, odd pairs on the left, and what else the tray and the face hold.
+constexpr Vec2 kGogglesHome[] = {{226.3, 55.75 - 130}, {523.26, 55.75 - 130}};
+constexpr engine::Scale kFoldedUp{1, 0};
+constexpr Vec2 kNextArrow{717.82, 125.89 - 130}, kDone{678.91, 740.89 + 130}, kFaceMiddle{388.1, 578.78};
+
 // Where a pair of goggles is put on.
 constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
@@ -124,18 +129,19 @@ std::vector<Seen> labels(const Sight& sight) {
 }
 std::string timeOf(int hour) { return fmt::format("{:02}.00", hour); }
 
-// In the moment just come to, one praise voice was heard, and no failure voice.
-See praised() {
+// In the moment just come to, one praise voice was heard, or none; and no failure voice.
+See praised(bool once = true) {
   static const char* const kPraise[] = {"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
                                         "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
   static const char* const kFailure[] = {"No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3"};
-  return {"one praise voice is heard, and no failure voice", [](const Game& game) {
+  return {once ? "one praise voice is heard, and no failure voice" : "no praise or failure voice is heard",
+          [=](const Game& game) {
             const std::vector<std::string> heard = game.sinceTheMoment(Event::sound);
             const auto among = [&](const auto& voices) {
               return std::ranges::count_if(
                   heard, [&](const std::string& file) { return std::ranges::find(voices, file) != std::end(voices); });
             };
-            return among(kPraise) == 1 && among(kFailure) == 0;
+            return among(kPraise) == (once ? 1 : 0) && among(kFailure) == 0;
           }};
 }
 
@@ -787,7 +793,7 @@ const Storyboard kBoards[] = {
          {"the next balloon has no hint", after(2), {showsCount("BallonColor[0-9]*.png", 1), noHintFigure()}},
          {"the second right answer",
           then({tapColourBox(true), after(0.1)}),
-          {heard({"ClickSoft.mp3", "SpotRightTap.mp3"}), notHeard("*_*.mp3")}},
+          {heard({"ClickSoft.mp3", "SpotRightTap.mp3"}), praised(false)}},
          {"the third is praised",
           then({after(1.6), tapColourBox(true), after(0.1)}),
           {heard({"ClickSoft.mp3", "SpotRightTap.mp3"}), praised()}},
@@ -800,18 +806,61 @@ const Storyboard kBoards[] = {
           atStart,
           {patient(Face::happy), plays("jsonCharacter*", "Happy", true), hidden("Eye_Red"), hidden("Goggles_*"),
            showsCount("ESV_ThmGoggles*.png", 2), shows("ESV_ThmGoggles1.png"), shows("ESV_ThmGoggles2.png"),
-           opacity("setting_Next.png", 150, 150), arrows(150, 255), inFront("ESV_ThmGoggles*.png", "HBV_Panel.png")}},
-         {"the hint", after(2.2), {handOnTheWay({226.3, -74.25}, {388.1, 578.78})}},
-         {"a pair let go off the face", dragOn("ESV_ThmGoggles1.png", {150, 700}), {noHintHand(), hidden("Goggles_*")}},
-         {"it has glided home, and the hint is back", after(2.3), {shows("ESV_ThmGoggles1.png"), hintHand()}},
+           opacity("setting_Next.png", 150, 150), arrows(150, 255), inFront("ESV_ThmGoggles*.png", "HBV_Panel.png")},
+          {{"ESV_Background.png", {384, 512}, 1},
+           {.file = "jsonCharacter[1-4].json", .at = {394, 391.69}, .scale = 1, .onScreen = true},
+           {"HBV_Panel.png", kTray, 1},
+           {.file = "ESV_ThmGoggles1.png", .at = kGogglesHome[0], .scale = 1, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles2.png", .at = kGogglesHome[1], .scale = 1, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles3.png", .at = kGogglesHome[0], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles4.png", .at = kGogglesHome[1], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles5.png", .at = kGogglesHome[0], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles6.png", .at = kGogglesHome[1], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles7.png", .at = kGogglesHome[0], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles8.png", .at = kGogglesHome[1], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles9.png", .at = kGogglesHome[0], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles10.png", .at = kGogglesHome[1], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "HBV_NextButton.png", .at = kNextArrow, .scale = 1, .opacity = 255, .flipX = false},
+           {.file = "HBV_NextButton.png", .at = {58.37, 125.89 - 130}, .scale = 1, .opacity = 150, .flipX = true},
+           {.file = "setting_Next.png", .at = kDone, .scale = 1, .opacity = 150},
+           {.file = "DummyInterSect.png", .at = kFaceMiddle, .scale = 3, .visible = false}}},
+         {"the dimmed arrow takes no tap", tapAt({58.37, -4.11}), {notHeard("UiClick.mp3"), arrows(150, 255)}},
+         // From the first pair to the face in 1 s, from 2 s on; a step went by with the tap.
+         {"the hint",
+          after(2.2),
+          {handOnTheWay({226.3, -74.25}, {388.1, 578.78})},
+          {{.file = "Hand_Indication.png", .at = {261.36, 67.24}, .scale = 0.5, .within = 6}}},
+         {"a pair carried over the patient",
+          holdOver("ESV_ThmGoggles1.png", {394, 200}),
+          {noHintHand(), heard({"ClickSoft.mp3"}), inFront("ESV_ThmGoggles1.png", "Character_?_Body.png")},
+          {{.file = "ESV_ThmGoggles1.png", .at = {394, 200}, .scale = 1, .anchor = kBottomEdge, .z = 5}}},
+         {"let go off the face, it glides home",
+          then({lift(), after(0.3)}),
+          {hidden("Goggles_*"), notHeard("ItemRady.mp3")},
+          {{.file = "ESV_ThmGoggles1.png", .at = kGogglesHome[0], .scale = 1, .anchor = kBottomEdge, .z = 0}}},
+         {"the hint is back", after(2), {shows("ESV_ThmGoggles1.png"), hintHand()}},
          {"the next page",
           then({tapAt({718, -4}), after(0.6)}),
           {shows("ESV_ThmGoggles3.png"), shows("ESV_ThmGoggles4.png"), showsCount("ESV_ThmGoggles*.png", 2),
-           arrows(255, 255)}},
+           arrows(255, 255), heard({"UiClick.mp3"})},
+          {{.file = "ESV_ThmGoggles3.png", .at = kGogglesHome[0], .scale = 1, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles4.png", .at = kGogglesHome[1], .scale = 1, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles1.png", .at = kGogglesHome[0], .scale = kFoldedUp, .anchor = kBottomEdge},
+           {.file = "ESV_ThmGoggles2.png", .at = kGogglesHome[1], .scale = kFoldedUp, .anchor = kBottomEdge}}},
+         {"a pair of the second page let go off the face", dragOn("ESV_ThmGoggles4.png", {650, 300}), {noHintHand()}},
+         // It sets off 2 s after the pair is let go, and goes 11 units a step.
+         {"the hint comes back from that pair",
+          after(2.4),
+          {handOnTheWay({523.26, -74.25}, {388.1, 578.78})},
+          {{.file = "Hand_Indication.png", .at = {469.2, 186.96}, .scale = 0.5, .within = 12}}},
          {"a pair on the face",
           then({dragOn("ESV_ThmGoggles3.png", kOnTheFace), after(0.7)}),
           {shows("Goggles_3"), showsCount("Goggles_*", 1), opacity("setting_Next.png", 255, 255),
-           global("WhichGooglesSelected", 3), patient(Face::happy), noHintHand()}},
+           global("WhichGooglesSelected", 3), patient(Face::happy), noHintHand(),
+           heard({"ClickSoft.mp3", "ItemRady.mp3"})},
+          // It is home at once; Done pulses from 0.2 s on, down to 0.9 in 0.3 s and back, and is on its way back.
+          {{.file = "ESV_ThmGoggles3.png", .at = kGogglesHome[0], .scale = 1, .anchor = kBottomEdge, .z = 0},
+           {.file = "setting_Next.png", .at = kDone, .scale = 0.967f, .opacity = 255, .scaleWithin = 0.01f}}},
          {"another pair",
           then({dragOn("ESV_ThmGoggles4.png", kOnTheFace), after(0.7)}),
           {shows("Goggles_4"), showsCount("Goggles_*", 1), global("WhichGooglesSelected", 4)}},
@@ -819,8 +868,11 @@ const Storyboard kBoards[] = {
          {"the last page",
           then({tapAt({718, -4}), after(0.6), tapAt({718, -4}), after(0.6), tapAt({718, -4}), after(0.6)}),
           {shows("ESV_ThmGoggles9.png"), shows("ESV_ThmGoggles10.png"), showsCount("ESV_ThmGoggles*.png", 2),
-           arrows(255, 150)}},
-         {"done", then({tapOn("setting_Next.png"), after(1.3)}), {checklist(4), opacity("setting_Next.png", 150, 150)}},
+           arrows(255, 150), heard({"UiClick.mp3", "UiClick.mp3", "UiClick.mp3"})}},
+         {"the dimmed next arrow takes no tap", tapAt({718, -4}), {notHeard("UiClick.mp3"), arrows(255, 150)}},
+         {"done",
+          then({after(0.5), tapOn("setting_Next.png"), after(1.3)}),
+          {checklist(4), opacity("setting_Next.png", 150, 150), heard({"UiClick.mp3"})}},
          {"the patient goes home in them",
           then({closeChecklist, after(1.2)}),
           {onScreen("EntryRoomView"), shows("Goggles_4"), showsCount("Goggles_*", 1), hidden("Eye_Red")}},
