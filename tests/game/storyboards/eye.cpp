@@ -880,6 +880,120 @@ const Storyboard kBoards[] = {
 };
 INSTANTIATE_STORYBOARDS(Eye, kBoards);
 
+// ---- Touch boxes.
+
+// Whether a box of this picture stands there, showing or not.
+bool standsAt(const Game& game, const std::string& file, Vec2 place) {
+  return std::ranges::any_of(game.look().everything(), [&](const Seen& thing) {
+    return thing.file == file && glm::distance(thing.position, place) < 0.5f;
+  });
+}
+// Takes the front-most of these and jumps the finger straight there, so that nothing on the way is met.
+std::function<void(Game&, Vec2)> takeThere(const std::string& tool) {
+  return [=](Game& game, Vec2 point) {
+    game.down(game.placeOf(tool));
+    game.move(point);
+  };
+}
+// Takes what is there and moves the finger 30 to the right, or up.
+std::function<void(Game&, Vec2)> slideFrom(Vec2 by) {
+  return [=](Game& game, Vec2 point) {
+    game.down(point);
+    game.move(point + by);
+  };
+}
+
+// The bottle, 220 by 168, is turned 60 degrees: its box is 255.49 across and 274.53 high.
+constexpr Vec2 kTurnedBottle{220 * 0.5f + 168 * 0.866025f, 220 * 0.866025f + 168 * 0.5f};
+
+const TouchBox kBoxes[] = {
+    // The bottle is held 50 above the finger, and its box meets the left eye's, 64 square; the right eye's box is
+    // met just beyond its right edge.
+    {"BottleOverTheLeftEye",
+     {.screen = "EyeSurgeryView"},
+     after(2.2),
+     Rect::around(kLeftEye - Vec2{0, 50}, Vec2{64, 64} + kTurnedBottle),
+     takeThere("ESV_ThumbItem1.png"),
+     [](Game& game) { return !standsAt(game, "DummyInterSect.png", kLeftEye); },
+     3,
+     {true, false, true, true}},
+    // The box that wipes, 64 square, is 135 above the finger, and meets the left eye's, as big, come 30 down.
+    {"PadOverTheLeftEye",
+     {.screen = "EyeSurgeryView"},
+     then({playUntilRows(1), after(1.3), closeChecklist}),
+     Rect::around(kUnderLeftEye, {128, 128}),
+     takeThere("ESV_ThumbItem2.png"),
+     [](Game& game) { return game.timesPlayed("CleaningSponge.mp3") == 1; }},
+    // The lower left knob, 100 square, carries the left copy across.
+    {"EyeChartLowerLeftKnob",
+     {.screen = "EyeLensView1"},
+     atStart,
+     Rect::around(kKnob3, {100, 100}),
+     slideFrom({30, 0}),
+     [](Game& game) { return !standsAt(game, "ELV_ScaleMeterV.png", kKnob3); }},
+    // The first watch knob, 100 by 96.
+    {"WatchFirstKnob",
+     {.screen = "EyeLensView2"},
+     atStart,
+     Rect::around({102.4, 110}, {100, 96}),
+     slideFrom({0, 30}),
+     [](Game& game) { return game.timesPlayed("ClickSoft.mp3") == 1; }},
+    // The upper left time, 296 by 96, unfolds from its right edge.
+    {"WatchUpperLeftTime",
+     {.screen = "EyeLensView2"},
+     then({setEveryKnob, after(1.6)}),
+     Rect::at(kTimes[0] - Vec2{296, 48}, {296, 96}),
+     tapThere,
+     [](Game& game) {
+       return std::ranges::any_of(game.look().all("ELV2_TimePanel.png"),
+                                  [](const Seen& time) { return time.opacity != 255; });
+     }},
+    // A lens, 100 by 128, is let go where its box meets the left frame's target, 20 square.
+    {"LensOnTheLeftFrame",
+     {.screen = "EyeLensView3"},
+     atStart,
+     Rect::around(kOnLeftFrame, {20 + 100, 20 + 128}),
+     dropThere("ELV3_PanelGlass1.png"),
+     [](Game& game) { return game.shows("ELV3_UseGlass?.png"); }},
+    // The first seed draws the second picture set: the first difference, 104 square, in the lower copy, and the
+    // third, of which only the item in the upper copy shows.
+    {"FirstDifference",
+     {.screen = "SpotTheDifference"},
+     atStart,
+     Rect::around({309.25, 269.43}, {104, 104}),
+     tapThere,
+     [](Game& game) { return game.shows("STD_UseBG2.png") && game.timesPlayed("SpotRightTap.mp3") == 1; }},
+    {"HiddenDifference",
+     {.screen = "SpotTheDifference"},
+     atStart,
+     Rect::around({131.07, 177.32}, {104, 104}),
+     tapThere,
+     [](Game& game) { return game.shows("STD_UseBG2.png") && game.timesPlayed("SpotRightTap.mp3") == 1; }},
+    // The first colour box, 108 square.
+    {"FirstColourBox",
+     {.screen = "BalloonColorMinigame"},
+     after(1.6),
+     Rect::around({157.7, 677.8}, {108, 108}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("ClickSoft.mp3") == 1; }},
+    // A pair, 252 by 129 and standing on its lower edge, follows the finger; its box meets the face's, three times
+    // 64 square.
+    {"GogglesOnTheFace",
+     {.screen = "EyeLensGogglesView"},
+     atStart,
+     Rect::at(kFaceMiddle - Vec2{96 + 126, 96 + 129}, {2 * (96 + 126), 192 + 129}),
+     dropThere("ESV_ThmGoggles1.png"),
+     [](Game& game) { return game.timesPlayed("ItemRady.mp3") == 1; }},
+    // The next arrow, 96 square.
+    {"NextPage",
+     {.screen = "EyeLensGogglesView"},
+     atStart,
+     Rect::around(kNextArrow, {96, 96}),
+     tapThere,
+     [](Game& game) { return game.timesPlayed("UiClick.mp3") == 1; }},
+};
+INSTANTIATE_TOUCH_BOXES(Eye, kBoxes);
+
 // ---- Draws.
 
 std::set<std::string> numbers(int from, int to) {
