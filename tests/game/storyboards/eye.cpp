@@ -285,8 +285,9 @@ const Storyboard kBoards[] = {
            {.file = "ESV_EyeDrop.png", .at = {324.61, 628.72}, .scale = engine::Scale{1, 0}, .anchor = kTopEdge},
            {.file = "DummyInterSect.png", .at = kParked, .scale = 1, .visible = false},
            {.file = "toolComplete.plist", .at = kParked, .scale = 1, .z = 2}}},
+         {"the full-screen advertisement", after(0.25), {asked({"interstitialAd"})}},
          {"the bottle has come up",
-          after(2.2),
+          after(1.95),
           {shows("ESV_ThumbItem1.png"), inFront("ESV_ThumbItem1.png", "HBV_Panel.png"),
            handOnTheWay({384, -73.49}, {324.61, 575.71})},
           // The hand set off 0.2 s ago on its 1 s way from the bottle to the left eye.
@@ -670,8 +671,13 @@ const Storyboard kBoards[] = {
             .within = 3}}},
          {"a balloon that lacks the number",
           then({after(0.2), tapDecoy, after(0.3)}),
-          {showsCount("ELV_BalloonDummy.png", 11), shows("ELV_BalloonPop.png")}},
-         {"they all pop", after(3), {hidden("ELV_BalloonDummy.png"), hidden("ELV_Balloon?.png")}},
+          {showsCount("ELV_BalloonDummy.png", 11), shows("ELV_BalloonPop.png"), soundHeard("Blast[1-6].mp3", 2)}},
+         // Balloon n pops n quarters of a second after the tap, and is gone when its flash has faded in 0.2 s.
+         {"the first has gone", after(0.2), {showsCount("ELV_BalloonDummy.png", 10), soundHeard("Blast[1-6].mp3", 3)}},
+         {"three have gone", after(0.5), {showsCount("ELV_BalloonDummy.png", 8), soundHeard("Blast[1-6].mp3", 5)}},
+         {"they all pop",
+          after(2.3),
+          {hidden("ELV_BalloonDummy.png"), hidden("ELV_Balloon?.png"), soundHeard("Blast[1-6].mp3", 12)}},
          {"a fresh game", after(2.8), {showsCount("ELV_BalloonDummy.png", 11), balloonsCarryingTheNumber(5)}},
          {"a balloon with the number",
           playUntilHeard("Blast?.mp3", 14),
@@ -1198,11 +1204,20 @@ const Draw kDraws[] = {
                     {"EyeLensView2", "ELV2_MeterButton1.png"},
                     {"EyeLensView3", "ELV3_PanelGlass?.png"}},
                    5),
+    // The fifth idle second, at 6 s, swells a knob to 1.1 in 0.4 s.
     {.name = "EyeChartReminder",
      .options = {.screen = "EyeLensView1"},
      .reach = after(6.4),
      .drawn = swellingKnob,
      .values = numbers(1, 4),
+     .mismatch = [](Game& game, const std::vector<std::string>& drawn) -> std::string {
+       static const Place kSwollen[] = {
+           {.file = "ELV_ScaleMeterH.png", .at = kKnob1, .scale = 1.1f, .scaleWithin = 0.01f},
+           {.file = "ELV_ScaleMeterH.png", .at = {727.04, 634.05}, .scale = 1.1f, .scaleWithin = 0.01f},
+           {.file = "ELV_ScaleMeterV.png", .at = kKnob3, .scale = 1.1f, .scaleWithin = 0.01f},
+           {.file = "ELV_ScaleMeterV.png", .at = {655.36, 239.5}, .scale = 1.1f, .scaleWithin = 0.01f}};
+       return drawn.size() == 1 ? story::misplaced(game, kSwollen[std::stoi(drawn[0]) - 1]) : "";
+     },
      .seeds = 7},
     {.name = "WatchHoursAndPanelLayout",
      .options = {.screen = "EyeLensView2"},
