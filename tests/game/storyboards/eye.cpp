@@ -42,6 +42,9 @@ constexpr Vec2 kGogglesHome[] = {{226.3, 55.75 - 130}, {523.26, 55.75 - 130}};
 constexpr engine::Scale kFoldedUp{1, 0};
 constexpr Vec2 kNextArrow{717.82, 125.89 - 130}, kDone{678.91, 740.89 + 130}, kFaceMiddle{388.1, 578.78};
 
+// How far an ease out past the end and back has come half way: 1 - 0.5^3 x 2.70158 + 0.5^2 x 1.70158.
+constexpr float kBackOutHalfWay = 1.0877f;
+
 // Where a pair of goggles is put on.
 constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
@@ -156,6 +159,15 @@ Reach wipeLeftEye(int strokes) {
   return [=](Game& game) {
     if (game.fingers().empty()) game.down(game.placeOf("ESV_ThumbItem2.png"));
     for (int stroke = strokes - 1; stroke >= 0; --stroke) game.move(kUnderLeftEye + Vec2{stroke % 2 ? 4.f : 0.f, 0});
+  };
+}
+// The game runs on untouched until this is heard, and no longer; for 10 s at most.
+Reach untilHeard(const std::string& file) {
+  return [=](Game& game) {
+    const int before = game.timesPlayed(file);
+    for (const double end = game.time() + 10; game.timesPlayed(file) == before; game.step()) {
+      if (game.time() > end) return ADD_FAILURE() << file << " is not heard";
+    }
   };
 }
 // Each of the watches' knobs is slid level with its mark.
@@ -526,12 +538,24 @@ const Storyboard kBoards[] = {
            {"ELV2_Progres.png", {660.48, 310}, 1},
            {.file = "ELV2_Watch1_1.png", .at = kParked, .opacity = 0},
            {.file = "ELV2_Watch2_1.png", .at = kParked, .opacity = 0}}},
-         // Each unfolds 0.25 s after the one before, in 0.5 s.
+         // Each unfolds 0.25 s after the one before, as it is heard, in 0.5 s, easing out past its size and back.
+         {"the first time is half way out",
+          then({untilHeard("PanelOut.mp3"), after(0.25)}),
+          {},
+          {{.file = "ELV2_TimePanel.png",
+            .at = kTimes[0],
+            .scale = engine::Scale{kBackOutHalfWay, 1},
+            .anchor = kRightEdge,
+            .scaleWithin = 0.03f},
+           {.file = "ELV2_TimePanel.png",
+            .at = kTimes[1],
+            .scale = engine::Scale{0, 1},
+            .anchor = kRightEdge,
+            .scaleWithin = 0.03f}}},
          {"the panels have unfolded",
-          after(2.1),
+          after(1.5),
           {showsCount("ELV2_TimePanel.png", 4), hidden("ChkWrongIcon.png"), hintFigure({420.86, 908.09}),
-           plays("Hand_Indicat*", "Animation_2"),
-           heard({"PanelOut.mp3", "PanelOut.mp3", "PanelOut.mp3", "PanelOut.mp3"})},
+           plays("Hand_Indicat*", "Animation_2"), soundHeard("PanelOut.mp3", 4)},
           {{.file = "ELV2_TimePanel.png", .at = kTimes[0], .scale = 1, .anchor = kRightEdge},
            {.file = "ELV2_TimePanel.png", .at = kTimes[1], .scale = 1, .anchor = kRightEdge},
            {.file = "ELV2_TimePanel.png", .at = kTimes[2], .scale = 1, .anchor = kRightEdge},
@@ -845,10 +869,19 @@ const Storyboard kBoards[] = {
           {hidden("Goggles_*"), notHeard("ItemRady.mp3")},
           {{.file = "ESV_ThmGoggles1.png", .at = kGogglesHome[0], .scale = 1, .anchor = kBottomEdge, .z = 0}}},
          {"the hint is back", after(2), {shows("ESV_ThmGoggles1.png"), hintHand()}},
+         // The next pair grows up from the tray in 0.3 s, easing out past its size and back.
+         {"the next page opens",
+          then({tapAt({718, -4}), after(0.15)}),
+          {heard({"UiClick.mp3"})},
+          {{.file = "ESV_ThmGoggles3.png",
+            .at = kGogglesHome[0],
+            .scale = engine::Scale{1, kBackOutHalfWay},
+            .anchor = kBottomEdge,
+            .scaleWithin = 0.04f}}},
          {"the next page",
-          then({tapAt({718, -4}), after(0.6)}),
+          after(0.45),
           {shows("ESV_ThmGoggles3.png"), shows("ESV_ThmGoggles4.png"), showsCount("ESV_ThmGoggles*.png", 2),
-           arrows(255, 255), heard({"UiClick.mp3"})},
+           arrows(255, 255)},
           {{.file = "ESV_ThmGoggles3.png", .at = kGogglesHome[0], .scale = 1, .anchor = kBottomEdge},
            {.file = "ESV_ThmGoggles4.png", .at = kGogglesHome[1], .scale = 1, .anchor = kBottomEdge},
            {.file = "ESV_ThmGoggles1.png", .at = kGogglesHome[0], .scale = kFoldedUp, .anchor = kBottomEdge},
