@@ -526,6 +526,11 @@ const Storyboard kBoards[] = {
           {{"ELV2_MeterButton1.png", {102.4, 168.11}, 1},
            {"ELV2_Progres.png", {120.83, 310}, 1},
            {.file = "ELV2_Watch1_1.png", .at = kLeftWatch, .opacity = 127}}},
+         // It keeps from 60 to 255: the last move inside comes at 255, the next at 259.5.
+         {"the second knob pushed past the top of its meter",
+          [](Game& game) { game.drag({283.65, 210}, {283.65, 300}); },
+          {showsCount("ELV2_Progres.png", 1)},
+          {{"ELV2_MeterButton1.png", {283.65, 255}, 1}}},
          {"the hint moves on to the next knob",
           after(2.2),
           {handOnTheWay({266, 41.45}, {266, 264.06})},
