@@ -566,7 +566,8 @@ const Storyboard kBoards[] = {
            {.file = "ELV2_TimePanel.png", .at = kTimes[2], .scale = 1, .anchor = kRightEdge},
            {.file = "ELV2_TimePanel.png", .at = kTimes[3], .scale = 1, .anchor = kRightEdge},
            // Each time stands 30 left of its panel's middle.
-           {.file = "", .at = {118, 48}, .scale = 1}}},
+           {.file = "", .at = {118, 48}, .scale = 1},
+           {.file = "Hand_Indicat*", .at = kTimes[0], .scale = 0.3f}}},
          {"a wrong time",
           then({tapLeftTime(false), after(0.5)}),
           {showsCount("ChkWrongIcon.png", 1), hidden("ChkRightIcon.png"), noHintFigure(),
@@ -641,7 +642,11 @@ const Storyboard kBoards[] = {
          {"in both",
           then({playUntilHeard("SpotRightTap.mp3", 2), after(0.3)}),
           {showsCount("ELV3_Frame?.png", 2), hidden("ELV3_Frame?_1.png"), framesOfOneStyle()},
-          {{"ELV3_Frame?.png", kLeftFrame, 1}, {"ELV3_Frame?.png", kRightFrame, 1}}},
+          // The tick has grown for 0.3 s of its 0.5 s over the right frame, and the lens sits in its glass.
+          {{"ELV3_Frame?.png", kLeftFrame, 1},
+           {"ELV3_Frame?.png", kRightFrame, 1},
+           {"ELV3_UseGlass?.png", {527.36, 564.2}, 1},
+           {.file = "ChkRightIcon.png", .at = kRightFrame, .scale = 0.6f, .scaleWithin = 0.04f}}},
          {"the balloon colours", after(1.2), {onScreen("BalloonColorMinigame")}},
      }},
     {"BalloonBlastMinigame",
