@@ -1273,7 +1273,10 @@ const Draw kDraws[] = {
            return all;
          }(),
      .mismatch = hoursMismatch,
-     .seeds = 22},
+     .seeds = 22,
+     // Of the four drawn in each play, the two rows are one: the right times are above in half the plays.
+     .shares = {{"upper", 0.25}, {"lower", 0.25}},
+     .shareWithin = 0.12},
     {.name = "FrameStyleRightLensAndBalloonColours",
      .options = {.screen = "EyeLensView3"},
      .reach = atStart,
