@@ -45,6 +45,9 @@ constexpr Vec2 kNextArrow{717.82, 125.89 - 130}, kDone{678.91, 740.89 + 130}, kF
 // How far an ease out past the end and back has come half way: 1 - 0.5^3 x 2.70158 + 0.5^2 x 1.70158.
 constexpr float kBackOutHalfWay = 1.0877f;
 
+// The first difference of the second picture set.
+constexpr Vec2 kFirstDifference[] = {{309.25, 269.43}, {308.22, 698.53}};
+
 // Where a pair of goggles is put on.
 constexpr Vec2 kOnTheFace{388, 540};
 // In the upper copy of the first picture set, away from its differences.
@@ -752,12 +755,30 @@ const Storyboard kBoards[] = {
           then({tapAt(kBlankInTheUpperCopy + Vec2{20, 0}), after(0.1)}),
           {notHeard("Wrong 1.mp3"), showsCount("ChkWrongIcon.png", 1)}},
          {"the cross has gone", after(0.15), {hidden("ChkWrongIcon.png")}},
+         // The first seed draws the second set: its first difference has an item in each copy.
          {"the first difference",
-          then({playUntilHeard("SpotRightTap.mp3"), after(1)}),
-          {showsCount("STD_Circle.png", 2), filled(20), inFront("STD_Circle.png", "STD_UseBG?.png"),
-           heard({"SpotRightTap.mp3"}), notHeard("Wrong 1.mp3")},
-          // In the middle of its back, 440 by 56.
-          {{"BCM_Progressbar.png", {220, 28}, 1}}},
+          then({tapAt(kFirstDifference[0]), after(0.1)}),
+          {heard({"SpotRightTap.mp3"}), notHeard("Wrong 1.mp3"), shows("STD_UseBG2.png")}},
+         {"a tap while the bar fills is not taken",
+          then({tapAt({631.81, 547.31}), after(0.1)}),
+          {notHeard("SpotRightTap.mp3"), notHeard("Wrong 1.mp3")}},
+         // Each circle swells to 1.3 in 0.5 s, then settles to its size in 0.5 s.
+         {"the circles have swollen",
+          after(0.3),
+          {inFront("STD_Circle.png", "STD_UseBG?.png")},
+          {{.file = "STD_Circle.png", .at = kFirstDifference[0], .scale = 1.3f, .scaleWithin = 0.05f},
+           {.file = "STD_Circle.png", .at = kFirstDifference[1], .scale = 1.3f, .scaleWithin = 0.05f}}},
+         {"and settled",
+          after(0.6),
+          {showsCount("STD_Circle.png", 2), filled(20)},
+          {{"STD_Circle.png", kFirstDifference[0], 1},
+           {"STD_Circle.png", kFirstDifference[1], 1},
+           // In the middle of its back, 440 by 56.
+           {"BCM_Progressbar.png", {220, 28}, 1}}},
+         {"a difference found already is a miss",
+          then({tapAt(kFirstDifference[0]), after(0.1)}),
+          {heard({"Wrong 1.mp3"}), notHeard("SpotRightTap.mp3"), at("ChkWrongIcon.png", kFirstDifference[0]),
+           showsCount("STD_Circle.png", 2), filled(20)}},
          {"the fifth",
           then({playUntilHeard("SpotRightTap.mp3", 5), after(0.4)}),
           {showsCount("STD_Circle.png", 10), filled(100), praised()}},
@@ -1009,7 +1030,7 @@ const TouchBox kBoxes[] = {
     {"FirstDifference",
      {.screen = "SpotTheDifference"},
      atStart,
-     Rect::around({309.25, 269.43}, {104, 104}),
+     Rect::around(kFirstDifference[0], {104, 104}),
      tapThere,
      [](Game& game) { return game.shows("STD_UseBG2.png") && game.timesPlayed("SpotRightTap.mp3") == 1; }},
     {"HiddenDifference",
