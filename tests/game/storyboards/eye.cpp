@@ -693,8 +693,11 @@ const Storyboard kBoards[] = {
             .within = 3},
            {"ELV_Balloon?.png", {78, 68}, 1},
            {.file = "", .at = {78, 78}, .scale = 1}}},
+         {"a touch before 2.5 s is not felt",
+          then({after(0.1), tapAt(kFirstBalloon + kBalloonFlight * 0.3f)}),
+          {notHeard("Blast*.mp3"), showsCount("ELV_BalloonDummy.png", 11)}},
          {"the balloons fly",
-          after(0.3),
+          [](Game& game) { game.wait(2.5 - game.time()); },
           {},
           {{.file = "ELV_BalloonDummy.png",
             .at = kFirstBalloon + kBalloonFlight * 0.5f,
@@ -1039,6 +1042,18 @@ const TouchBox kBoxes[] = {
      Rect::around({131.07, 177.32}, {104, 104}),
      tapThere,
      [](Game& game) { return game.shows("STD_UseBG2.png") && game.timesPlayed("SpotRightTap.mp3") == 1; }},
+    // The first balloon, 156 square, flies up and to the right at 150 a second from 2 s on; a touch counts from
+    // 2.5 s on, and the balloon is taken by the touch that the tap begins with, a step after 2.55 s. It carries no
+    // number, and all the balloons pop.
+    {"FirstBalloon",
+     {.screen = "BalloonBlastMinigame"},
+     after(2.55),
+     Rect::around(kFirstBalloon + kBalloonFlight * (0.55f + 1 / 60.f), {156, 156}),
+     [](Game& game, Vec2 point) {
+       game.tap(point);
+       game.wait(0.3);
+     },
+     [](Game& game) { return game.timesPlayed("Blast[1-6].mp3") == 2; }},
     // The first colour box, 108 square.
     {"FirstColourBox",
      {.screen = "BalloonColorMinigame"},
