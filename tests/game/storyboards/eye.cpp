@@ -693,8 +693,9 @@ const Storyboard kBoards[] = {
             .within = 3},
            {"ELV_Balloon?.png", {78, 68}, 1},
            {.file = "", .at = {78, 78}, .scale = 1}}},
+         // Were it felt, the balloon, which carries no number, would pop a quarter of a second later.
          {"a touch before 2.5 s is not felt",
-          then({after(0.1), tapAt(kFirstBalloon + kBalloonFlight * 0.3f)}),
+          then({tapAt(kFirstBalloon + kBalloonFlight * 0.2f), after(0.26)}),
           {notHeard("Blast*.mp3"), showsCount("ELV_BalloonDummy.png", 11)}},
          {"the balloons fly",
           [](Game& game) { game.wait(2.5 - game.time()); },
