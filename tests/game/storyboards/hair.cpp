@@ -18,7 +18,7 @@ constexpr const char* kHintHand = "Hand_Indication.png";
 constexpr const char* kHitBox = "DummyInterSect.png";
 constexpr const char* kKill = "kill_germs_[1-4].mp3";
 
-constexpr Vec2 kCentre{384, 512}, kTop{0.5f, 1};
+constexpr Vec2 kCentre{384, 512}, kTop{0.5f, 1}, kBottomEdge{0.5f, 0};
 // Where a thing that is done with waits, far off the screen.
 constexpr Vec2 kParked{1e8f, 1e8f};
 // The bar's back across the top, and the bar in the middle of its 440 x 56 picture.
@@ -189,7 +189,7 @@ Reach holdAt(Vec2 point) {
   return [=](Game& game) { game.down(point); };
 }
 // The finger, already down, slides there; or goes in so many moves to the front-most of these that shows, so far off.
-[[maybe_unused]] Reach slideTo(Vec2 point) {
+Reach slideTo(Vec2 point) {
   return [=](Game& game) { game.slide(point); };
 }
 // The finger, already down, jumps there in one move.
@@ -799,37 +799,119 @@ Storyboard combAndLice() {
 
 Storyboard hairOilCare() {
   constexpr const char* kButton = "HBV_NextButton.png";
+  // Along the bottom edge, lowered by the tall layout's 130.
   constexpr Vec2 kNext{717.82, 125.89 - 130}, kPrevious{58.37, 125.89 - 130};
+  constexpr float kFeet = 55.75 - 130;
+  constexpr float kHomes[] = {184, 384.26, 584, 230, 524.3};
+  constexpr Vec2 kHair{391.17, 733.07}, kPour{588.8, 887.36};
+  // Where the second oil is held away from the hair, and where it is brought over the hair.
+  constexpr Vec2 kAway{100, 400}, kOver{390, 620};
   constexpr const char *kFirstPage = "HOV_PanelOil[123].png", *kSecondPage = "HOV_PanelOil[45].png";
   const std::vector<See> onTheFirstPage = {showsCount(kFirstPage, 3), hidden(kSecondPage),
                                            opacityOnThe(true, kButton, 255), opacityOnThe(false, kButton, 150)};
   const std::vector<See> onTheSecondPage = {showsCount(kSecondPage, 2), hidden(kFirstPage),
                                             opacityOnThe(true, kButton, 150), opacityOnThe(false, kButton, 255)};
+  // An oil stands on its feet, as tall as it has grown.
+  const auto oil = [=](int number, float tall, float within = 0.5f) {
+    return Place{.file = fmt::format("HOV_PanelOil{}.png", number),
+                 .at = {kHomes[number - 1], kFeet},
+                 .scale = engine::Scale{1, tall},
+                 .anchor = kBottomEdge,
+                 .z = 1,
+                 .within = within,
+                 .scaleWithin = 0.03f};
+  };
+  std::vector<Place> start{
+      {"HSV_background.png", kCentre, 1},
+      // The patient sits at full size, moved by (10, -270).
+      {.file = "Character_2_Body.png", .at = {394, 242}, .onScreen = true},
+      {.file = "jsonCharacter2*", .at = {394, 391.69}, .onScreen = true},
+      {"HBV_Panel.png", {384, 56.51 - 130}, 1},
+      {.file = kButton, .at = kNext, .scale = 1, .opacity = 255, .flipX = false},
+      {.file = kButton, .at = kPrevious, .scale = 1, .opacity = 150, .flipX = true},
+      {.file = kHitBox, .at = kHair, .scale = 1, .visible = false},
+      {"Soap_Particle.plist", kHair, 1},
+      {"partSparkle3.plist", kHair, 1},
+  };
+  for (int number = 1; number <= 5; ++number) start.push_back(oil(number, 0));
   return {"HairOilView",
-          {.screen = "HairOilView"},
+          {.screen = "HairOilView", .globals = {{"WhichCharacter", 2}}},
           {
               {"the start",
                atStart,
                {shows("HSV_background.png"), patient(Face::idle), hidden("Hair_Dust_?"), hidden("Hair_Smoke_?"),
                 hidden("Zoo_?"), hidden("Dray_Hair"), shows("HBV_Panel.png"), hidden("HOV_PanelOil?.png"),
                 mirroredOnThe(false, kButton), opacityOnThe(true, kButton, 255), opacityOnThe(false, kButton, 150),
-                emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)}},
-              {"the oils have grown", after(1.2), onTheFirstPage},
-              {"the next page", then({tapAt(kNext), after(0.35)}), onTheSecondPage},
-              {"the next page again", then({after(0.2), tapAt(kNext), after(0.35)}), onTheSecondPage},
-              {"back a page", then({tapAt(kPrevious), after(0.35)}), onTheFirstPage},
+                emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)},
+               start},
+              // The first three grow one after another, each in 0.4 s, from 0.25 s.
+              {"the first oil grows", after(0.45), {asked({})}, {oil(1, 0.5f), oil(2, 0)}},
+              {"the oils have grown", after(0.75), onTheFirstPage, {oil(1, 1), oil(2, 1), oil(3, 1)}},
+              // The next page's oils grow in 0.3 s, overshooting as they come; after 0.1 s the button shrinks by a
+              // tenth in 0.3 s, and grows back.
+              {"the page turns",
+               then({tapAt(kNext), after(0.15)}),
+               {heard({"UiClick.mp3"})},
+               {oil(4, 1.088f), oil(1, 0), {.file = kButton, .at = kNext, .scale = 0.983f, .scaleWithin = 0.01f}}},
+              {"the next page", after(0.2), onTheSecondPage, {oil(4, 1), oil(5, 1)}},
+              {"the next page again", then({after(0.2), tapAt(kNext), after(0.35)}),
+               [&] {
+                 std::vector<See> sees = onTheSecondPage;
+                 sees.push_back(notHeard("UiClick.mp3"));
+                 return sees;
+               }()},
+              {"back a page",
+               then({tapAt(kPrevious), after(0.35)}),
+               [&] {
+                 std::vector<See> sees = onTheFirstPage;
+                 sees.push_back(heard({"UiClick.mp3"}));
+                 return sees;
+               }(),
+               {oil(1, 1), oil(4, 0)}},
+              {"an oil held away from the hair",
+               then({after(0.2), holdAt({kHomes[1], kFeet + 100}), slideTo(kAway)}),
+               {heard({"ClickSoft.mp3"})},
+               {{.file = "HOV_PanelOil2.png", .at = kAway, .z = 3}}},
+              // Let go, it flies home in 0.2 s.
               {"an oil let go away from the hair",
-               then({after(0.2), dragOn("HOV_PanelOil2.png", {100, 400}), after(0.25)}),
-               {at("HOV_PanelOil2.png", {384.26, 55.75 - 130}), showsCount(kFirstPage, 3)}},
+               then({lift(), after(0.25)}),
+               {at("HOV_PanelOil2.png", {384.26, 55.75 - 130}), showsCount(kFirstPage, 3)},
+               {oil(2, 1)}},
+              // Over the hair it flies to above the head and tilts in 1 s: half way there half a second after the drop,
+              // the finger's lifting included.
+              {"the oil flies over the head",
+               then({after(0.4), dragIn("HOV_PanelOil2.png", kOver, 1), after(0.5 - 1 / 60.)}),
+               {},
+               {{.file = "HOV_PanelOil2.png",
+                 .at = along(kOver, kPour, 0.5f),
+                 .rotation = -60,
+                 .within = 6,
+                 .turnWithin = 2.5f},
+                {.file = kHitBox, .at = kParked, .visible = false}}},
               {"an oil over the hair",
-               then({after(0.4), dragIn("HOV_PanelOil2.png", {390, 620}, 1), after(1)}),
+               after(0.5),
                {at("HOV_PanelOil2.png", {588.8, 887.36}, 4), turned("HOV_PanelOil2.png", -120),
-                emits("Soap_Particle.plist"), patient(Face::idle)}},
-              {"the oil goes to and fro", after(1), {at("HOV_PanelOil2.png", {688.8, 887.36}, 4)}},
+                emits("Soap_Particle.plist"), patient(Face::idle),
+                heard({"sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3"})},
+               // The foam rises on the hair, not at the bottle.
+               {{.file = "HOV_PanelOil2.png", .at = kPour, .rotation = -120, .within = 2},
+                {"Soap_Particle.plist", kHair, 1},
+                {.file = "Soap_Particle.plist", .at = kHair, .onScreen = true}}},
+              {"the oil goes to and fro",
+               after(1),
+               {at("HOV_PanelOil2.png", {688.8, 887.36}, 4), notHeard("sfxSampoo.mp3")},
+               {{.file = "HOV_PanelOil2.png", .at = kPour + Vec2{100, 0}, .within = 2}}},
+              {"the oil comes back",
+               after(1.5),
+               {},
+               {{.file = "HOV_PanelOil2.png", .at = kPour + Vec2{50, 0}, .within = 2}}},
               {"the oil has gone",
-               after(3.3),
+               after(1.8),
                {hidden("HOV_PanelOil2.png"), emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)}},
-              {"the hair shines", after(1), {emits("partSparkle3.plist"), patient(Face::happy)}},
+              {"the hair shines",
+               after(1),
+               {emits("partSparkle3.plist"), patient(Face::happy), heard({"sfxSparkle.mp3"})},
+               {{"partSparkle3.plist", kHair, 1}, {.file = "partSparkle3.plist", .at = kHair, .onScreen = true}}},
               {"row 4", then({playUntilRows(1), after(1.3)}), {checklist(4), patient(Face::happy)}},
               {"the entry room", playUntilScreen("EntryRoomView"), {onScreen("EntryRoomView")}},
           }};
@@ -988,11 +1070,17 @@ const Flights kFlights = std::make_shared<std::vector<Flight>>();
 const Walks kWalks = std::make_shared<std::map<const void*, Walk>>();
 
 const Draw kDraws[] = {
-    treatmentAfter("HairSurgeryView",
-                   {{"HairTreatView1", "HSV_ZooEgg.png"},
-                    {"HairTreatView2", "HTV2_BG1HairPart1.png"},
-                    {"HairTreatView3", "HTV3_background.png"}},
-                   4),
+    // Each treatment with equal chance.
+    [] {
+      Draw draw = treatmentAfter("HairSurgeryView",
+                                 {{"HairTreatView1", "HSV_ZooEgg.png"},
+                                  {"HairTreatView2", "HTV2_BG1HairPart1.png"},
+                                  {"HairTreatView3", "HTV3_background.png"}},
+                                 30);
+      draw.shares = {{"HairTreatView1", 1 / 3.}, {"HairTreatView2", 1 / 3.}, {"HairTreatView3", 1 / 3.}};
+      draw.shareWithin = 0.2;
+      return draw;
+    }(),
     {"SpotOfEachPieceOnTheTray",
      {.screen = "HairSurgeryView"},
      then({playUntilHeard("PutItemInOvenSFX.mp3", 4), after(0.85)}),
@@ -1027,7 +1115,10 @@ const Draw kDraws[] = {
        }
        return "";
      },
-     3},
+     20,
+     // One in two.
+     {{"1", 0.5}, {"2", 0.5}},
+     0.2},
     {"PaceOfTheLice",
      {.screen = "HairTreatView1"},
      watchLice(kWalks, 20),
@@ -1072,7 +1163,10 @@ const Draw kDraws[] = {
      {"1", "2", "3", "4", "5", "6"},
      true,
      nullptr,
-     3},
+     40,
+     // One in six.
+     {{"1", 1 / 6.}, {"2", 1 / 6.}, {"3", 1 / 6.}, {"4", 1 / 6.}, {"5", 1 / 6.}, {"6", 1 / 6.}},
+     0.06},
     {"StartOfEachGerm",
      {.screen = "HairTreatView2"},
      watchGerms(kFlights, 7),
@@ -1080,7 +1174,9 @@ const Draw kDraws[] = {
      {"384", "256", "340"},
      true,
      nullptr,
-     2},
+     12,
+     {{"384", 1 / 3.}, {"256", 1 / 3.}, {"340", 1 / 3.}},
+     0.1},
     {"TurnOfEachGerm",
      {.screen = "HairTreatView2"},
      watchGerms(kFlights, 7),
@@ -1096,7 +1192,9 @@ const Draw kDraws[] = {
        }
        return "";
      },
-     2},
+     10,
+     {{"one way", 0.5}, {"the other way", 0.5}},
+     0.12},
     {"SizeOfEachGerm",
      {.screen = "HairTreatView2"},
      watchGerms(kFlights, 7),
@@ -1119,7 +1217,9 @@ const Draw kDraws[] = {
      {"right", "left"},
      true,
      nullptr,
-     2},
+     10,
+     {{"right", 0.5}, {"left", 0.5}},
+     0.12},
     {"PlaceOfEachLouseInTheComb",
      {.screen = "HairTreatView3"},
      then({dragIn("HTV3_CompUse1.png", {384, 280}, 20), after(1)}),
@@ -1139,9 +1239,138 @@ const Draw kDraws[] = {
        }
        return depths.size() > 1 ? "" : "every louse hangs as far below the hair";
      },
-     2},
+     12,
+     // 200, 200 and 201 of the 601 places.
+     {{"left", 200 / 601.}, {"middle", 200 / 601.}, {"right", 201 / 601.}},
+     0.15},
 };
 INSTANTIATE_DRAWS(Hair, kDraws);
+
+// ---- Touch boxes.
+
+// The finger, already down, jumps there in one move, and the game plays on a moment.
+void moveThere(Game& game, Vec2 point) {
+  game.move(point);
+  game.wait(0.1);
+}
+// Taps there once a germ, and only one, flies over that point.
+void tapThereOnAGerm(Game& game, Vec2 point) { tapWhenAGermCovers(point)(game); }
+std::function<bool(Game&)> heardTimes(const std::string& pattern, int times) {
+  return [=](Game& game) { return game.timesPlayed(pattern) == times; };
+}
+
+// The first screen's tool homes, the tube's home and the comb's, and the oils' feet, as the screens place them.
+constexpr Vec2 kToolHome{107.52, 356.17}, kTubeHome{384, 1374.31}, kCombHome{386.05, 757.64};
+constexpr float kOilFeet = 55.75 - 130;
+
+const TouchBox kBoxes[] = {
+    // The tweezers' thumbnail, 170 x 150, once it has grown.
+    {"TheTweezersOnThePlate",
+     {.screen = "HairSurgeryView"},
+     after(2.1),
+     Rect::around(kToolHome, {170, 150}),
+     tapThere,
+     heardTimes("ClickSoft.mp3", 1)},
+    // A piece of dust goes onto the tray, 220 x 176 from its right edge at (768, 434.68), when the tweezers' box, 1.2
+    // of 64 units about the finger and (110, -30), meets it.
+    {"TheTrayUnderTheTweezers",
+     {.screen = "HairSurgeryView", .globals = {{"WhichCharacter", 3}}},
+     then({after(2.1), holdAt(kToolHome), after(0.6), moveOnto("Hair_Dust_1", {-115, -12})}),
+     Rect{{548 - 110 - 38.4, 346.68 + 30 - 38.4}, {768 - 110 + 38.4, 522.68 + 30 + 38.4}},
+     moveThere,
+     heardTimes("PutItemInOvenSFX.mp3", 1)},
+    // The catcher's box, 1.2 of 64 units about the finger and (90, 100), meets the louse's, 64 units about
+    // (389.12, 769.92).
+    {"TheLouseUnderTheCatcher",
+     {.screen = "HairSurgeryView"},
+     then({playUntilRows(2), closeChecklist, after(0.6), holdAt(kToolHome)}),
+     Rect::around(Vec2{389.12, 769.92} - Vec2{90, 100}, Vec2{1.2f * 64 + 64}),
+     moveThere,
+     heardTimes("sfxZooCatch.mp3", 1)},
+    // The tube, 120 x 1530 about its home, is taken once it has come down; its top is above the window.
+    {"TheTubeAtHome",
+     {.screen = "HairTreatView1"},
+     then({playUntilHeard(kKill, 10), after(1.1)}),
+     Rect::around(kTubeHome, {120, 1530}),
+     tapThere,
+     heardTimes("ClickSoft.mp3", 1),
+     3,
+     {true, true, true, false},
+     0.125f},
+    // The tube's mouth, 0.4 of 64 units, rides 230 below the finger; the third nit, 80 x 100 at 0.8, hangs from its
+    // spot at (624.64, 371.53). Above it may hang the nit that its louse laid.
+    {"TheNitUnderTheTubesMouth",
+     {.screen = "HairTreatView1"},
+     then({playUntilHeard(kKill, 10), after(1.1), holdAt({384, 860})}),
+     Rect{{624.64f - 32 - 12.8f, 371.53f - 80 + 230 - 12.8f}, {624.64f + 32 + 12.8f, 371.53f + 230 + 12.8f}},
+     moveThere,
+     heardTimes("ScanMachineOn.mp3", 1),
+     3,
+     {true, true, true, false}},
+    // The front of the hair, 772 x 284 about (385.02, 12.28), keeps a touch from the germs behind it: a germ under the
+    // finger there lives. Only its top edge lies in the window.
+    {"TheFrontOfTheHairShieldsTheGerms",
+     {.screen = "HairTreatView2"},
+     after(2),
+     Rect::around({385.02, 12.28}, {772, 284}),
+     tapThereOnAGerm,
+     heardTimes(kKill, 0),
+     3,
+     {false, false, false, true}},
+    // The comb, 330 x 190 about its home.
+    {"TheComb",
+     {.screen = "HairTreatView3"},
+     atStart,
+     Rect::around(kCombHome, {330, 190}),
+     tapThere,
+     heardTimes("sfxcombMove.mp3", 1)},
+    // A stroke is finished once the comb is as low as the stop box's (380.93, 310.12) and meets its 700 x 760: the
+    // comb's 330 x 190 meets it anywhere across the window, and below the window's foot.
+    {"TheEndOfAStroke",
+     {.screen = "HairTreatView3"},
+     holdAt(kCombHome),
+     Rect{{380.93f - 515, 310.12f - 475}, {380.93f + 515, 310.12f}},
+     [](Game& game, Vec2 point) {
+       game.slide({point.x, 400}, 10);
+       moveThere(game, point);
+     },
+     [](Game& game) { return game.shows("HTV3_CompUse1.png") && !game.shows("HTV3_CompUse2.png"); },
+     3,
+     {false, false, false, true}},
+    // The page buttons, 96 units square; the next one's right edge is at the window's.
+    {"TheNextPageButton",
+     {.screen = "HairOilView"},
+     after(1.2),
+     Rect::around({717.82, 125.89 - 130}, {96, 96}),
+     tapThere,
+     heardTimes("UiClick.mp3", 1),
+     3,
+     {true, false, true, true}},
+    {"ThePreviousPageButton",
+     {.screen = "HairOilView"},
+     then({after(1.2), tapAt({717.82, 125.89 - 130}), after(0.6)}),
+     Rect::around({58.37, 125.89 - 130}, {96, 96}),
+     tapThere,
+     heardTimes("UiClick.mp3", 2)},
+    // The second oil, 140 x 200 standing on its feet.
+    {"AnOilOnThePanel",
+     {.screen = "HairOilView"},
+     after(1.2),
+     Rect{{384.26f - 70, kOilFeet}, {384.26f + 70, kOilFeet + 200}},
+     tapThere,
+     heardTimes("ClickSoft.mp3", 1)},
+    // The oil, 140 x 200 standing on the finger, meets the hair's box, 64 units about (391.17, 733.07).
+    {"AnOilOverTheHair",
+     {.screen = "HairOilView"},
+     then({after(1.2), holdAt({384.26, kOilFeet + 100})}),
+     Rect{{391.17f - 32 - 70, 733.07f - 32 - 200}, {391.17f + 32 + 70, 733.07f + 32}},
+     [](Game& game, Vec2 point) {
+       game.move(point);
+       game.wait(1.1);
+     },
+     heardTimes("sfxSampoo.mp3", 5)},
+};
+INSTANTIATE_TOUCH_BOXES(Hair, kBoxes);
 
 }  // namespace
 }  // namespace stage
