@@ -18,7 +18,7 @@ constexpr const char* kHintHand = "Hand_Indication.png";
 constexpr const char* kHitBox = "DummyInterSect.png";
 constexpr const char* kKill = "kill_germs_[1-4].mp3";
 
-constexpr Vec2 kCentre{384, 512}, kTop{0.5f, 1}, kBottomEdge{0.5f, 0};
+constexpr Vec2 kCentre{384, 512}, kTopEdge{0.5f, 1}, kBottomEdge{0.5f, 0};
 // Where a thing that is done with waits, far off the screen.
 constexpr Vec2 kParked{1e8f, 1e8f};
 // The bar's back across the top, and the bar in the middle of its 440 x 56 picture.
@@ -143,7 +143,7 @@ std::vector<See> noWrongVoice() {
 }
 
 // Half way through their 0.6 s leap of 120 from there, by 50 to 100 down and up to 140 to either side, the pieces of a
-// germ stand 70 to 95 higher and up to 70 across.
+// germ stand 70 to 95 higher and up to 70 across; they leapt in the tap's own step, and are a step further on.
 See piecesLeapt(Vec2 from) {
   return {"the germ's pieces are half way through their leap", [=](const Game& game) {
             const std::vector<Seen> pieces = game.look().all("HTV1_ZooPart?.png");
@@ -389,6 +389,7 @@ Storyboard firstScreen() {
            after(0.6),
            {showsCount("FSV_Plate.png", 2), mirroredOnThe(true, "FSV_Plate.png")},
            {plate(kTrayPlace, 1, true)}},
+          // Let go, they fly back in 0.3 s, from the step of the lift: within a step, 30 units, of half way.
           {"the tweezers fly back",
            then({lift(), after(0.15)}),
            noWrongVoice(),
@@ -528,16 +529,12 @@ Storyboard liceAndNits() {
     if (spot <= 4) {
       start.push_back({.file = fmt::format("HTV1_Char2Hair{}.png", spot), .at = kCentre, .scale = 1, .z = spot});
     }
-    // Each spot has a nit and a louse, and another of each that hatch later; the hair in front may hide a louse.
+    // Each spot has a nit and a louse, and another of each that hatch later.
     for (int twice = 0; twice < 2; ++twice) {
-      start.push_back({.file = kNit, .at = at, .scale = 0, .anchor = kTop, .z = spot});
-      start.push_back({.file = fmt::format("HSV_ZooMove{}.png", spot),
-                       .at = at,
-                       .scale = twice ? 0 : size,
-                       .z = spot,
-                       .mayBeCovered = true});
+      start.push_back({.file = kNit, .at = at, .scale = 0, .anchor = kTopEdge, .z = spot});
+      start.push_back({.file = fmt::format("HSV_ZooMove{}.png", spot), .at = at, .scale = twice ? 0 : size, .z = spot});
     }
-    grown.push_back({.file = kNit, .at = at, .scale = size, .anchor = kTop, .z = spot});
+    grown.push_back({.file = kNit, .at = at, .scale = size, .anchor = kTopEdge, .z = spot});
   }
   grown.push_back({.file = "HSV_ZooMove?.png", .at = kSpots[0], .scale = 0.6f, .z = 1, .within = kFirstStop});
   grown.push_back({.file = "Hand_Indicat*", .at = kSpots[0] + Vec2{40, 0}, .scale = 0.2f, .within = kFirstStop});
@@ -561,7 +558,7 @@ Storyboard liceAndNits() {
            {{.file = kNit,
              .at = kSpots[0],
              .scale = 0.3f,
-             .anchor = kTop,
+             .anchor = kTopEdge,
              .mayBeCovered = true,
              .scaleWithin = 0.03f}}},
           {"the nits have grown",
@@ -580,7 +577,7 @@ Storyboard liceAndNits() {
            {{.file = kNit,
              .at = kSpots[0],
              .scale = 0.3f,
-             .anchor = kTop,
+             .anchor = kTopEdge,
              .within = kFirstStop,
              .scaleWithin = 0.03f}}},
           {"the bar half way", after(0.25), {filled(5)}},
@@ -588,7 +585,7 @@ Storyboard liceAndNits() {
            after(0.55),
            {hidden("HTV_ZooKill.png"), showsCount(kNit, 6), showsCount(kLouse, 5), widths(kLouse, kLiceWidths),
             widths(kNit, {48, 48, 56, 64, 72, 80}), filled(10)},
-           {{.file = kNit, .at = kSpots[0], .scale = 0.6f, .anchor = kTop, .within = kFirstStop},
+           {{.file = kNit, .at = kSpots[0], .scale = 0.6f, .anchor = kTopEdge, .within = kFirstStop},
             {.file = "HSV_ZooMove?.png", .at = kSpots[0], .scale = 0.6f, .z = 1, .within = 3},
             {.file = "HTV_ZooKill.png", .at = kParked, .opacity = 0}}},
           {"the third louse beaten", playUntilHeard(kKill, 3), {praised()}},
