@@ -369,7 +369,9 @@ Storyboard firstScreen() {
           {"the plate has unfolded",
            after(0.35),
            {showsCount("FSV_Plate.png", 1), shows("HSV_PanelTool1.png"), hidden("HSV_PanelTool[23].png"),
-            shows(kHintHand)},
+            shows(kHintHand),
+            drawnInOrder(
+                {"HSV_background.png", "Character_3_Body.png", "FSV_Plate.png", "HSV_PanelTool1.png", kHintHand})},
            {{"HSV_PanelTool1.png", kToolHome, 1}, handAt(along(kPlate, kHairline, 0.1f), 0.5f, 10)}},
           {"the hint hand half way",
            after(0.4),
@@ -764,6 +766,7 @@ Storyboard combAndLice() {
            after(0.85),
            {showsCount(kLouse, 5), widths(kLouse, {128, 128, 128, 128, 128}), inFront("HTV3_Char5Hair.png", kLouse),
             at(kComb, kCombHome), opacity(kComb, 150, 150),
+            drawnInOrder({"HTV3_background.png", "HTV3_Shadow.png", kLouse, "HTV3_Char5Hair.png", kComb}),
             heard(
                 {"sfxJurmVoice.mp3", "sfxJurmVoice.mp3", "sfxJurmVoice.mp3", "sfxJurmVoice.mp3", "sfxJurmVoice.mp3"})},
            {comb(kComb, kCombHome)}},
@@ -843,7 +846,15 @@ Storyboard hairOilCare() {
                start},
               // The first three grow one after another, each in 0.4 s, from 0.25 s.
               {"the first oil grows", after(0.45), {asked({})}, {oil(1, 0.5f), oil(2, 0)}},
-              {"the oils have grown", after(0.75), onTheFirstPage, {oil(1, 1), oil(2, 1), oil(3, 1)}},
+              {"the oils have grown",
+               after(0.75),
+               [&] {
+                 std::vector<See> sees = onTheFirstPage;
+                 sees.push_back(drawnInOrder(
+                     {"HSV_background.png", "Character_2_Body.png", "HBV_Panel.png", kButton, kFirstPage}));
+                 return sees;
+               }(),
+               {oil(1, 1), oil(2, 1), oil(3, 1)}},
               // The next page's oils grow in 0.3 s, overshooting as they come; after 0.1 s the button shrinks by a
               // tenth in 0.3 s, and grows back.
               {"the page turns",
