@@ -621,9 +621,25 @@ Storyboard liceAndNits() {
            moveTo(kLow),
            {showsCount(kNit, 10)},
            {{kTube, {kLow.x, kClear.y + 500}}, {.file = kHitBox, .at = {kLow.x, kClear.y - 230}, .visible = false}}},
+          // The mouth over the middle of the third nit, 100 high at 0.8 below its spot: it shrinks away in 0.5 s.
           {"a nit sucked up",
-           then({moveOnto(kNit, {0, 230}), after(0.55)}),
-           {showsCount(kNit, 9), emits("partAbsorber.plist"), heard({"ScanMachineOn.mp3"})}},
+           moveTo(kSpots[2] + Vec2{0, 230 - 40}),
+           {heard({"ScanMachineOn.mp3"})},
+           {{.file = kHitBox, .at = kSpots[2] - Vec2{0, 40}, .visible = false}}},
+          {"the nit shrinks",
+           after(0.25),
+           {},
+           // The hair in front of it may hide it; it began to shrink in the step of the move, one step on.
+           {{.file = kNit,
+             .at = kSpots[2],
+             .scale = 0.4f,
+             .anchor = kTopEdge,
+             .mayBeCovered = true,
+             .scaleWithin = 0.035f}}},
+          {"the nit has gone",
+           after(0.3),
+           {showsCount(kNit, 9), emits("partAbsorber.plist")},
+           {{.file = kNit, .at = kParked, .scale = 0}}},
           // Let go, it flies home in 0.4 s.
           {"the tube flies back",
            then({moveTo(kClear), lift(), after(0.2)}),
@@ -834,95 +850,98 @@ Storyboard hairOilCare() {
       {"partSparkle3.plist", kHair, 1},
   };
   for (int number = 1; number <= 5; ++number) start.push_back(oil(number, 0));
-  return {"HairOilView",
-          {.screen = "HairOilView", .globals = {{"WhichCharacter", 2}}},
-          {
-              {"the start",
-               atStart,
-               {shows("HSV_background.png"), patient(Face::idle), hidden("Hair_Dust_?"), hidden("Hair_Smoke_?"),
-                hidden("Zoo_?"), hidden("Dray_Hair"), shows("HBV_Panel.png"), hidden("HOV_PanelOil?.png"),
-                mirroredOnThe(false, kButton), opacityOnThe(true, kButton, 255), opacityOnThe(false, kButton, 150),
-                emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)},
-               start},
-              // The first three grow one after another, each in 0.4 s, from 0.25 s.
-              {"the first oil grows", after(0.45), {asked({})}, {oil(1, 0.5f), oil(2, 0)}},
-              {"the oils have grown",
-               after(0.75),
-               [&] {
-                 std::vector<See> sees = onTheFirstPage;
-                 sees.push_back(drawnInOrder(
-                     {"HSV_background.png", "Character_2_Body.png", "HBV_Panel.png", kButton, kFirstPage}));
-                 return sees;
-               }(),
-               {oil(1, 1), oil(2, 1), oil(3, 1)}},
-              // The next page's oils grow in 0.3 s, overshooting as they come; after 0.1 s the button shrinks by a
-              // tenth in 0.3 s, and grows back.
-              {"the page turns",
-               then({tapAt(kNext), after(0.15)}),
-               {heard({"UiClick.mp3"})},
-               {oil(4, 1.088f), oil(1, 0), {.file = kButton, .at = kNext, .scale = 0.983f, .scaleWithin = 0.01f}}},
-              {"the next page", after(0.2), onTheSecondPage, {oil(4, 1), oil(5, 1)}},
-              {"the next page again", then({after(0.2), tapAt(kNext), after(0.35)}),
-               [&] {
-                 std::vector<See> sees = onTheSecondPage;
-                 sees.push_back(notHeard("UiClick.mp3"));
-                 return sees;
-               }()},
-              {"back a page",
-               then({tapAt(kPrevious), after(0.35)}),
-               [&] {
-                 std::vector<See> sees = onTheFirstPage;
-                 sees.push_back(heard({"UiClick.mp3"}));
-                 return sees;
-               }(),
-               {oil(1, 1), oil(4, 0)}},
-              {"an oil held away from the hair",
-               then({after(0.2), holdAt({kHomes[1], kFeet + 100}), slideTo(kAway)}),
-               {heard({"ClickSoft.mp3"})},
-               {{.file = "HOV_PanelOil2.png", .at = kAway, .z = 3}}},
-              // Let go, it flies home in 0.2 s.
-              {"an oil let go away from the hair",
-               then({lift(), after(0.25)}),
-               {at("HOV_PanelOil2.png", {384.26, 55.75 - 130}), showsCount(kFirstPage, 3)},
-               {oil(2, 1)}},
-              // Over the hair it flies to above the head and tilts in 1 s: half way there half a second after the drop,
-              // the finger's lifting included.
-              {"the oil flies over the head",
-               then({after(0.4), dragIn("HOV_PanelOil2.png", kOver, 1), after(0.5 - 1 / 60.)}),
-               {},
-               {{.file = "HOV_PanelOil2.png",
-                 .at = along(kOver, kPour, 0.5f),
-                 .rotation = -60,
-                 .within = 6,
-                 .turnWithin = 2.5f},
-                {.file = kHitBox, .at = kParked, .visible = false}}},
-              {"an oil over the hair",
-               after(0.5),
-               {at("HOV_PanelOil2.png", {588.8, 887.36}, 4), turned("HOV_PanelOil2.png", -120),
-                emits("Soap_Particle.plist"), patient(Face::idle),
-                heard({"sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3"})},
-               // The foam rises on the hair, not at the bottle.
-               {{.file = "HOV_PanelOil2.png", .at = kPour, .rotation = -120, .within = 2},
-                {"Soap_Particle.plist", kHair, 1},
-                {.file = "Soap_Particle.plist", .at = kHair, .onScreen = true}}},
-              {"the oil goes to and fro",
-               after(1),
-               {at("HOV_PanelOil2.png", {688.8, 887.36}, 4), notHeard("sfxSampoo.mp3")},
-               {{.file = "HOV_PanelOil2.png", .at = kPour + Vec2{100, 0}, .within = 2}}},
-              {"the oil comes back",
-               after(1.5),
-               {},
-               {{.file = "HOV_PanelOil2.png", .at = kPour + Vec2{50, 0}, .within = 2}}},
-              {"the oil has gone",
-               after(1.8),
-               {hidden("HOV_PanelOil2.png"), emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)}},
-              {"the hair shines",
-               after(1),
-               {emits("partSparkle3.plist"), patient(Face::happy), heard({"sfxSparkle.mp3"})},
-               {{"partSparkle3.plist", kHair, 1}, {.file = "partSparkle3.plist", .at = kHair, .onScreen = true}}},
-              {"row 4", then({playUntilRows(1), after(1.3)}), {checklist(4), patient(Face::happy)}},
-              {"the entry room", playUntilScreen("EntryRoomView"), {onScreen("EntryRoomView")}},
-          }};
+  return {
+      "HairOilView",
+      {.screen = "HairOilView", .globals = {{"WhichCharacter", 2}}},
+      {
+          {"the start",
+           atStart,
+           {shows("HSV_background.png"), patient(Face::idle), hidden("Hair_Dust_?"), hidden("Hair_Smoke_?"),
+            hidden("Zoo_?"), hidden("Dray_Hair"), shows("HBV_Panel.png"), hidden("HOV_PanelOil?.png"),
+            mirroredOnThe(false, kButton), opacityOnThe(true, kButton, 255), opacityOnThe(false, kButton, 150),
+            emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)},
+           start},
+          // The first three grow one after another, each in 0.4 s, from 0.25 s.
+          {"the first oil grows", after(0.45), {asked({})}, {oil(1, 0.5f), oil(2, 0)}},
+          {"the oils have grown",
+           after(0.75),
+           [&] {
+             std::vector<See> sees = onTheFirstPage;
+             sees.push_back(
+                 drawnInOrder({"HSV_background.png", "Character_2_Body.png", "HBV_Panel.png", kButton, kFirstPage}));
+             return sees;
+           }(),
+           {oil(1, 1), oil(2, 1), oil(3, 1)}},
+          // The next page's oils grow in 0.3 s, overshooting as they come; after 0.1 s the button shrinks by a
+          // tenth in 0.3 s, and grows back.
+          {"the page turns",
+           then({tapAt(kNext), after(0.15)}),
+           {heard({"UiClick.mp3"})},
+           {oil(4, 1.088f), oil(1, 0), {.file = kButton, .at = kNext, .scale = 0.983f, .scaleWithin = 0.01f}}},
+          {"the next page", after(0.2), onTheSecondPage, {oil(4, 1), oil(5, 1)}},
+          {"the next page again", then({after(0.2), tapAt(kNext), after(0.35)}),
+           [&] {
+             std::vector<See> sees = onTheSecondPage;
+             sees.push_back(notHeard("UiClick.mp3"));
+             return sees;
+           }()},
+          {"back a page",
+           then({tapAt(kPrevious), after(0.35)}),
+           [&] {
+             std::vector<See> sees = onTheFirstPage;
+             sees.push_back(heard({"UiClick.mp3"}));
+             return sees;
+           }(),
+           {oil(1, 1), oil(4, 0)}},
+          {"an oil held away from the hair",
+           then({after(0.2), holdAt({kHomes[1], kFeet + 100}), slideTo(kAway)}),
+           {heard({"ClickSoft.mp3"})},
+           {{.file = "HOV_PanelOil2.png", .at = kAway, .z = 3}}},
+          // Let go, it flies home in 0.2 s.
+          {"an oil let go away from the hair",
+           then({lift(), after(0.25)}),
+           {at("HOV_PanelOil2.png", {384.26, 55.75 - 130}), showsCount(kFirstPage, 3)},
+           {oil(2, 1)}},
+          // For 0.6 s after the let-go the panel takes no touch.
+          {"the page stays", then({tapAt(kNext), after(0.1)}), {notHeard("UiClick.mp3"), showsCount(kFirstPage, 3)}},
+          // Over the hair it flies to above the head and tilts in 1 s: half way there half a second after the drop,
+          // the finger's lifting included.
+          {"the oil flies over the head",
+           then({after(0.4), dragIn("HOV_PanelOil2.png", kOver, 1), after(0.5 - 1 / 60.)}),
+           {},
+           {{.file = "HOV_PanelOil2.png",
+             .at = along(kOver, kPour, 0.5f),
+             .rotation = -60,
+             .within = 6,
+             .turnWithin = 2.5f},
+            {.file = kHitBox, .at = kParked, .visible = false}}},
+          {"an oil over the hair",
+           after(0.5),
+           {at("HOV_PanelOil2.png", {588.8, 887.36}, 4), turned("HOV_PanelOil2.png", -120),
+            emits("Soap_Particle.plist"), patient(Face::idle),
+            heard({"sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3", "sfxSampoo.mp3"})},
+           // The foam rises on the hair, not at the bottle.
+           {{.file = "HOV_PanelOil2.png", .at = kPour, .rotation = -120, .within = 2},
+            {"Soap_Particle.plist", kHair, 1},
+            {.file = "Soap_Particle.plist", .at = kHair, .onScreen = true}}},
+          {"the oil goes to and fro",
+           after(1),
+           {at("HOV_PanelOil2.png", {688.8, 887.36}, 4), notHeard("sfxSampoo.mp3")},
+           {{.file = "HOV_PanelOil2.png", .at = kPour + Vec2{100, 0}, .within = 2}}},
+          {"the oil comes back",
+           after(1.5),
+           {},
+           {{.file = "HOV_PanelOil2.png", .at = kPour + Vec2{50, 0}, .within = 2}}},
+          {"the oil has gone",
+           after(1.8),
+           {hidden("HOV_PanelOil2.png"), emits("Soap_Particle.plist", false), emits("partSparkle3.plist", false)}},
+          {"the hair shines",
+           after(1),
+           {emits("partSparkle3.plist"), patient(Face::happy), heard({"sfxSparkle.mp3"})},
+           {{"partSparkle3.plist", kHair, 1}, {.file = "partSparkle3.plist", .at = kHair, .onScreen = true}}},
+          {"row 4", then({playUntilRows(1), after(1.3)}), {checklist(4), patient(Face::happy)}},
+          {"the entry room", playUntilScreen("EntryRoomView"), {onScreen("EntryRoomView")}},
+      }};
 }
 
 const Storyboard kBoards[] = {firstScreen(), liceAndNits(), jumpingGerms(), combAndLice(), hairOilCare()};
