@@ -294,7 +294,9 @@ Storyboard firstScreen() {
   // The tweezers' hinge, from the middle of their 140 x 150 picture; the dust that they hold; the spray's nozzle.
   constexpr Vec2 kHinge{0, 150}, kInTheTips{110, 80}, kNozzle{155, 210};
   // Where the tweezers and the spray are taken to, and where they and their boxes ride from the finger.
-  constexpr Vec2 kTweezersTo{560, 250}, kSprayTo{200, 300};
+  constexpr Vec2 kTweezersTo{560, 250}, kSprayTo{200, 300}, kCatcherTo{200, 300};
+  // The catcher's box, 90 right and 100 up of the finger, on the louse's at (389.12, 769.92).
+  constexpr Vec2 kCatchAt = kLouseHideout - Vec2{90, 100};
   const auto marks = [](std::size_t dust, std::size_t smoke) {
     return std::vector<See>{showsCount("Hair_Dust_?", dust), showsCount("Hair_Smoke_?", smoke)};
   };
@@ -317,8 +319,7 @@ Storyboard firstScreen() {
                  .scale = 1,
                  .rotation = degrees,
                  .anchor = Vec2{0, 1},
-                 .visible = visible,
-                 .mayBeCovered = true};
+                 .visible = visible};
   };
   std::vector<Place> start{
       {"HSV_background.png", kCentre, 1},
@@ -478,13 +479,23 @@ Storyboard firstScreen() {
             {.file = "HSV_PanelTool2.png", .at = kParked, .visible = false},
             hitBox(kLouseHideout),
             hitBox(kParked, 1.2f)}},
+          {"the catcher taken",
+           then({closeChecklist, holdOver("HSV_PanelTool3.png", kCatcherTo)}),
+           {hidden("HSV_PanelTool3.png"), hidden(kLouse), notHeard("sfxZooCatch.mp3")},
+           {{"HSV_UseTool3.png", kCatcherTo + Vec2{50, 100}, 1}, hitBox(kCatcherTo + Vec2{90, 100}, 1.2f)}},
+          // Its box comes onto the louse's.
           {"the louse caught",
-           then({closeChecklist, playUntilHeard("sfxZooCatch.mp3")}),
+           moveTo(kCatchAt),
            {patient(Face::sick), shows("HSV_UseTool3.png"), hidden("HSV_PanelTool3.png"), hidden(kLouse),
-            heard({"sfxZooCatch.mp3"})}},
+            heard({"sfxZooCatch.mp3"})},
+           {{.file = "HSV_UseTool3.png", .at = kCatchAt + Vec2{50, 100}, .z = 1}}},
           // The catcher takes 0.5 s to come to the hair; then the louse fades in over 1 s as it walks out in 3 s.
+          {"the catcher comes to the hair",
+           after(0.25),
+           {},
+           {{.file = "HSV_UseTool3.png", .at = along(kCatchAt + Vec2{50, 100}, kCatch, 0.5f), .z = 1, .within = 1}}},
           {"the louse walks out",
-           then({after(1.6), kLouseWalk.note()}),
+           then({after(1.35), kLouseWalk.note()}),
            {opacity(kLouse, 255), at("HSV_UseTool3.png", {334.85, 772.24}), inFront("HSV_UseTool3.png", kLouse),
             patient(Face::sick)},
            {{.file = "HSV_UseTool3.png", .at = kCatch, .scale = 1, .z = 1},
