@@ -593,7 +593,10 @@ Storyboard liceAndNits() {
              .anchor = kTopEdge,
              .within = kFirstStop,
              .scaleWithin = 0.03f}}},
-          {"the bar half way", after(0.25), {filled(5)}},
+          // For a second after a kill no louse can be beaten.
+          {"the bar half way, and a louse tapped in vain",
+           then({tapOn(kLouse), after(0.25 - 1 / 60.)}),
+           {filled(5), notHeard(kKill), showsCount(kLouse, 4)}},
           {"it has laid a nit, and the next has hatched",
            after(0.55),
            {hidden("HTV_ZooKill.png"), showsCount(kNit, 6), showsCount(kLouse, 5), widths(kLouse, kLiceWidths),
@@ -874,6 +877,7 @@ Storyboard hairOilCare() {
            start},
           // The first three grow one after another, each in 0.4 s, from 0.25 s.
           {"the first oil grows", after(0.45), {asked({})}, {oil(1, 0.5f), oil(2, 0)}},
+          {"a touch where the third oil will stand", tapAt({584, kFeet + 100}), {notHeard("ClickSoft.mp3")}},
           {"the oils have grown",
            after(0.75),
            [&] {
