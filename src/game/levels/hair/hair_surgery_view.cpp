@@ -35,6 +35,8 @@ HairSurgeryView::HairSurgeryView() {
   assembleSpray();
   target_ = addHitBox(this, kBoxesStart);
   follower_ = addHitBox(this, kBoxesStart, 1.2f);
+  target_->setOpacity(0);
+  follower_->setOpacity(0);
   louse_ = addSprite(lousePicture(1), {353.28, 767.62}, {.scale = 0.6f, .opacity = 0});
   after(1, &HairSurgeryView::startToolsEntry);
   applyTallLayout();

@@ -59,6 +59,7 @@ void HairTreatView1::addVacuum() {
   suction_ = addParticles(tube_, "partAbsorber.plist", {60, 35}, -1);
   mouth_ = addHitBox(this, {393.22, 577.25}, 0.4f);
   mouth_->setZ(kMouthZ);
+  mouth_->setOpacity(0);
 }
 
 void HairTreatView1::startLevel() {
