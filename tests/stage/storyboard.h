@@ -331,6 +331,25 @@ inline See asked(std::vector<std::string> methods) {
   return {words, [=](const Game& game) { return game.sinceTheMoment(Event::host) == methods; }};
 }
 
+// The voices that praise the child, and those that say that a try was wrong.
+inline const std::set<std::string> kPraiseVoices{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
+                                                 "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
+inline const std::set<std::string> kWrongVoices{"No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3"};
+// In the moment just come to, so many praise voices were heard, and no wrong voice.
+inline See praised(int times = 1) {
+  return {fmt::format("{} praise voices are heard, and no wrong voice", times), [=](const Game& game) {
+            const std::vector<std::string> heard = game.sinceTheMoment(Event::sound);
+            const auto among = [&](const std::set<std::string>& voices) {
+              return std::ranges::count_if(heard, [&](const std::string& file) { return voices.contains(file); });
+            };
+            return among(kPraiseVoices) == times && among(kWrongVoices) == 0;
+          }};
+}
+// This screen runs.
+inline See onScreen(const std::string& screen) {
+  return {screen + " runs", [=](const Game& game) { return game.screen() == screen; }};
+}
+
 // So far this sound has been heard so many times.
 inline See soundHeard(const std::string& pattern, int times) {
   return {fmt::format("{} has been heard {}", pattern, times == 1 ? "once" : fmt::format("{} times", times)),

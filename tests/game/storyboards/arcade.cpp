@@ -9,10 +9,6 @@ using namespace story;
 
 // ---- What shows.
 
-See screenRuns(const std::string& screen) {
-  return {screen + " runs", [=](const Game& game) { return game.screen() == screen; }};
-}
-
 // The scenery's tiles carry their numbers, 1 to so many, hidden: the numbers are there to check the joins by, and
 // never show.
 See tileNumbersHidden(int tiles) {
@@ -293,14 +289,14 @@ const Storyboard kBoard[] = {
           then({tapAt({384, 300}), after(0.5)}),
           {},
           {{.file = "QV_MWCR_Ambulance_Dummy.png", .at = {384, 153 + 32 * kRoad}, .opacity = 0, .within = kRoad + 2}}},
-         {"it has gone", after(0.7), {hidden("QV_MWCR_Ambulance_?.png"), screenRuns("QV_MW_CarRacing_View")}},
-         {"the lobby", after(0.4), {screenRuns("MainRoom"), asked({"bannerAdTop", "rectangleBannerHide"})}},
+         {"it has gone", after(0.7), {hidden("QV_MWCR_Ambulance_?.png"), onScreen("QV_MW_CarRacing_View")}},
+         {"the lobby", after(0.4), {onScreen("MainRoom"), asked({"bannerAdTop", "rectangleBannerHide"})}},
      }},
     {"QV_MW_CarRacing_ViewLeftByItsButton",
      {.screen = "QV_MW_CarRacing_View"},
      {
          {"the button", tapAt(kBackButton), {heard({"ClickSoft.mp3"}), asked({"bannerAdTop", "rectangleBannerHide"})}},
-         {"the lobby", after(0.6), {screenRuns("MainRoom"), asked({})}},
+         {"the lobby", after(0.6), {onScreen("MainRoom"), asked({})}},
      }},
 
     {"QV_MW_HelicopterRescue_View",
@@ -356,13 +352,13 @@ const Storyboard kBoard[] = {
           playUntilHeard("sfx_kid_jump.mp3", 7),
           {aboard(7), marksLeft(0)},
           {{.file = "QV_MWHR_Character_?.png", .at = {185, -104}, .scale = 0.7}}},
-         {"the lobby", after(2.05), {screenRuns("MainRoom"), asked({"bannerAdTop", "rectangleBannerHide"})}},
+         {"the lobby", after(2.05), {onScreen("MainRoom"), asked({"bannerAdTop", "rectangleBannerHide"})}},
      }},
     {"QV_MW_HelicopterRescue_ViewLeftByTheBackKey",
      {.screen = "QV_MW_HelicopterRescue_View"},
      {
          {"the back key", [](Game& game) { game.back(); }, {asked({}), notHeard("ClickSoft.mp3")}},
-         {"the lobby", after(1.1), {screenRuns("MainRoom"), asked({})}},
+         {"the lobby", after(1.1), {onScreen("MainRoom"), asked({})}},
      }},
 };
 INSTANTIATE_STORYBOARDS(Arcade, kBoard);

@@ -55,9 +55,6 @@ constexpr Vec2 kBlankInTheUpperCopy{450, 700};
 
 // ---- What these screens show.
 
-See onScreen(const std::string& screen) {
-  return {screen + " runs", [=](const Game& game) { return game.screen() == screen; }};
-}
 See global(const std::string& name, int value) {
   return {fmt::format("{} is {}", name, value), [=](const Game&) { return globals().at(name) == value; }};
 }
@@ -134,22 +131,6 @@ std::vector<Seen> labels(const Sight& sight) {
   return found;
 }
 std::string timeOf(int hour) { return fmt::format("{:02}.00", hour); }
-
-// In the moment just come to, one praise voice was heard, or none; and no failure voice.
-See praised(bool once = true) {
-  static const char* const kPraise[] = {"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
-                                        "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
-  static const char* const kFailure[] = {"No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3"};
-  return {once ? "one praise voice is heard, and no failure voice" : "no praise or failure voice is heard",
-          [=](const Game& game) {
-            const std::vector<std::string> heard = game.sinceTheMoment(Event::sound);
-            const auto among = [&](const auto& voices) {
-              return std::ranges::count_if(
-                  heard, [&](const std::string& file) { return std::ranges::find(voices, file) != std::end(voices); });
-            };
-            return among(kPraise) == (once ? 1 : 0) && among(kFailure) == 0;
-          }};
-}
 
 // ---- Ways to a moment on these screens.
 
@@ -858,7 +839,7 @@ const Storyboard kBoards[] = {
          {"the next balloon has no hint", after(2), {showsCount("BallonColor[0-9]*.png", 1), noHintFigure()}},
          {"the second right answer",
           then({tapColourBox(true), after(0.1)}),
-          {heard({"ClickSoft.mp3", "SpotRightTap.mp3"}), praised(false)}},
+          {heard({"ClickSoft.mp3", "SpotRightTap.mp3"}), praised(0)}},
          {"the third is praised",
           then({after(1.6), tapColourBox(true), after(0.1)}),
           {heard({"ClickSoft.mp3", "SpotRightTap.mp3"}), praised()}},

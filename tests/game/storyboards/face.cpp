@@ -151,16 +151,7 @@ bool placed(const Game& game, const std::string& pattern) {
 }
 int tagOf(const Game& game, const std::string& pattern) { return game.look().any(pattern).tag; }
 
-const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
-                                    "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
 // In the moment just come to, one praise voice was heard, or none.
-See praised(bool once = true) {
-  return {once ? "one praise voice is heard" : "no praise voice is heard", [=](const Game& game) {
-            return std::ranges::count_if(game.sinceTheMoment(Event::sound), [](const std::string& file) {
-                     return kPraise.contains(file);
-                   }) == (once ? 1 : 0);
-          }};
-}
 // In the moment just come to, one germ's squash was heard: one of the four, drawn.
 See oneSquash() {
   return {"one of kill_germs_1.mp3 to kill_germs_4.mp3 is heard", [](const Game& game) {
@@ -787,9 +778,7 @@ const Storyboard kBoard[] = {
           {{.file = "FSB2_JurmsKill2.png", .at = kParked, .opacity = 0}}},
          {"a left germ is out", after(1.6), {germAtHole(1, 4), filled(0)}},
          {"germs that nobody taps count for nothing", after(3), {filled(0)}},
-         {"the first kill",
-          playUntilHeard("kill_germs_*", 2),
-          {shows("FSB2_JurmsKill?.png"), oneSquash(), praised(false)}},
+         {"the first kill", playUntilHeard("kill_germs_*", 2), {shows("FSB2_JurmsKill?.png"), oneSquash(), praised(0)}},
          // The bar rises a tenth in 0.2 s.
          {"the bar rises", after(0.1), {barSince("kill_germs_[1-4].mp3", 0, 10, 0.2)}},
          {"the bar has risen", after(0.35), {filled(10), hidden("FSB2_JurmsKill?.png")}},
@@ -797,7 +786,7 @@ const Storyboard kBoard[] = {
          {"the ninth kill is praised", playUntilHeard("kill_germs_*", 10), {oneSquash(), praised()}},
          {"the tenth kill",
           then({playUntilHeard("kill_germs_*", 11), after(0.3)}),
-          {filled(100), oneSquash(), praised(false)}},
+          {filled(100), oneSquash(), praised(0)}},
          {"row 3", then({playUntilRows(1), after(1.3)}), {checklist(3), shows("FSV1_BloodShell?.png")}},
      }},
 

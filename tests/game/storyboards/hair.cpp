@@ -116,9 +116,6 @@ See hintFigureBeside(const std::string& pattern, Vec2 offset, const std::string&
                    });
           }};
 }
-See onScreen(const std::string& screen) {
-  return {screen + " runs", [=](const Game& game) { return game.screen() == screen; }};
-}
 
 // This sound has been started looping.
 See heardLooping(const std::string& file) {
@@ -126,15 +123,6 @@ See heardLooping(const std::string& file) {
             return std::ranges::any_of(game.events(), [&](const Event& event) {
               return event.kind == Event::sound && event.text == file && std::get<bool>(event.value);
             });
-          }};
-}
-// In the moment just come to, one of the praise voices was heard, or none was.
-See praised(bool heard = true) {
-  static const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
-                                             "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
-  return {heard ? "a praise voice is heard" : "no praise voice is heard", [=](const Game& game) {
-            return std::ranges::any_of(game.sinceTheMoment(Event::sound),
-                                       [](const std::string& file) { return kPraise.contains(file); }) == heard;
           }};
 }
 // No wrong-answer voice in the moment just come to: these screens have none.
@@ -605,11 +593,11 @@ Storyboard liceAndNits() {
             {.file = "HSV_ZooMove?.png", .at = kSpots[0], .scale = 0.6f, .z = 1, .within = 3},
             {.file = "HTV_ZooKill.png", .at = kParked, .opacity = 0}}},
           {"the third louse beaten", playUntilHeard(kKill, 3), {praised()}},
-          {"the fourth louse beaten", playUntilHeard(kKill, 4), {praised(false)}},
-          {"the ninth louse beaten", playUntilHeard(kKill, 9), {praised()}},
+          {"the fourth louse beaten", playUntilHeard(kKill, 4), {praised(0)}},
+          {"the ninth louse beaten", playUntilHeard(kKill, 9), {praised(2)}},  // at the sixth and the ninth,
           {"the tenth louse beaten",
            then({after(1.1), tapOn(kLouse)}),
-           {shows("HTV_ZooKill.png"), soundHeard(kKill, 10), praised(false)}},
+           {shows("HTV_ZooKill.png"), soundHeard(kKill, 10), praised(0)}},
           // The tube comes down in 1 s, and the bar's back goes up as far, overshooting as it goes.
           {"the tube comes down",
            after(0.5),

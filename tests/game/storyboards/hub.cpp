@@ -11,10 +11,6 @@ using namespace story;
 
 // ---- Screen-specific looks.
 
-See onScreen(const std::string& screen) {
-  return {screen + " runs", [=](const Game& game) { return game.screen() == screen; }};
-}
-
 // The front-most one that shows is turned by about so many degrees (clockwise positive), or by more than `least`
 // either way.
 See turned(const std::string& pattern, float least, float most) {
@@ -209,12 +205,11 @@ const Watch kRing{"Round_indication.png"};
 
 // The next sound after this one is a praise voice.
 See praisedAfter(const std::string& file) {
-  static const std::set<std::string> kPraised{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
-                                              "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
   return {"a praise voice follows " + file, [=](const Game& game) {
             const std::vector<std::string> sounds = game.sinceTheMoment(Event::sound);
             const auto before = std::ranges::find(sounds, file);
-            return before != sounds.end() && std::next(before) != sounds.end() && kPraised.contains(*std::next(before));
+            return before != sounds.end() && std::next(before) != sounds.end() &&
+                   kPraiseVoices.contains(*std::next(before));
           }};
 }
 
@@ -1013,12 +1008,10 @@ std::vector<std::string> ambulanceTimes(Game& game) {
 }
 
 // The praise voices heard so far, in turn.
-const std::set<std::string> kPraise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
-                                    "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
 std::vector<std::string> praiseHeard(Game& game) {
   std::vector<std::string> heard;
   for (const std::string& file : game.texts(Event::sound))
-    if (kPraise.contains(file)) heard.push_back(file);
+    if (kPraiseVoices.contains(file)) heard.push_back(file);
   return heard;
 }
 
@@ -1028,7 +1021,7 @@ const Draw kDraws[] = {
      {.screen = "FaceSurgeryBloodView2"},
      then({playUntilRows(1), after(1.3)}),
      praiseHeard,
-     kPraise,
+     kPraiseVoices,
      true,
      nullptr,
      6},

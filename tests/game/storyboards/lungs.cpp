@@ -52,10 +52,6 @@ constexpr float kTrayY = 55.75 - 130;
 constexpr float kSprayX[] = {184, 384.26, 584, 184, 384.26, 584, 184, 384.26, 584, 384};
 constexpr Vec2 kMouth{390.14, 510.46};
 
-const std::vector<std::string> kPraise = {"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
-                                          "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
-const std::vector<std::string> kWrong = {"No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3"};
-
 // How far a back-out easing has come at this share of its time.
 float backOut(float share) {
   const float rest = 1 - share;
@@ -192,16 +188,6 @@ See loops(const std::string& file) {
           }};
 }
 // In the moment just come to, one voice of praise was heard, and none of a wrong answer.
-See praised() {
-  return {"a voice praises the child", [](const Game& game) {
-            const std::vector<std::string> heard = game.sinceTheMoment(Event::sound);
-            const auto among = [&](const std::vector<std::string>& voices) {
-              return std::ranges::count_if(
-                  heard, [&](const std::string& file) { return std::ranges::find(voices, file) != voices.end(); });
-            };
-            return among(kPraise) == 1 && among(kWrong) == 0;
-          }};
-}
 
 // Remembers where each one of these stands, showing or not, to see later where they have gone.
 struct Remember {
