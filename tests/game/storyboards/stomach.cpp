@@ -155,6 +155,35 @@ See runs(const std::string& pattern) {
   return {pattern + " runs", [=](const Game& game) { return fits(pattern, game.screen()); }};
 }
 
+// The pipe pieces in their order of creation, hidden or not.
+std::vector<Seen> pipesInOrder(const Game& game) {
+  std::vector<Seen> pipes;
+  const Sight sight = game.look();
+  std::ranges::copy_if(sight.everything(), std::back_inserter(pipes),
+                       [](const Seen& seen) { return seen.file.starts_with("STV2_PipePart"); });
+  return pipes;
+}
+
+// A tap on one pipe piece, and how far it has turned since.
+struct PipeTurn {
+  Reach tap() const {
+    return [piece = piece, before = before](Game& game) {
+      const Seen pipe = pipesInOrder(game).at(piece - 1);
+      *before = pipe.rotation;
+      game.tap(pipe.centre());
+    };
+  }
+  See turnedBy(float degrees, float within) const {
+    return {fmt::format("pipe piece {} has turned by {}", piece, degrees),
+            [=, piece = piece, before = before](const Game& game) {
+              const float turned = std::fmod(pipesInOrder(game).at(piece - 1).rotation - *before + 720, 360.f);
+              return std::abs(turned - degrees) <= within;
+            }};
+  }
+  int piece;
+  std::shared_ptr<float> before = std::make_shared<float>();
+};
+
 // ---- Ways to a moment on these screens.
 
 // The probe is held this far to the right of its picture's middle, as its picture is mostly empty.
@@ -181,6 +210,7 @@ Reach tapPageButton(bool next) {
 const XrayPictures kProbeXray = std::make_shared<XrayPictures::element_type>(),
                    kMagnifierXray = std::make_shared<XrayPictures::element_type>();
 const Watch kMatched{"STV1_UseItem?.png"};
+const PipeTurn kFirstPipe{1};
 const Watch kStomachGerms{"STV2_StomachJurm1.png"}, kGloves{"STV3_BoxingPunch.png"}, kDose{"SMV_Medicine?.png"};
 
 const Storyboard kBoard[] = {
@@ -604,6 +634,66 @@ const Storyboard kBoard[] = {
     {"StomachTreatmentView2",
      {.screen = "StomachTreatmentView2"},
      {
+         {"the set-up",
+          atStart,
+          {drawnInOrder({"STV1_Background.png", "STV2_StomachGreen.png", "STV2_StomachRed.png", "STV2_StomachJurm1.png",
+                         "FruitJugPanel.png", "STV2_GlassWater.png", "STV2_GlassFront.png", "STV2_GlassBack.png",
+                         "STV2_StomachWater.png", "STV2_PopupBG.png", "STV2_Progress?.png", "STV2_PipePart?.png",
+                         "STV2_StomachJurm2.png"})},
+          {{.file = "STV1_Background.png", .at = {384, 512}, .scale = 1, .z = 0},
+           {.file = "STV2_StomachRed.png", .at = {422.91, 439.08}, .scale = 1, .z = 0},
+           {.file = "STV2_StomachGreen.png", .at = {422.91, 439.08}, .scale = 1, .z = 0, .mayBeCovered = true},
+           {.file = "STV2_StomachJurm1.png", .at = {557.06, 361.55}, .scale = 1, .z = 0},
+           {.file = "STV2_StomachJurm1.png", .at = {557.06, 462.87}, .scale = 1, .z = 0},
+           {.file = "STV2_StomachJurm1.png", .at = {651.26, 511.23}, .scale = 1, .z = 0},
+           {.file = "STV2_StomachJurm1.png", .at = {646.14, 412.98}, .scale = 1, .z = 0},
+           {.file = "STV2_StomachWater.png", .at = {422.91, 439.08}, .scale = 1, .z = 3, .mayBeCovered = true},  // empty
+           {.file = "FruitJugPanel.png", .at = {0, 134.68}, .scale = engine::Scale{0, 1}, .anchor = Vec2{0, 0.5}, .z = 0},
+           {.file = "STV2_GlassFront.png", .at = {158.72 - 768, 237.96}, .scale = 1, .z = 0},
+           {.file = "STV2_GlassWater.png", .at = {65, 115}, .scale = 1, .z = -1},
+           {.file = "STV2_GlassBack.png", .at = {65, 115}, .scale = 1, .z = 0},
+           {.file = "DummyInterSect.png", .at = {609.28, 581.09}, .scale = 1, .z = 10, .visible = false},
+           {.file = "partWaterGlass.plist", .at = {532.48, 613.33}, .scale = 1, .z = 1},
+           {.file = "Tv_PopupBG.png", .at = {384, 512}, .scale = 1, .z = 0, .opacity = 0},
+           {"STV2_PopupBG.png", {381.95, 535.03}, 1},
+           {"STV2_Progress1.png", {220.16, 596.44}, 1, 0},
+           {"STV2_Progress2.png", {303.1, 399.93}, 1, 0},
+           {"STV2_Progress3.png", {385.02, 530.42}, 1, 0},
+           {"STV2_Progress2.png", {470.02, 659.38}, 1, 180},
+           {"STV2_Progress1.png", {551.94, 466.71}, 1, 0},
+           {"STV2_PipePart1.png", {220.16, 725.4}, 1},
+           {"STV2_PipePart1.png", {220.16, 594.9}, 1},
+           {"STV2_PipePart1.png", {220.16, 464.41}, 1},
+           {"STV2_PipePart2.png", {242.69, 339.29}, 1},
+           {"STV2_PipePart2.png", {363, 339.29}, 1},
+           {"STV2_PipePart1.png", {386.05, 465.24}, 1},
+           {"STV2_PipePart1.png", {386.05, 596.44}, 1},
+           {"STV2_PipePart2.png", {409.58, 722.03}, 1},
+           {"STV2_PipePart2.png", {528.38, 722.33}, 1},
+           {"STV2_PipePart1.png", {550.91, 597.97}, 1},
+           {"STV2_PipePart1.png", {550.91, 467.48}, 1},
+           {"STV2_PipePart1.png", {550.91, 336.98}, 1},
+           {.file = "STV2_StomachJurm2.png", .at = {0, 0}, .scale = 0, .opacity = 150}}},
+         // Each germ waits a quarter of a second for its number, then steps 5 to the left in 0.5 s and back, and so on.
+         {"the germs wobbling",
+          after(0.45),
+          {},
+          {{.file = "STV2_StomachJurm1.png", .at = {555.06, 361.55}, .within = 0.6f},
+           {.file = "STV2_StomachJurm1.png", .at = {557.06, 462.87}, .within = 0.6f}}},
+         // As the plate bounces open, after half a second, the glass comes in from the left in 0.5 s.
+         {"the glass coming",
+          after(0.35),
+          {heard({"Popup_Out.mp3"})},
+          {{.file = "STV2_GlassFront.png", .at = {-148.48, 237.96}, .within = 14}}},
+         {"the germs' second round",
+          after(0.95),
+          {},
+          {{.file = "STV2_StomachJurm1.png", .at = {554.56, 361.55}, .within = 0.6f},
+           {.file = "STV2_StomachJurm1.png", .at = {557.06, 462.87}, .within = 0.6f},
+           {.file = "STV2_StomachJurm1.png", .at = {651.26, 511.23}, .within = 0.6f},
+           {.file = "STV2_StomachJurm1.png", .at = {643.64, 412.98}, .within = 0.6f},
+           {.file = "FruitJugPanel.png", .at = {0, 134.68}, .scale = 1, .mayBeCovered = true},
+           {"STV2_GlassFront.png", {158.72, 237.96}, 1}}},
          {"the start",
           then({after(0.1), kStomachGerms.over(2)}),
           {shows("STV1_Background.png"), shows("STV2_StomachRed.png"), kStomachGerms.moves(3),
@@ -611,38 +701,85 @@ const Storyboard kBoard[] = {
            hidden("STV2_StomachJurm2.png"), filled(0, "STV2_StomachWater.png"), shows("FruitJugPanel.png"),
            at("STV2_GlassFront.png", {158.72, 237.96}), filled(100, "STV2_GlassWater.png"),
            inFront("STV2_GlassFront.png", "STV2_GlassWater.png"), inFront("STV2_GlassBack.png", "STV2_GlassFront.png"),
-           emits("partWaterGlass.plist", false), hidden("STV2_PopupBG.png"), hidden("STV2_PipePart?.png"), hintHand()}},
+           emits("partWaterGlass.plist", false), hidden("STV2_PopupBG.png"), hidden("STV2_PipePart?.png"), hintHand(),
+           handOnTheWay({155.65, 201.88}, {587.78, 513.54})}},
+         {"the glass held off the mouth",
+          holdOver("STV2_GlassFront.png", {300, 800}),
+          {heard({"ClickSoft.mp3"}), hintHand(false)},
+          {{"STV2_GlassFront.png", {300, 800}, 1}}},
          {"the glass let go off the mouth",
-          then({dragOn("STV2_GlassFront.png", {300, 800}), after(0.5)}),
-          {at("STV2_GlassFront.png", {158.72, 237.96}), filled(100, "STV2_GlassWater.png")}},
+          then({lift(), after(0.5)}),
+          {at("STV2_GlassFront.png", {158.72, 237.96}), filled(100, "STV2_GlassWater.png")},
+          {{"STV2_GlassFront.png", {158.72, 237.96}, 1}}},
+         {"the hint again", after(2.1), {hintHand(), handOnTheWay({155.65, 201.88}, {587.78, 513.54})}},
          {"the glass at the mouth",
-          then({playUntilHeard("sfxWaterSplash.mp3"), after(0.5)}),
+          [](Game& game) {
+            game.down(game.placeOf("STV2_GlassFront.png"));
+            game.move({520, 580});
+          },
+          {heard({"ClickSoft.mp3"}), hintHand(false)}},
+         // In 1 s it leans to 60 as it goes over the mouth.
+         {"the glass tipping",
+          after(0.5),
+          {},
+          {{.file = "STV2_GlassFront.png", .at = {463.27, 588.99}, .rotation = 30, .within = 3, .turnWithin = 3}}},
+         {"the water pouring",
+          then({lift(), after(0.6)}),
           {at("STV2_GlassFront.png", {406.53, 597.97}), turnedTo("STV2_GlassFront.png", 60),
            emits("partWaterGlass.plist"), hidden("FruitJugPanel.png"), hintHand(false),
-           showsCount("STV2_StomachJurm1.png", 4), opacity("STV2_StomachRed.png", 255)}},
+           showsCount("STV2_StomachJurm1.png", 4), opacity("STV2_StomachRed.png", 255), heard({"sfxWaterSplash.mp3"})},
+          {{"STV2_GlassFront.png", {406.53, 597.97}, 1, 60}}},
+         // The glass empties in 3 s, and the stomach fills in 4 s.
+         {"half the glass poured",
+          after(1.4),
+          {filledBetween("STV2_GlassWater.png", 45, 55), filledBetween("STV2_StomachWater.png", 34, 41)}},
+         // After 3 s of water the glass stands up again in 1 s, as the red stomach fades in 1 s.
          {"the water in",
-          after(3),
+          after(2),
           {emits("partWaterGlass.plist", false), filled(0, "STV2_GlassWater.png"),
            showsCount("STV2_StomachJurm2.png", 4), hidden("STV2_StomachJurm1.png"),
-           opacity("STV2_StomachRed.png", 1, 254), inFront("STV2_StomachWater.png", "STV2_StomachGreen.png")}},
+           opacity("STV2_StomachRed.png", 1, 254), inFront("STV2_StomachWater.png", "STV2_StomachGreen.png")},
+          {{.file = "STV2_GlassFront.png", .at = {406.53, 597.97}, .rotation = 30, .turnWithin = 6},
+           {"STV2_StomachJurm2.png", {557.06, 361.55}, 1}}},
+         // Then it goes off to the left in 1 s.
          {"the stomach green",
           after(1.1),
-          {hidden("STV2_StomachRed.png"), shows("STV2_StomachGreen.png"), filled(100, "STV2_StomachWater.png")}},
+          {hidden("STV2_StomachRed.png"), shows("STV2_StomachGreen.png"), filled(100, "STV2_StomachWater.png")},
+          {{.file = "STV2_GlassFront.png", .at = {-298.19, 597.97}, .rotation = 0, .within = 45}}},
          {"the pipes",
           then({playUntilShows("STV2_PopupBG.png"), after(0.5)}),
           {hidden("STV2_GlassFront.png"), opacity("Tv_PopupBG.png", 200, 200), showsCount("STV2_PipePart1.png", 8),
            showsCount("STV2_PipePart2.png", 4), inFront("STV2_PipePart?.png", "STV2_PopupBG.png"),
-           inFront("STV2_PopupBG.png", "Tv_PopupBG.png"), filled(0, "STV2_Progress1.png")}},
+           inFront("STV2_PopupBG.png", "Tv_PopupBG.png"), filled(0, "STV2_Progress1.png"), heard({"PanelOut.mp3"})},
+          {{.file = "Tv_PopupBG.png", .at = {384, 512}, .opacity = 200}, {"STV2_PopupBG.png", {381.95, 535.03}, 1}}},
+         // A tapped piece turns by a quarter in 0.2 s.
+         {"a piece tapped", kFirstPipe.tap(), {heard({"sfxFrameMove.mp3"})}},
+         {"the piece half turned", after(0.1), {kFirstPipe.turnedBy(45, 16)}},
+         {"the piece turned", after(0.4), {kFirstPipe.turnedBy(90, 0.5f)}},
          {"the water let into the pipes",
           playUntil("the water running", [](const Game& game) { return game.percentOf("STV2_Progress1.png") > 0; }),
           {showsCount("STV2_PipePart?.png", 12), filled(0, "STV2_Progress3.png")}},
-         {"the first stretch full",
-          after(2.1),
-          {filled(100, "STV2_Progress1.png"), inFront("STV2_PipePart?.png", "STV2_Progress1.png")}},
-         {"the last stretch full", after(6.2), {filled(100, "STV2_Progress3.png"), filled(100, "STV2_Progress1.png")}},
+         // Each stretch fills in 2 s, the first at once; a bubble bursts every 0.7 s.
+         {"the first stretch half full",
+          after(1),
+          {filledBetween("STV2_Progress1.png", 45, 55), heard({"BubbleBlast1.mp3"})}},
+         {"the last stretch full",
+          after(7.5),
+          {filled(100, "STV2_Progress3.png"), filled(100, "STV2_Progress1.png"),
+           inFront("STV2_PipePart?.png", "STV2_Progress1.png"),
+           heard({"BubbleBlast2.mp3", "BubbleBlast3.mp3", "BubbleBlast4.mp3", "BubbleBlast5.mp3", "BubbleBlast6.mp3",
+                  "BubbleBlast7.mp3", "BubbleBlast8.mp3", "BubbleBlast9.mp3", "BubbleBlast10.mp3",
+                  "BubbleBlast11.mp3", "BubbleBlast12.mp3"})}},
+         // A second after the last stretch is full, the first germ comes in at the top of the pipes, grows in 0.4 s,
+         // and goes down the first pipe in 1 s.
          {"a germ flushed in",
           after(1.0),
-          {at("STV2_StomachJurm2.png", {221.18, 764.55}, 30), opacity("STV2_StomachJurm2.png", 150, 255)}},
+          {at("STV2_StomachJurm2.png", {221.18, 764.55}, 30), opacity("STV2_StomachJurm2.png", 150, 255)},
+          {{.file = "STV2_StomachJurm2.png", .at = {221.18, 764.55}, .scale = 0.75f, .opacity = 150, .scaleWithin = 0.1f}}},
+         {"a germ flushed down",
+          after(0.6),
+          {},
+          {{.file = "STV2_StomachJurm2.png", .at = {222.21, 572.65}, .scale = 1, .opacity = 150, .within = 14}}},
          {"the checklist", then({playUntilRows(1), after(1.3)}), {checklist(3), shows("STV2_PopupBG.png")}},
      }},
     {"StomachTreatmentView3",
@@ -766,15 +903,6 @@ const std::map<std::string, std::string> kTreatments = {
     {"StomachTreatmentView2", "STV2_StomachRed.png"},
     {"StomachTreatmentView3", "STV3_Jurms1.png"},
 };
-
-// The pipe pieces in their order of creation, hidden or not.
-std::vector<Seen> pipesInOrder(const Game& game) {
-  std::vector<Seen> pipes;
-  const Sight sight = game.look();
-  std::ranges::copy_if(sight.everything(), std::back_inserter(pipes),
-                       [](const Seen& seen) { return seen.file.starts_with("STV2_PipePart"); });
-  return pipes;
-}
 
 // The first scene's steps by fixed touches, each as soon as it may be taken, to the treatment scene and its start.
 void scanTheBelly(Game& game) {
