@@ -1095,28 +1095,240 @@ const std::map<std::string, std::string> kTreatments = {
     {"StomachTreatmentView3", "STV3_Jurms1.png"},
 };
 
-// The first scene's steps by fixed touches, each as soon as it may be taken, to the treatment scene and its start.
-void scanTheBelly(Game& game) {
+// The first scene's steps by fixed touches, each as soon as it may be taken.
+void injected(Game& game) {
   game.wait(0.6);
   game.drag(game.placeOf("BS_Injection.png"), {480, 430});
   game.wait(1.1);
   game.tapOn("BS_Injection.png");
   game.wait(3.1);
   game.closeChecklist();
+}
+void dripped(Game& game) {
+  injected(game);
   game.tapOn("BS_BloodFillEmpty1.png");
   game.wait(4.1);
   game.closeChecklist();
+}
+void machineStood(Game& game) {
+  dripped(game);
   game.drag({100, game.placeOf("SSV_PnlScanMachin.png").y}, {617, 300});
   game.wait(0.5);
+}
+void gelApplied(Game& game) {
+  machineStood(game);
   game.drag(game.placeOf("SSV_PnlTube.png"), {617, 400});
   game.wait(2.9);
+}
+void machineOnTheBelly(Game& game) {
+  gelApplied(game);
   game.drag({600, 400}, {300, 450});
   game.wait(0.5);
+}
+// To the treatment scene and its start.
+void scanTheBelly(Game& game) {
+  machineOnTheBelly(game);
   game.down(game.placeOf("SSV_UseSonoMove.png") + kProbeGrip);
   game.slide({398, 400}, 10);
   game.up();
   game.wait(3.6);
 }
+
+// The medicine swallowed by fixed touches, and the tongs come.
+void tongsReady(Game& game) {
+  game.wait(1.6);
+  game.drag(game.placeOf("STV1_Medicine.png"), {596, 600});
+  game.wait(9);
+}
+
+// Takes what is at `from` and brings it to the point from well outside the box, straight over the edge nearest to the
+// point, so that what it carries is tested only on its way in over that edge; then lets go, unless told to hold on.
+std::function<void(Game&, Vec2)> bringOver(Rect box, std::function<Vec2(const Game&)> from,
+                                           std::function<void(Game&)> first = nullptr, bool letGo = true) {
+  return [=](Game& game, Vec2 point) {
+    const float gaps[] = {std::abs(point.x - box.min.x), std::abs(point.x - box.max.x), std::abs(point.y - box.min.y),
+                          std::abs(point.y - box.max.y)};
+    const auto edge = std::ranges::min_element(gaps) - std::begin(gaps);
+    Vec2 outside = point;
+    outside[edge / 2] += edge % 2 ? 120.f : -120.f;
+    const Rect window = game.window();
+    outside = glm::clamp(outside, window.min + 2.f, window.max - 2.f);
+    game.down(from(game));
+    if (first) first(game);
+    game.move(outside);
+    game.slide(point, 10);
+    if (letGo) game.up();
+    game.wait(0.1);
+  };
+}
+std::function<Vec2(const Game&)> placeOf(const std::string& pattern, Vec2 grip = {}) {
+  return [=](const Game& game) { return game.placeOf(pattern) + grip; };
+}
+std::function<bool(Game&)> heardOnce(const std::string& file) {
+  return [=](Game& game) { return game.timesPlayed(file) == 1; };
+}
+// The dropped thing's box, about the target's box: each is the picture's size times its scale.
+Rect dropBox(Vec2 target, Vec2 targetSize, Vec2 droppedSize, Vec2 offset = {}) {
+  return Rect::around(target - offset, targetSize + droppedSize);
+}
+constexpr Vec2 kHitBox{64, 64};  // the hit boxes' picture
+
+// Touches that count only within the boxes that the screens test them against.
+const TouchBox kBoxes[] = {
+    // The syringe, 100 by 248, follows the finger; it must meet the hit box on the arm.
+    {"SyringeOntoTheArm",
+     {.screen = "StomachSurgeryView"},
+     after(0.7),
+     dropBox({482.3, 462.1}, kHitBox, {100, 248}),
+     bringOver(dropBox({482.3, 462.1}, kHitBox, {100, 248}), placeOf("BS_Injection.png")),
+     heardOnce("Panel Entry.mp3")},
+    // The drip line's picture is 240 by 320.
+    {"DripLine",
+     {.screen = "StomachSurgeryView"},
+     injected,
+     Rect::around({214.02, 514.3}, {240, 320}),
+     tapThere,
+     heardOnce("MeterUp.mp3")},
+    // The finger's box, 3 by 6 hit boxes, rides 120 above the finger; it follows the finger only left of 650.
+    {"ScanMachineOntoItsStand",
+     {.screen = "StomachSurgeryView"},
+     dripped,
+     dropBox({617.47, 399.93}, kHitBox, {192, 384}, {0, 120}),
+     bringOver(dropBox({617.47, 399.93}, kHitBox, {192, 384}, {0, 120}),
+               [](const Game& game) {
+                 return Vec2{100, game.placeOf("SSV_PnlScanMachin.png").y};
+               }),
+     heardOnce("sfxPutItem.mp3"),
+     3,
+     {true, false, true, true}},
+    // The tube, 150 by 240, hangs 30 above the finger and must meet the box on the machine.
+    {"GelOntoTheMachine",
+     {.screen = "StomachSurgeryView"},
+     machineStood,
+     dropBox({617.47, 399.93}, kHitBox, {150, 240}, {0, 30}),
+     bringOver(dropBox({617.47, 399.93}, kHitBox, {150, 240}, {0, 30}), placeOf("SSV_PnlTube.png")),
+     heardOnce("Glue_Drop.mp3")},
+    // Now the finger's box rides 140 above the finger.
+    {"ScanMachineOntoTheBelly",
+     {.screen = "StomachSurgeryView"},
+     gelApplied,
+     dropBox({275.46, 487.44}, kHitBox, {192, 384}, {0, 140}),
+     bringOver(dropBox({275.46, 487.44}, kHitBox, {192, 384}, {0, 140}),
+               [](const Game&) {
+                 return Vec2{600, 400};
+               }),
+     [](Game& game) { return game.timesPlayed("sfxPutItem.mp3") == 2; }},
+    // The finger's box, one hit box, rides 40 above the finger with the probe; it must meet the box on the sore spot.
+    {"ProbeOverTheSoreSpot",
+     {.screen = "StomachSurgeryView"},
+     machineOnTheBelly,
+     dropBox({398.34, 436.77}, kHitBox, kHitBox, {0, 40}),
+     bringOver(dropBox({398.34, 436.77}, kHitBox, kHitBox, {0, 40}), placeOf("SSV_UseSonoMove.png", kProbeGrip)),
+     [](Game& game) { return game.timesPlayed("sfxBeep.mp3") > 0; }},
+
+    // The medicine, 110 by 150, hangs 20 above the finger and must meet the box on the mouth.
+    {"MedicineIntoTheMouth",
+     {.screen = "StomachTreatmentView1"},
+     after(1.6),
+     dropBox({595.97, 642.49}, kHitBox, {110, 150}, {0, 20}),
+     bringOver(dropBox({595.97, 642.49}, kHitBox, {110, 150}, {0, 20}), placeOf("STV1_Medicine.png")),
+     heardOnce("sfxWaterBubble.mp3")},
+    // The tongs' tips, one hit box 110 to the right of the finger and 30 below it, must meet the second bit, 104 by
+    // 120. To its right the fifth bit is taken instead.
+    {"TongsOnTheSecondBit",
+     {.screen = "StomachTreatmentView1"},
+     tongsReady,
+     dropBox({414.72, 251.78}, kHitBox, {104, 120}, {110, -30}),
+     // Held: let go, the tongs would put it back.
+     bringOver(dropBox({414.72, 251.78}, kHitBox, {104, 120}, {110, -30}), placeOf("HSV_UseTool1.png"), nullptr, false),
+     [](Game& game) {
+       return game.timesPlayed("ItemPickSFX.mp3") == 1 && !oneAt("STV1_Dirt2.png", {414.72, 251.78}).holds(game);
+     },
+     3,
+     {true, false, true, true}},
+    // With a bit held, the tips must meet the bin's hit box.
+    {"TongsOverTheBin",
+     {.screen = "StomachTreatmentView1"},
+     tongsReady,
+     dropBox({204.8, 178.09}, kHitBox, kHitBox, {110, -30}),
+     bringOver(dropBox({204.8, 178.09}, kHitBox, kHitBox, {110, -30}), placeOf("HSV_UseTool1.png"),
+               [](Game& game) {
+                 game.slide({304.72, 281.78}, 5);
+               }),
+     heardOnce("PutItemInOvenSFX.mp3")},
+    // The thumbnail, 160 by 160, hangs 20 above the finger, and is judged as it is let go against a box of 10 by 10
+    // in the middle of each outline.
+    {"FirstThumbnailOntoItsOutline",
+     {.screen = "StomachTreatmentView1"},
+     then({playUntilShows("STV1_Popup.png"), after(1)}),
+     dropBox({194.56, 778.9}, {10, 10}, {160, 160}, {0, 20}),
+     dropThere("STV1_ThumbItem1.png"),
+     heardOnce("sfxPutItem.mp3")},
+
+    // The glass, 130 by 230, follows the finger and must meet the box on the mouth; then it leans to pour.
+    {"GlassToTheMouth",
+     {.screen = "StomachTreatmentView2"},
+     after(1.1),
+     dropBox({609.28, 581.09}, kHitBox, {130, 230}),
+     bringOver(dropBox({609.28, 581.09}, kHitBox, {130, 230}), placeOf("STV2_GlassFront.png")),
+     [](Game& game) { return game.look().any("STV2_GlassFront.png").rotation > 1; }},
+    // The fourth piece, a corner of 136 by 136 that is as wide as it is high however it is turned. Above it the third
+    // piece is tested first; to its right the fifth piece turns instead.
+    {"FourthPipePiece",
+     {.screen = "StomachTreatmentView2"},
+     then({playUntilShows("STV2_PopupBG.png"), after(0.5)}),
+     Rect::around({242.69, 339.29}, {136, 136}),
+     [](Game& game, Vec2 point) {
+       game.tap(point);
+       game.wait(0.1);
+     },
+     [](Game& game) {
+       const float turned = std::fmod(pipesInOrder(game).at(3).rotation, 90.f);
+       return turned > 10 && turned < 80;
+     },
+     3,
+     {true, true, true, false}},
+
+    // The gloves, 132 by 156 at 1.3 times, stand on their bottom edges, lowered by 130. A tap on either hurts the germ.
+    {"LeftGlove",
+     {.screen = "StomachTreatmentView3"},
+     after(9.2),
+     Rect{{22.74, -93.15}, {194.34, 109.65}},
+     tapThere,
+     [](Game& game) { return game.look().any("STV3_Jurms1.png").opacity == 235; }},
+    {"RightGlove",
+     {.screen = "StomachTreatmentView3"},
+     after(9.2),
+     Rect{{208.09, -93.15}, {379.69, 109.65}},
+     tapThere,
+     [](Game& game) { return game.look().any("STV3_Jurms1.png").opacity == 235; }},
+
+    // The dose, 104 by 104, hangs 60 above the finger; let go, it is judged against the mouth's box, three hit boxes
+    // wide and high.
+    {"DoseOntoTheMouth",
+     {.screen = "StomachMedicineView"},
+     after(0.5),
+     dropBox({391.17, 478.42}, {192, 192}, {104, 104}, {0, 60}),
+     dropThere("SMV_PnlBottle1.png"),
+     [](Game& game) { return patient(Face::mouthOpen).holds(game); }},
+    // The second bottle, 144 by 164, stands on its bottom edge, lowered by 130.
+    {"SecondBottle",
+     {.screen = "StomachMedicineView"},
+     after(0.5),
+     Rect{{312.26, -74.25}, {456.26, 89.75}},
+     tapThere,
+     heardOnce("ClickSoft.mp3")},
+    // The next arrow, 96 by 96, lowered by 130; its right edge is the window's.
+    {"NextArrow",
+     {.screen = "StomachMedicineView"},
+     after(0.5),
+     Rect::around({717.82, -4.11}, {96, 96}),
+     tapThere,
+     heardOnce("UiClick.mp3"),
+     3,
+     {true, false, true, true}},
+};
+INSTANTIATE_TOUCH_BOXES(Stomach, kBoxes);
 
 const Draw kDraws[] = {
     treatmentAfter("StomachSurgeryView", kTreatments, 5, scanTheBelly),
