@@ -1330,8 +1330,18 @@ const TouchBox kBoxes[] = {
 };
 INSTANTIATE_TOUCH_BOXES(Stomach, kBoxes);
 
+Draw withShares(Draw draw, std::map<std::string, double> shares, double within) {
+  draw.shares = std::move(shares);
+  draw.shareWithin = within;
+  return draw;
+}
+
 const Draw kDraws[] = {
-    treatmentAfter("StomachSurgeryView", kTreatments, 5, scanTheBelly),
+    // The three treatments are drawn with equal chance.
+    withShares(
+        treatmentAfter("StomachSurgeryView", kTreatments, 30, scanTheBelly),
+        {{"StomachTreatmentView1", 1 / 3.}, {"StomachTreatmentView2", 1 / 3.}, {"StomachTreatmentView3", 1 / 3.}},
+        0.12),
     // Each piece draws its own angle: over the seeds, each takes both of its two.
     {"PipesStartingAngles",
      {.screen = "StomachTreatmentView2"},
@@ -1372,7 +1382,10 @@ const Draw kDraws[] = {
      [](Game& game, const std::vector<std::string>& drawn) -> std::string {
        return drawn.size() == 7 && !game.shows("STV3_Jurms?.png") ? "" : fmt::format("{} knock-outs", drawn.size());
      },
-     3},
+     16,
+     // Each of the four voices is as likely as the others.
+     {{"1", 0.25}, {"2", 0.25}, {"3", 0.25}, {"4", 0.25}},
+     0.12},
 };
 INSTANTIATE_DRAWS(Stomach, kDraws);
 
