@@ -402,6 +402,22 @@ const Storyboard kBoard[] = {
           after(2.3),
           {filled(100, "SSV_UseCream.png"), hidden("SSV_UseTube.png"), shows("SSV_UseSonoMachine.png"),
            handOnTheWay({586.75, 402.23}, {275.46, 487.44})}},
+         // Where the gel was, the machine is taken now: it hangs 320 left of the finger and 20 below it, and the
+         // finger's box 140 above it.
+         {"the machine taken where the gel was",
+          [](Game& game) {
+            game.down({83.56, 354.64});
+            game.slide({100, 300}, 5);
+          },
+          {hidden("SSV_UseTube.png"), hidden("SSV_PnlTube.png"), heard({"ClickSoft.mp3"}), notHeard("Glue_Drop.mp3"),
+           hintHand(false)},
+          {{"SSV_UseSonoMachine.png", {-220, 280}, 1},
+           {.file = "DummyInterSect.png", .at = {100, 440}, .scale = engine::Scale{3, 6}, .visible = false}}},
+         {"the machine back on its stand",
+          then({lift(), after(0.6)}),
+          {},
+          {{"SSV_UseSonoMachine.png", {300.03, 131.26}, 1}}},
+         {"the hint to the belly again", after(1.1), {hintHand(), handOnTheWay({586.75, 402.23}, {275.46, 487.44})}},
          {"the machine on the belly",
           then({playUntilHeard("sfxPutItem.mp3", 2), after(0.6)}),
           {hidden("SSV_UseSonoMachine.png"), shows("SSV_UseSonoMove.png"), at("SSV_UseSonoMove.png", {-10, 508.16}),
@@ -570,13 +586,22 @@ const Storyboard kBoard[] = {
           {{"STV1_Dirt2.png", {414.72, 251.78}, 1}, {.file = "STV1_Dirt2.png", .at = {115, 65}, .visible = false}}},
          // The bit drops into the bin in one jump of 180 in 0.8 s, between its back and its front, and the bin swells
          // to 1.02 in 0.5 s.
+         // The first bit taken, and dropped into the bin.
          {"the first bit in the bin",
-          then({playUntilHeard("PutItemInOvenSFX.mp3"), after(0.4)}),
+          then({[](Game& game) {
+                  game.down(game.placeOf("HSV_UseTool1.png"));
+                  game.move(Vec2{634.88, 383.04} - Vec2{110, -30});
+                  game.move(Vec2{204.8, 178.09} - Vec2{110, -30});
+                  game.up();
+                },
+                after(0.4)}),
           {hidden("arrow.png"), inFront("STV1_DustbinFront.png", "STV1_Dirt?.png"),
            inFront("STV1_Dirt?.png", "STV1_DustbinBack.png"), heard({"Popup_Come.mp3", "PutItemInOvenSFX.mp3"})},
           {{.file = "STV1_Dirt?.png", .at = {106.5, 240}, .scale = 1, .z = -1, .within = 3},
            {.file = "STV1_DustbinFront.png", .at = {207.87, 125.12}, .scale = 1.016f, .scaleWithin = 0.003f}}},
-         {"that bit gone", after(0.7), {showsCount("STV1_Dirt[1-5].png", 4)}},
+         {"that bit gone", after(0.7), {showsCount("STV1_Dirt[1-5].png", 4), hidden("STV1_Dirt1.png")}},
+         // Once the tongs are home, the hand points at the next bit that is not in the bin.
+         {"the hint to the next bit", after(0.8), {hintHand(), handOnTheWay({82.94, 338.52}, {414.72, 251.78})}},
          {"the fifth bit in the bin",
           then({playUntilHeard("PutItemInOvenSFX.mp3", 5), after(1.1)}),
           {showsCount("STV1_Dirt[1-5].png", 0)}},
