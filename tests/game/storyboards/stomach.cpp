@@ -782,7 +782,7 @@ const Storyboard kBoard[] = {
            showsCount("STV2_StomachJurm2.png", 4), hidden("STV2_StomachJurm1.png"),
            opacity("STV2_StomachRed.png", 1, 254), inFront("STV2_StomachWater.png", "STV2_StomachGreen.png")},
           {{.file = "STV2_GlassFront.png", .at = {406.53, 597.97}, .rotation = 30, .turnWithin = 6},
-           {"STV2_StomachJurm2.png", {557.06, 361.55}, 1}}},
+           {.file = "STV2_StomachJurm2.png", .at = {557.06, 361.55}, .scale = 1, .within = 5}}},  // where it wobbles
          // Then it goes off to the left in 1 s.
          {"the stomach green",
           after(1.1),
@@ -943,6 +943,12 @@ const Storyboard kBoard[] = {
           {{.file = "STV3_CapsFight?.png", .at = {320, 380}, .rotation = 0, .flipX = false},
            {.file = "partJurmMove.plist", .at = {284.67, 388.41}, .z = 10},
            {.file = "STV3_Background.png", .at = {374, 562}, .onScreen = true, .mayBeCovered = true}}},
+         {"the fourth fight",
+          then({untilLogged("setFightCapsule. 4!!"), after(1.1)}),
+          {zoomed(true)},
+          {{.file = "STV3_CapsFight?.png", .at = {122, 272}, .rotation = 0, .flipX = false},
+           {.file = "partJurmMove.plist", .at = {90, 310}, .z = 10},
+           {.file = "STV3_Background.png", .at = {494, 692}, .onScreen = true, .mayBeCovered = true}}},
          // From the fourth germ: it turns to -45 in 0.2 s and goes to (76.8, 287.09) in 1 s.
          {"walking to the fifth germ",
           then({untilLogged("MoveCapsule. 4!!"), after(0.7)}),
