@@ -387,6 +387,22 @@ const Storyboard kBoard[] = {
            {.file = "SSV_PnlTube.png", .at = {83.56, 354.64}, .scale = 1, .opacity = 255},
            {.file = "SSV_UseCream.png", .at = {637, 648}, .scale = 1, .mayBeCovered = true}}},  // still empty
          {"the hint to the gel", after(1.5), {hintHand(), handOnTheWay({83.56, 354.64}, {617.47, 399.93})}},
+         // The tube hangs 30 above the finger.
+         {"the gel held away from the machine",
+          holdOver("SSV_PnlTube.png", {300, 800}),
+          {hidden("SSV_PnlTube.png"), heard({"ClickSoft.mp3"}), hintHand(false)},
+          {{"SSV_UseTube.png", {300, 830}, 1}}},
+         // Let go, it goes back to its panel in 0.5 s and hides, and the panel shows again after 0.5 s.
+         {"the gel on its way back",
+          then({lift(), after(0.25)}),
+          {hidden("SSV_PnlTube.png")},
+          {{.file = "SSV_UseTube.png", .at = {191.78, 592.32}, .within = 25}}},
+         {"the gel back on its panel",
+          after(0.35),
+          {shows("SSV_PnlTube.png"), hidden("SSV_UseTube.png")},
+          {{.file = "SSV_UseTube.png", .at = {83.56, 354.64}, .visible = false},
+           {.file = "SSV_PnlTube.png", .at = {83.56, 354.64}, .scale = 1, .opacity = 255}}},
+         {"the hint to the gel again", after(1.6), {hintHand(), handOnTheWay({83.56, 354.64}, {617.47, 399.93})}},
          {"the gel squeezed in",
           then({playUntilHeard("Glue_Drop.mp3"), after(0.6)}),
           {shows("SSV_UseTube.png"), hidden("SSV_PnlTube.png"), hidden("BS_PlateInjection.png"),
