@@ -58,6 +58,27 @@ Reach lookIntoTheXray(XrayPictures pictures, bool first = false) {
     pictures->push_back(pixels);
   };
 }
+// The magnifier's view at a grid of points about its middle, moved by so much.
+using XrayGrid = std::shared_ptr<std::vector<engine::Bitmap::Pixel>>;
+Reach lookAtTheXrayGrid(XrayGrid grid, Vec2 by = {}) {
+  return [=](Game& game) {
+    grid->clear();
+    for (float across = -40; across <= 40; across += 20) {
+      for (float up = -80; up <= 80; up += 40) grid->push_back(game.pixel(Vec2{100, 512} + Vec2{across, up} + by));
+    }
+  };
+}
+// What one grid saw, the other sees moved.
+See xrayShifted(XrayGrid before, XrayGrid after, const std::string& how) {
+  return {"what the x-ray view shows has moved " + how, [=](const Game&) {
+            std::set<std::uint32_t> colours;
+            for (const engine::Bitmap::Pixel& pixel : *before)
+              colours.insert(std::uint32_t(pixel.red) << 16 | pixel.green << 8 | pixel.blue);
+            // Not all one colour, so that it could be told where it was.
+            return colours.size() > 3 && *before == *after;
+          }};
+}
+
 // It shows another part of the body than the last time it was looked into.
 See xrayMoved(XrayPictures pictures) {
   return {"the x-ray view shows another part of the body",
@@ -228,6 +249,9 @@ const XrayPictures kProbeXray = std::make_shared<XrayPictures::element_type>(),
                    kMagnifierXray = std::make_shared<XrayPictures::element_type>();
 const Watch kMatched{"STV1_UseItem?.png"};
 const PipeTurn kFirstPipe{1};
+const XrayGrid kXrayGrid = std::make_shared<XrayGrid::element_type>(),
+               kXrayGridRight = std::make_shared<XrayGrid::element_type>(),
+               kXrayGridDown = std::make_shared<XrayGrid::element_type>();
 const Watch kStomachGerms{"STV2_StomachJurm1.png"}, kGloves{"STV3_BoxingPunch.png"}, kDose{"SMV_Medicine?.png"};
 
 const Storyboard kBoard[] = {
@@ -1104,6 +1128,15 @@ const Storyboard kBoard[] = {
           then({[](Game& game) { game.down({394, 620}); }, lookIntoTheXray(kMagnifierXray, true)}),
           {xrayViewAt({100, 512}), xrayOver("SSV_Background.png")},
           {{.file = "", .at = {100, 512}, .scale = 1, .z = 0}}},
+         // The body under the finger: as the finger goes 20 to the right, what the view shows goes 20 to the left, and
+         // as it goes 20 down, the picture goes 20 up, the right way up.
+         {"the finger 20 to the right",
+          then({lookAtTheXrayGrid(kXrayGrid), [](Game& game) { game.move({414, 620}); },
+                lookAtTheXrayGrid(kXrayGridRight, {-20, 0})}),
+          {xrayShifted(kXrayGrid, kXrayGridRight, "20 to the left")}},
+         {"the finger 20 down",
+          then({[](Game& game) { game.move({414, 600}); }, lookAtTheXrayGrid(kXrayGridDown, {-20, 20})}),
+          {xrayShifted(kXrayGrid, kXrayGridDown, "20 to the left and 20 up")}},
          {"the finger moved",
           then({[](Game& game) { game.slide({394, 440}, 10); }, lookIntoTheXray(kMagnifierXray)}),
           {xrayViewAt({100, 512}), xrayMoved(kMagnifierXray)}},
