@@ -251,7 +251,10 @@ const Watch kMatched{"STV1_UseItem?.png"};
 const PipeTurn kFirstPipe{1};
 const XrayGrid kXrayGrid = std::make_shared<XrayGrid::element_type>(),
                kXrayGridRight = std::make_shared<XrayGrid::element_type>(),
-               kXrayGridDown = std::make_shared<XrayGrid::element_type>();
+               kXrayGridDown = std::make_shared<XrayGrid::element_type>(),
+               kProbeGrid = std::make_shared<XrayGrid::element_type>(),
+               kProbeGridRight = std::make_shared<XrayGrid::element_type>(),
+               kProbeGridDown = std::make_shared<XrayGrid::element_type>();
 const Watch kStomachGerms{"STV2_StomachJurm1.png"}, kGloves{"STV3_BoxingPunch.png"}, kDose{"SMV_Medicine?.png"};
 
 const Storyboard kBoard[] = {
@@ -476,6 +479,15 @@ const Storyboard kBoard[] = {
           {{"SSV_UseSonoMove.png", {-20, 640}, 1},
            {"", {120, 628.16}, 1},
            {.file = "DummyInterSect.png", .at = {300, 640}, .scale = 1, .opacity = 150, .visible = false}}},
+         // What the monitor shows follows the finger on the window: 20 to the right, and 20 down, which the squashed
+         // screen makes 16 on the window.
+         {"the probe 20 to the right",
+          then({lookAtTheXrayGrid(kProbeGrid, {20, 116.16}), [](Game& game) { game.move({320, 600}); },
+                lookAtTheXrayGrid(kProbeGridRight, {0, 116.16})}),
+          {xrayShifted(kProbeGrid, kProbeGridRight, "20 to the left")}},
+         {"the probe 20 down",
+          then({[](Game& game) { game.move({320, 580}); }, lookAtTheXrayGrid(kProbeGridDown, {0, 132.16})}),
+          {xrayShifted(kProbeGrid, kProbeGridDown, "20 to the left and 16 up")}},
          {"the probe moved over the belly",
           then({[](Game& game) { game.slide({250, 700}, 5); }, lookIntoTheXray(kProbeXray)}),
           {xrayViewAt({120, 628.16}), xrayMoved(kProbeXray)}},
