@@ -556,7 +556,7 @@ const Storyboard kBoard[] = {
          // The first row of thumbnails grows in 0.5 s each, a quarter of a second apart.
          {"the thumbnails growing",
           after(0.4),
-          {},
+          {asked({})},
           {{.file = "STV1_ThumbItem1.png", .at = {137.22, 5.87}, .scale = 0.3f, .scaleWithin = 0.07f},
            {.file = "STV1_ThumbItem2.png", .at = {384, 7.4}, .scale = 0, .scaleWithin = 0.04f},
            {.file = "STV1_ThumbItem3.png", .at = {631.95, 12.78}, .scale = 0}}},
@@ -771,7 +771,7 @@ const Storyboard kBoard[] = {
          // Each germ waits a quarter of a second for its number, then steps 5 to the left in 0.5 s and back, and so on.
          {"the germs wobbling",
           after(0.45),
-          {},
+          {asked({})},
           {{.file = "STV2_StomachJurm1.png", .at = {555.06, 361.55}, .within = 0.6f},
            {.file = "STV2_StomachJurm1.png", .at = {557.06, 462.87}, .within = 0.6f}}},
          // As the plate bounces open, after half a second, the glass comes in from the left in 0.5 s.
@@ -918,7 +918,7 @@ const Storyboard kBoard[] = {
            showsCount("STV3_Jurms[1-7].png", 7), opacity("STV3_Jurms?.png", 255, 255), hidden("STV3_Capsule?.png"),
            hidden("STV3_CapsFight?.png"), showsCount("STV3_BoxingPunch.png", 2),
            opacity("STV3_BoxingPunch.png", 150, 150), gloveFacing(), hidden("STV3_BoxingEffect.png"),
-           emits("partJurmMove.plist", false), zoomed(false)}},
+           emits("partJurmMove.plist", false), zoomed(false), asked({})}},
          // After 2 s the capsule walks down to (476.16, 658.61) in 3 s, across to (330.75, 656.31) in 2 s, turns to -90
          // in 0.5 s and steps to (317.44, 618.7) in 0.5 s.
          {"walking in",
@@ -1075,7 +1075,8 @@ const Storyboard kBoard[] = {
           {shows("SMV_Background.png"), patient(Face::sad), shows("HBV_Panel.png"),
            showsCount("SMV_PnlBottle[1-3].png", 3), hidden("SMV_PnlBottle[45].png"), showsCount("SMV_BottleUp.png", 3),
            inFront("SMV_BottleUp.png", "SMV_PnlBottle?.png"), hidden("SMV_Medicine?.png"),
-           hidden("ESV_UseGoggles1.png"), arrows(150, 255), hintHand(), handOnTheWay({184, -74.25}, {391.17, 478.42})}},
+           hidden("ESV_UseGoggles1.png"), arrows(150, 255), hintHand(), handOnTheWay({184, -74.25}, {391.17, 478.42}),
+           asked({})}},
          // The arrow that was pressed shrinks by 0.1 in 0.3 s after 0.1 s, and back.
          {"the next arrow pressed", then({tapPageButton(true), after(0.4)}), {heard({"UiClick.mp3"})},
           {{.file = "HBV_NextButton.png", .at = {717.82, -4.11}, .scale = 0.9f, .opacity = 150, .scaleWithin = 0.03f}}},
@@ -1135,7 +1136,8 @@ const Storyboard kBoard[] = {
            {.file = "SSV_Background.png", .at = {384, 512}, .scale = 1, .z = 0}}},
          {"the start",
           after(0.5),
-          {shows("SSV_Background.png"), inFront("SSV_Background.png", "Common_checkList.png"), xrayViewsShow(0)}},
+          {shows("SSV_Background.png"), inFront("SSV_Background.png", "Common_checkList.png"), xrayViewsShow(0),
+           asked({})}},
          {"a finger down",
           then({[](Game& game) { game.down({394, 620}); }, lookIntoTheXray(kMagnifierXray, true)}),
           {xrayViewAt({100, 512}), xrayOver("SSV_Background.png")},
