@@ -161,16 +161,6 @@ See capsOn(std::size_t count) {
           }};
 }
 
-// A praise voice was heard in the moment just come to, once.
-See praised() {
-  return {"a praise voice is heard", [](const Game& game) {
-            static const std::set<std::string> kPraise = {"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
-                                                          "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
-            return std::ranges::count_if(game.sinceTheMoment(Event::sound),
-                                         [](const std::string& file) { return kPraise.contains(file); }) == 1;
-          }};
-}
-
 // The punches heard so far alternate, the first one first.
 See punchesAlternate() {
   return {"the two punch sounds take turns, the first one first", [](const Game& game) {
