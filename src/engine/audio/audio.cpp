@@ -20,15 +20,25 @@ constexpr SDL_AudioDeviceID kMostDevices = 16;
 
 int mixerVolume(float volume) { return std::lround(volume * MIX_MAX_VOLUME); }
 
+// The mixer is opened once, and stays open as long as the process runs: closing it waits for the device's thread to
+// wake, which costs tens of milliseconds each time a test's game ends. Empty once it is open; else why it is not.
+const std::string& openMixer() {
+  static const std::string fault = [] {
+    const bool open =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    return open ? std::string() : std::string(SDL_GetError());
+  }();
+  return fault;
+}
+
 }  // namespace
 
 struct Audio::Device {
   ~Device() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     effects.clear();
     music.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   Mix_Chunk* effect(const std::string& file) {
@@ -54,14 +64,15 @@ struct Audio::Device {
 };
 
 Audio::Audio() : channels_(kChannels) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
-    log("No audio device ({}): playing in silence", SDL_GetError());
+  if (const std::string& fault = openMixer(); !fault.empty()) {
+    log("No audio device ({}): playing in silence", fault);
     return;
   }
   device_ = std::make_unique<Device>();
   Mix_AllocateChannels(kChannels);
   setEffectsVolume(1);
   setMusicVolume(1);
+  setDevicePaused(false);
 }
 
 Audio::~Audio() = default;
