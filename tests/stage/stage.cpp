@@ -257,7 +257,9 @@ Bitmap::Pixel Stage::pixel(Vec2 point) {
 
 bool Stage::showsInPicture(const void* seen) {
   auto& node = *static_cast<Node*>(const_cast<void*>(seen));
-  const Bitmap with = picture();
+  // Nothing changes between steps: the picture with everything in it is drawn once a step.
+  if (!wholePicture_ || wholePicture_->first != steps_) wholePicture_.emplace(steps_, picture());
+  const Bitmap& with = wholePicture_->second;
   const int opacity = node.opacity();
   node.setOpacity(0);
   const Bitmap without = picture();

@@ -140,6 +140,7 @@ class Stage : private engine::Platform {
   int keysPressed_ = 0;
   std::unique_ptr<engine::Engine> engine_;
   std::optional<Sight> lastSight_;
+  std::optional<std::pair<std::int64_t, engine::Bitmap>> wholePicture_;  // and the step it was drawn in
   std::optional<Referee> referee_;
 };
 
