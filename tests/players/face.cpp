@@ -107,8 +107,8 @@ const Facts kFacts[] = {
      .letsItLeaveTheWindow = true,
      // It follows the finger's height only below 800, 10 under the finger.
      .limits = {{"FSV1_NetUp.png", below(790)}}},
-    // The holes' game stops its timers; the cells drift on.
-    {.screen = "FaceSurgeryBloodView2", .movesOnAfterAWin = {{"FSV1_BloodShell*.png"}}},
+    // The holes' game stops its timers; the cells drift on, and a germ that is out goes back into its hole.
+    {.screen = "FaceSurgeryBloodView2", .movesOnAfterAWin = {{"FSV1_BloodShell*.png"}, {"FSB2_Jurms*.png"}}},
     {.screen = "fruit_ninja",
      .movesOnAfterAWin = {{"MiniGameSlice_Head_use_*.png"}},  // it stops throwing; what is in the air flies on
      .goesAnywhere = {"SlicePoint.png"}},                     // the cutting point
