@@ -125,6 +125,10 @@ inline Reach holdOver(const std::string& pattern, Vec2 to, int moves = 20) {
     game.slide(to, moves);
   };
 }
+// The finger that is down slides on to there.
+inline Reach slideTo(Vec2 to) {
+  return [=](Game& game) { game.slide(to); };
+}
 inline Reach lift() {
   return [](Game& game) {
     while (!game.fingers().empty()) game.up(game.fingers().begin()->first);
@@ -343,6 +347,13 @@ inline See praised(int times = 1) {
               return std::ranges::count_if(heard, [&](const std::string& file) { return voices.contains(file); });
             };
             return among(kPraiseVoices) == times && among(kWrongVoices) == 0;
+          }};
+}
+// This sound loops now, or does not.
+inline See looping(const std::string& file, bool now = true) {
+  return {file + (now ? " loops" : " has stopped looping"), [=](const Game&) {
+            const std::vector<std::string> loops = engine::audio().loops();
+            return (std::ranges::find(loops, file) != loops.end()) == now;
           }};
 }
 // This screen runs.

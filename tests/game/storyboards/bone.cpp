@@ -575,6 +575,26 @@ const Storyboard kBoard[] = {
           {opacity("setting_Next.png", 150, 150), heard({"UiClick.mp3"})}},
          {"the checklist", after(1.3), {checklist(4), bandaged(3)}},
      }},
+    // The machine hums while its head is held, and stops with the last photograph though the finger stays down.
+    {"BoneSurgeryViewLastPhotographHeld",
+     {.screen = "BoneSurgeryView"},
+     {
+         {"the third photograph", playUntilHeard("camera.mp3", 3), {}},
+         {"the head held on the last crack",
+          [](Game& game) {
+            game.wait(0.6);  // it glides home first
+            game.down({300, game.placeOf("BS_XrayMachine2.png").y});
+            game.slide({300, kCracks[3].y - 20}, 10);
+          },
+          {looping("machineRunning.mp3")}},
+         {"the last photograph, the finger still down",
+          [](Game& game) {
+            for (int rub = 0; game.timesPlayed("camera.mp3") < 4 && rub < 300; ++rub)
+              game.move({rub % 2 ? 306.f : 300.f, kCracks[3].y - 20});
+            game.wait(0.5);
+          },
+          {soundHeard("camera.mp3", 4), looping("machineRunning.mp3", false)}},
+     }},
 };
 INSTANTIATE_STORYBOARDS(Bone, kBoard);
 

@@ -134,10 +134,6 @@ std::string timeOf(int hour) { return fmt::format("{:02}.00", hour); }
 
 // ---- Ways to a moment on these screens.
 
-// The finger that is down slides on to there.
-Reach slideTo(Vec2 to) {
-  return [=](Game& game) { game.slide(to); };
-}
 // Takes the pad, if it is not held yet, and strokes the left eye so many times, coming to rest under it.
 Reach wipeLeftEye(int strokes) {
   return [=](Game& game) {

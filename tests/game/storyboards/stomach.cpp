@@ -1218,6 +1218,20 @@ void scanTheBelly(Game& game) {
   game.wait(3.6);
 }
 
+// The scanner's probe sounds while it is held over the belly, and stops as it finds the spot, though the finger stays
+// down.
+const Storyboard kHeld[] = {
+    {"StomachSurgeryViewScanHeld",
+     {.screen = "StomachSurgeryView"},
+     {
+         {"the probe on the belly", then({machineOnTheBelly, holdProbeOver({300, 600})}), {looping("x_ray_revel.mp3")}},
+         {"the spot found, the finger still down",
+          then({slideTo({398, 400}), after(0.3)}),
+          {soundHeard("sfxBeep.mp3", 1), looping("x_ray_revel.mp3", false)}},
+     }},
+};
+INSTANTIATE_STORYBOARDS(StomachHeld, kHeld);
+
 // The medicine swallowed by fixed touches, and the tongs come.
 void tongsReady(Game& game) {
   game.wait(1.6);
