@@ -122,6 +122,7 @@ Stage::Stage(const Options& options, Audience audience) : options_(options), aud
   }
   setGlobals(options.globals);
   referee_.emplace(*this);
+  setUpBegins_ = events_.size();
   engine_->openScene(entry->name, entry->createScene);
   lastSight_.emplace(screenLayer());
 }

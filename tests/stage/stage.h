@@ -82,6 +82,8 @@ class Stage : private engine::Platform {
   int keysPressed() const { return keysPressed_; }
 
   const std::vector<Event>& events() const { return events_; }
+  // Where the events of the running screen's set-up begin, until they are forgotten.
+  std::size_t setUpBegins() const { return setUpBegins_; }
   std::vector<std::string> texts(Event::Kind kind) const;
   int timesPlayed(const std::string& pattern) const;
   // The checklist's rows, as they have been shown.
@@ -138,6 +140,7 @@ class Stage : private engine::Platform {
   int screensOpened_ = 0;
   int touchesBegun_ = 0;
   int keysPressed_ = 0;
+  std::size_t setUpBegins_ = 0;
   std::unique_ptr<engine::Engine> engine_;
   std::optional<Sight> lastSight_;
   std::optional<std::pair<std::int64_t, engine::Bitmap>> wholePicture_;  // and the step it was drawn in

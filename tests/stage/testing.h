@@ -16,7 +16,10 @@ using testing::IsEmpty;
 
 class Game : public Stage {
  public:
-  explicit Game(const Options& options = {}) : Stage(options) { forgetEvents(); }
+  explicit Game(const Options& options = {}) : Stage(options) {
+    setUp_.assign(events().begin() + std::ptrdiff_t(setUpBegins()), events().end());
+    forgetEvents();
+  }
   ~Game() override { EXPECT_THAT(texts(Event::error), IsEmpty()); }
 
   bool shows(const std::string& pattern) const { return look().find(pattern).has_value(); }
@@ -28,10 +31,16 @@ class Game : public Stage {
     return playUntil([&] { return shows(pattern); });
   }
   // What has come since the moment began that a storyboard is coming to: the files heard, or the host's methods
-  // asked for, in order.
-  void beginMoment() { momentBegan_ = events().size(); }
+  // asked for, in order. The first moment has the screen's set-up too.
+  void beginMoment() {
+    momentBegan_ = events().size();
+    ++moments_;
+  }
   std::vector<std::string> sinceTheMoment(Event::Kind kind) const {
     std::vector<std::string> found;
+    for (const Event& event : moments_ == 1 ? setUp_ : std::vector<Event>{}) {
+      if (event.kind == kind) found.push_back(event.text);
+    }
     for (std::size_t event = std::min(momentBegan_, events().size()); event < events().size(); ++event) {
       if (events()[event].kind == kind) found.push_back(events()[event].text);
     }
@@ -46,6 +55,8 @@ class Game : public Stage {
 
  private:
   std::size_t momentBegan_ = 0;
+  int moments_ = 0;
+  std::vector<Event> setUp_;  // the events of the screen's set-up
 };
 
 // The count that wins a screen: one short of it shows no row and leaves the game running, and the last one shows the

@@ -304,7 +304,8 @@ const Storyboard kBoard[] = {
      {
          {"the start",
           atStart,
-          {at("QV_MW_HR_Helicopter.png", {181, 735}), shows("QV_MW_HR_BG_1.png"), shows("QV_MW_HR_Home_1.png"),
+          {heard({"sfx_helicopter_fly.mp3"}), looping("sfx_helicopter_fly.mp3"),
+           at("QV_MW_HR_Helicopter.png", {181, 735}), shows("QV_MW_HR_BG_1.png"), shows("QV_MW_HR_Home_1.png"),
            inFront("QV_MW_HR_Home_1.png", "QV_MW_HR_BG_1.png"), plays("Json_Fire1*", "Animation", true),
            plays("Json_Fire2*", "Animation", true), plays("Json_Fire3*", "Animation", true),
            showsCount("QV_MWHR_RescuHint.png", 7), marksLeft(7), aboard(0), shows("QV_MW_HR_Topfan_1.png"),

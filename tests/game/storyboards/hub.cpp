@@ -298,6 +298,8 @@ const Storyboard kBoard[] = {
     {"QV_MW_MainScreenSideButtons",
      {.screen = "QV_MW_MainScreen"},
      {
+         // As it is set up, the title asks for the top banner, which hides the other.
+         {"the start", atStart, {asked({"bannerAdTop", "rectangleBannerHide"})}},
          {"more games", then({after(1), tapOn("Btn_Moregame.png")}), {asked({"moreApps"}), heard({"ClickSoft.mp3"})}},
          // The button shrinks by a tenth in 0.3 s, and comes back.
          {"it pulses", after(0.15), {}, {{.file = "Btn_Moregame.png", .at = {301, 322}, .scale = 0.95f}}},
