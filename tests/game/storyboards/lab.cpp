@@ -708,7 +708,7 @@ const Storyboard kGermPicking{
         {"the first germ tapped",
          tapAt(game::kCentre),
          {showsCount(kGerms, 1), wanted(1), at("FSB2_JurmsKill1.png", game::kCentre), kNoHintFigure, filled(0),
-          soundHeard("kill_germs_*", 1)},
+          soundHeard("kill_germs_[1-4].mp3", 1)},
          {{"FSB2_JurmsKill1.png", game::kCentre, 1}, {.file = "FSB2_Jurms1.png", .at = {1e8, 1e8}, .visible = false}}},
         // It fades out in 1 s.
         {"its picture fades",
@@ -722,7 +722,7 @@ const Storyboard kGermPicking{
           heard({"sfxZooCatch.mp3"}), notHeard("kill_germs_*")}},
         {"a wanted germ tapped",
          then({after(0.8), tapFalling("FSB2_Jurms1.png")}),
-         {shows("FSB2_JurmsKill1.png"), wanted(1), soundHeard("kill_germs_*", 2), notHeard("sfxZooCatch.mp3")}},
+         {shows("FSB2_JurmsKill1.png"), wanted(1), soundHeard("kill_germs_[1-4].mp3", 2), notHeard("sfxZooCatch.mp3")}},
         // The poster's germ shrinks away in 0.2 s; the next one grows there in 1 s, 1 s later.
         {"the poster empties",
          after(0.25),
