@@ -275,7 +275,10 @@ void Stage::openWindow(const std::string& title, const SurfaceFormat& format) {
 }
 
 std::optional<std::string> Stage::call(const HostCall& call) {
-  record(Event::host, call.method);
+  // A request's number, such as where a banner goes, is its value.
+  const auto number =
+      std::ranges::find_if(call.arguments, [](const auto& argument) { return std::holds_alternative<int>(argument); });
+  record(Event::host, call.method, number == call.arguments.end() ? 0 : std::get<int>(*number));
   const auto answer = hostAnswers.find(call.method);
   return answer == hostAnswers.end() ? std::nullopt : std::optional(answer->second);
 }

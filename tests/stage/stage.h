@@ -27,7 +27,7 @@ struct Event {
   enum Kind { screen, sound, music, host, checklist, store, error } kind;
   double time;
   std::string text;                   // the name, file, method, key or message
-  std::variant<bool, int> value = 0;  // whether it loops, the row, or what was stored
+  std::variant<bool, int> value = 0;  // whether it loops, the row, what was stored, or a request's number
 };
 
 // What hears of a stage from the moment it launches.

@@ -328,11 +328,23 @@ inline See notHeard(const std::string& pattern) {
                                         [&](const std::string& file) { return fits(pattern, file); });
           }};
 }
-// In the moment just come to, the host was asked for just these, in this order.
+// In the moment just come to, the host was asked for just these, in this order. A request that carries a number, such
+// as where a banner goes, is named with it where it matters: "showRectangleBanner(4)".
 inline See asked(std::vector<std::string> methods) {
   std::string words = "the host is asked, in order:";
   for (const std::string& method : methods) words += " " + method;
-  return {words, [=](const Game& game) { return game.sinceTheMoment(Event::host) == methods; }};
+  return {words, [=](const Game& game) {
+            const std::vector<Event> requests = game.eventsOfTheMoment(Event::host);
+            if (requests.size() != methods.size()) return false;
+            for (std::size_t request = 0; request < requests.size(); ++request) {
+              const bool withNumber = methods[request].ends_with(")");
+              const std::string named =
+                  withNumber ? fmt::format("{}({})", requests[request].text, std::get<int>(requests[request].value))
+                             : requests[request].text;
+              if (named != methods[request]) return false;
+            }
+            return true;
+          }};
 }
 
 // The voices that praise the child, and those that say that a try was wrong.

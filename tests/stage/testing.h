@@ -36,14 +36,19 @@ class Game : public Stage {
     momentBegan_ = events().size();
     ++moments_;
   }
-  std::vector<std::string> sinceTheMoment(Event::Kind kind) const {
-    std::vector<std::string> found;
+  std::vector<Event> eventsOfTheMoment(Event::Kind kind) const {
+    std::vector<Event> found;
     for (const Event& event : moments_ == 1 ? setUp_ : std::vector<Event>{}) {
-      if (event.kind == kind) found.push_back(event.text);
+      if (event.kind == kind) found.push_back(event);
     }
     for (std::size_t event = std::min(momentBegan_, events().size()); event < events().size(); ++event) {
-      if (events()[event].kind == kind) found.push_back(events()[event].text);
+      if (events()[event].kind == kind) found.push_back(events()[event]);
     }
+    return found;
+  }
+  std::vector<std::string> sinceTheMoment(Event::Kind kind) const {
+    std::vector<std::string> found;
+    for (const Event& event : eventsOfTheMoment(kind)) found.push_back(event.text);
     return found;
   }
   // Waits for the checklist to swing in, closes it, and waits until it has gone.
