@@ -161,6 +161,22 @@ See oneSquash() {
           }};
 }
 
+// The germs of the holes, watched as they pop out and go back in: each stays between its side's holes and the place
+// 120 inside them, where it hides, but for the start of its 0.3 s way back in, which eases in by first drawing back
+// a tenth of the way out.
+const Watch kHoleGerms{"FSB2_Jurms?.png"};
+See germsKeepToTheirHoles() {
+  constexpr float kDrawBack = 0.1f * 120 + 1;
+  return {"each germ keeps between the holes of its side and 120 inside them", [](const Game&) {
+            return kHoleGerms.tracks->size() == 2 && std::ranges::all_of(*kHoleGerms.tracks, [&](const auto& entry) {
+                     const Watch::Track& track = entry.second;
+                     if (track.most.x < 384)
+                       return track.least.x >= 234.5f - 120 - 1 && track.most.x <= 261.12f + kDrawBack;
+                     return track.least.x >= 512 - kDrawBack && track.most.x <= 570.37f + 120 + 1;
+                   });
+          }};
+}
+
 // ---- Ways to a moment, on these screens.
 
 // Lets the clock run, untouched, until this holds.
@@ -777,7 +793,7 @@ const Storyboard kBoard[] = {
           {hidden("FSB2_JurmsKill2.png"), filled(0)},
           {{.file = "FSB2_JurmsKill2.png", .at = kParked, .opacity = 0}}},
          {"a left germ is out", after(1.6), {germAtHole(1, 4), filled(0)}},
-         {"germs that nobody taps count for nothing", after(3), {filled(0)}},
+         {"germs that nobody taps count for nothing", kHoleGerms.over(3), {filled(0), germsKeepToTheirHoles()}},
          {"the first kill", playUntilHeard("kill_germs_*", 2), {shows("FSB2_JurmsKill?.png"), oneSquash(), praised(0)}},
          // The bar rises a tenth in 0.2 s.
          {"the bar rises", after(0.1), {barSince("kill_germs_[1-4].mp3", 0, 10, 0.2)}},
