@@ -1097,7 +1097,10 @@ const Draw kDraws[] = {
      [](Game&, const std::vector<std::string>& drawn) {
        return drawn.size() == 1 ? "" : "the phone rings and the television plays at once";
      },
-     5},
+     // Each comes up as often as the other.
+     100,
+     {{"phone", 0.5}, {"television", 0.5}},
+     0.1},
     {"TheLobbysAmbulance",
      {.screen = "MainRoom"},
      atStart,
